@@ -1,0 +1,11 @@
+// Starting the suite's menu program in place of the running one.
+#pragma once
+
+namespace tallowmere {
+
+// Restores the terminal (the caller has ended its console) and replaces the
+// process with ./KELDRAMO.EXE. When that fails it prints the reason on
+// stderr and exits with status 1.
+[[noreturn]] void start_menu_program();
+
+}  // namespace tallowmere

@@ -1,0 +1,66 @@
+// Reading numbers from text and the plain text helpers (justify, trim,
+// rounding); the print form and pictures are in number_format.cpp.
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "suite/number.h"
+
+namespace tallowmere {
+
+double read_number(std::string_view text) {
+  std::string clean;
+  for (char c : text) {
+    if (c != ' ') clean.push_back(c);
+  }
+  std::size_t i = 0;
+  std::string number;
+  if (i < clean.size() && (clean[i] == '+' || clean[i] == '-')) number.push_back(clean[i++]);
+  std::size_t digits = 0;
+  while (i < clean.size() && std::isdigit(static_cast<unsigned char>(clean[i]))) {
+    number.push_back(clean[i++]);
+    ++digits;
+  }
+  if (i < clean.size() && clean[i] == '.') {
+    number.push_back(clean[i++]);
+    while (i < clean.size() && std::isdigit(static_cast<unsigned char>(clean[i]))) {
+      number.push_back(clean[i++]);
+      ++digits;
+    }
+  }
+  if (digits == 0) return 0;
+  if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
+    std::string exponent = "e";
+    std::size_t j = i + 1;
+    if (j < clean.size() && (clean[j] == '+' || clean[j] == '-')) exponent.push_back(clean[j++]);
+    std::size_t exponent_digits = 0;
+    while (j < clean.size() && std::isdigit(static_cast<unsigned char>(clean[j]))) {
+      exponent.push_back(clean[j++]);
+      ++exponent_digits;
+    }
+    if (exponent_digits > 0) number += exponent;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+std::string right_justify(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(text.size() - width));
+  return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string left_justify(std::string_view text, std::size_t width) {
+  if (text.size() >= width) return std::string(text.substr(0, width));
+  return std::string(text) + std::string(width - text.size(), ' ');
+}
+
+std::string trim_right(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+double round_half_even(double value) { return std::nearbyint(value); }
+
+double floor_value(double value) { return std::floor(value); }
+
+}  // namespace tallowmere

@@ -1,0 +1,37 @@
+// The suite's setup file SETUP.DAT (where the current case lives), the case
+// path built from it, and the hand-off flag TRANSIT.DAT for the menu program.
+// Both programs use these; both files sit in the current directory.
+#pragma once
+
+#include <string>
+
+namespace tallowmere {
+
+inline constexpr int setup_record_length = 91;
+
+struct SetupRecord {
+  std::string data_drive;      // 1
+  std::string data_directory;  // 60
+  std::string reserved_a;      // 8
+  std::string case_name;       // 8
+  std::string reserved_b;      // 2
+  std::string reserved_c;      // 12
+
+  static SetupRecord from_bytes(const std::string& record);  // blank-padded to 91
+  std::string to_bytes() const;                              // exactly 91 characters
+};
+
+// Reads record 1 of SETUP.DAT in the current directory. A missing or
+// unreadable file is a SuiteError naming the file and the directory; the
+// file is never created.
+SetupRecord read_setup_file();
+
+// drive + ":\" + trimmed directory + trimmed case name; leading blanks stay,
+// no separator is added between directory and name.
+std::string case_path(const SetupRecord& setup);
+
+// Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
+// further bytes the file held stay as they were.
+void write_handoff_flag();
+
+}  // namespace tallowmere
