@@ -1,8 +1,10 @@
 // Reading numbers from text and the plain text helpers (justify, trim,
 // rounding); the print form and pictures are in number_format.cpp.
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "suite/number.h"
 
@@ -40,8 +42,14 @@ double read_number(std::string_view text) {
     }
     if (exponent_digits > 0) number += exponent;
   }
-  const double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0;
+  // from_chars reads the same way whatever locale the terminal set (strtod
+  // would stop at the "." under a locale with a decimal comma).
+  const char* first = number.data();
+  if (*first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+  (void)end;
+  return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::string right_justify(std::string_view text, std::size_t width) {
