@@ -1,0 +1,32 @@
+#include "frame/startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "suite/error.h"
+#include "suite/setup.h"
+
+namespace tallowmere {
+
+std::string current_case_path() {
+  const SetupRecord setup = read_setup_file();
+  const std::string path = case_path(setup);
+  // The case files are named case path + extension: the folder they live in
+  // must exist, or every later access would fail.
+  const std::filesystem::path host = host_path(path);
+  const std::filesystem::path folder = host.has_parent_path() ? host.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    throw SuiteError("the case folder " + folder.string() + " of case " + path +
+                     " (named in SETUP.DAT) does not exist");
+  }
+  return path;
+}
+
+void finish_editor_run(Console& console) {
+  write_handoff_flag();
+  console.locate(12, 1);
+}
+
+}  // namespace tallowmere
