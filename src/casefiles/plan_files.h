@@ -1,0 +1,96 @@
+// The plan files of a case: the plan directory (".PLD", one record of three
+// slot flags), the plan header file (".PLO", record n = slot n, 2319
+// characters) and the plan creditor files (".PL1"-".PL3", one 833-character
+// record per plan row). Record forms, readers and writers; every write
+// replaces its file atomically and no file stays open between calls.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/plan.h"
+
+namespace tallowmere {
+
+inline constexpr int plan_slot_count = 3;
+inline constexpr std::size_t plan_directory_record_length = 3;
+
+// ---- file names ------------------------------------------------------------
+// The DOS names: case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13".
+std::string plan_directory_name(const std::string& case_path);
+std::string plan_header_name(const std::string& case_path);
+std::string plan_creditor_name(const std::string& case_path, int slot);
+std::string case_creditor_name(const std::string& case_path);
+std::string case_income_name(const std::string& case_path);
+
+// ---- plan directory --------------------------------------------------------
+// Record 1 of the plan directory, exactly 3 characters: flag of slot 1, 2, 3.
+// A slot is in use when its flag is "1"; anything else (a missing file or
+// record included) means empty. Other characters are kept as they were.
+struct PlanDirectory {
+  std::string record = std::string(plan_directory_record_length, ' ');
+
+  bool in_use(int slot) const;
+  bool any_in_use() const;
+  // Sets slot's flag: '1' in use, '0' empty.
+  void mark(int slot, bool used);
+};
+
+// Reads record 1 (blanks when the file or record is missing; nothing is created).
+PlanDirectory read_plan_directory(const std::string& case_path);
+// Writes record 1, keeping every other byte of the file.
+void write_plan_directory(const std::string& case_path, const PlanDirectory& directory);
+// Reads, sets one flag and writes back (only when the flag changes).
+void mark_plan_slot(const std::string& case_path, int slot, bool used);
+
+// ---- record forms ------------------------------------------------------------
+// The header record as store_plan writes it: plan values 1-24 in their
+// widths, then for total rows 1..5 and months 1..60 the total's number text
+// right-justified in 7 (its last 7 characters when longer).
+std::string make_plan_header_record(const Plan& plan);
+// Plan values and month totals from a header record (blank-padded to 2319
+// first). Both stored total forms ("0      ", "      0") read as 0.
+void cut_plan_header_record(std::string_view record, Plan& plan);
+
+// The row record as store_plan writes it: text fields 1-14 in their widths,
+// then each payment floored to whole cents, as number text without its
+// leading blank, left-justified in 7 (its first 7 characters when longer).
+std::string make_plan_row_record(const PlanRow& row);
+// A row from a record (blank-padded to 833 first): text fields 1-14, and
+// payments 1-60 read as numbers.
+PlanRow cut_plan_row_record(std::string_view record);
+
+// ---- whole slots ----------------------------------------------------------
+// Header record `slot` of the ".PLO" file (2319 blanks when missing).
+std::string read_plan_header(const std::string& case_path, int slot);
+// The records of a slot's ".PL<slot>" file (none when missing).
+std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
+
+// The plan stored in a slot: header record `slot` and the slot's creditor
+// file, row_count = the file's record count. A creditor file that is missing
+// or has fewer than 8 records loads as a plan with no creditors: the table is
+// filled up with spacer rows to 8 rows (row_count 8, creditor_count 0).
+// Reads only; the slot's flag is not looked at.
+Plan read_stored_plan(const std::string& case_path, int slot);
+
+// Writes a plan into a slot: first the slot's creditor file, then header
+// record `slot`, then the slot's flag "1" in the plan directory. If any step
+// fails, what was already written is put back, so the slot's files and its
+// flag are as before, and the SuiteError is thrown.
+void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
+
+// Empties a slot: its flag "0" in the directory first (from then on the slot
+// counts as empty whatever happens next), header record `slot` becomes 2319
+// blanks (when the header file exists), the slot's creditor file is deleted.
+void erase_stored_plan(const std::string& case_path, int slot);
+
+// Writes a slot from ready record texts (creditor file records, header
+// record) and then marks the slot in use, with the same order and the same
+// put-back on failure as write_stored_plan. Used by the creditor import.
+void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
+                        const std::string& header_record);
+
+}  // namespace tallowmere
