@@ -27,6 +27,7 @@ inline constexpr int synopsis_page_lines = 60;
 inline constexpr std::string_view synopsis_processing_text = "PROCESSING CREDITOR DATA PLEASE WAIT";
 inline constexpr std::string_view synopsis_ready_text = "WHEN PRINTER IS READY PRESS  <ENTER>";
 inline constexpr std::string_view synopsis_sending_text = "SENDING  DATA TO THE PRINTER";
+inline constexpr std::string_view synopsis_failed_text = "NOT PRINTED: ";
 
 // The lines of the sets, in order, each an 83-character line (the month
 // prefix, the label, six amounts, a blank) or "NEW SET" after each set.

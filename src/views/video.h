@@ -2,6 +2,8 @@
 // and one-line helpers that set them on a console.
 #pragma once
 
+#include <string_view>
+
 #include "platform/console.h"
 
 namespace tallowmere {
@@ -23,6 +25,15 @@ inline void set_video(Console& console, VideoColours colours) { console.set_colo
 inline void fill_blanks(Console& console, VideoColours colours, int row, int column, int count) {
   set_video(console, colours);
   console.blank(row, column, count);
+}
+
+// Writes `text` at (row, column) in the colours in force, cut at column 80:
+// a text pushed past the end of its row (an amount in the "%" form) never
+// runs on into the next row.
+inline void print_in_row(Console& console, int row, int column, std::string_view text) {
+  const auto room = static_cast<std::size_t>(column > Console::columns ? 0 : Console::columns - column + 1);
+  console.locate(row, column);
+  console.print(text.substr(0, room));
 }
 
 }  // namespace tallowmere

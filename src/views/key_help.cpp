@@ -1,0 +1,70 @@
+// The F1 help screen.
+#include "views/key_help.h"
+
+#include "views/video.h"
+
+namespace tallowmere {
+
+namespace {
+
+inline constexpr int key_help_first_row = 6;
+
+// The parts of a key line: text, an optional CP437 arrow, text.
+struct KeyHelpLine {
+  std::string_view first;
+  char arrow;  // 0: none
+  std::string_view rest;
+};
+
+constexpr char arrow_up = 24, arrow_down = 25, arrow_right = 26, arrow_left = 27;
+
+constexpr std::array<KeyHelpLine, 10> key_help_parts{{
+    {"<", arrow_up, ">MOVES TO PREVIOUS CREDITOR OR FIELD <F1>.................................HELP"},
+    {"<", arrow_down, ">....MOVES TO NEXT CREDITOR OR FIELD <F2>..........................SAVE A PLAN"},
+    {"<", arrow_left, ">..................MOVES CURSOR LEFT <F3>..........................LOAD A PLAN"},
+    {"<", arrow_right, ">.................MOVES CURSOR RIGHT <F4>................CREATE A DEFAULT PLAN"},
+    {"<(CTRL)- ", arrow_left, ">.....MOVE TO NEXT PAGE LEFT <F5>........COPY A PAYMENT TO OTHER CELLS"},
+    {"<(CTRL)- ", arrow_right, ">....MOVE TO NEXT PAGE RIGHT <F6>........................DELETE A PLAN"},
+    {"<(CTRL)-E>....PRNT AN EST. OF PAYMENTS <F7>........CALULATE A CREDITOR OR A PLAN", 0, ""},
+    {"<(CTRL)-P>..HARD COPY OF PLAN SYNOPSIS <F8>.TYPE REMARK ABOUT A CREDITOR OR PLAN", 0, ""},
+    {"<ESC>.........RETURN TO VIEW/EDIT MENU <F9>..........TYPE COLLATERAL INFORMATION", 0, ""},
+    {"<TAB>......CHANGE ACTIVE DATA SECTIONS <F0>..............RESET STATUS INDICATORS", 0, ""},
+}};
+
+std::array<std::string, 10> build_key_help_lines() {
+  std::array<std::string, 10> lines;
+  for (std::size_t i = 0; i < key_help_parts.size(); ++i) {
+    const KeyHelpLine& part = key_help_parts[i];
+    lines[i] = std::string(part.first);
+    if (part.arrow != 0) lines[i] += part.arrow;
+    lines[i] += part.rest;
+  }
+  return lines;
+}
+
+}  // namespace
+
+const std::array<std::string, 10>& key_help_lines() {
+  static const std::array<std::string, 10> lines = build_key_help_lines();
+  return lines;
+}
+
+void show_key_help(Console& console) {
+  set_video(console, normal_video);
+  console.set_cursor_visible(false);
+  for (int r = 1; r <= Console::rows; ++r) console.blank(r, 1, Console::columns);
+  print_in_row(console, 24, 20, key_help_return_text);
+  draw_key_help(console);
+  (void)console.wait_key();
+  set_video(console, normal_video);
+}
+
+void draw_key_help(Console& console) {
+  set_video(console, reverse_video);
+  print_in_row(console, 4, 30, key_help_title);
+  set_video(console, help_video);
+  int row = key_help_first_row;
+  for (const std::string& line : key_help_lines()) print_in_row(console, row++, 1, line);
+}
+
+}  // namespace tallowmere
