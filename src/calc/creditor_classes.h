@@ -1,6 +1,6 @@
 // How the payment calculations sort creditors by their letter codes: who is
 // calculable, paid pro rata, retained secured, estimated, and the unsecured
-// part of a secured claim. Only the letters of a row are looked at here.
+// part of a secured claim; and the plan terms they read (duration, share).
 #pragma once
 
 #include "editor/plan.h"
@@ -40,5 +40,10 @@ UnsecuredPortion unsecured_portion(const PlanRow& row);
 // reads as 0 or 101 (and, since entry never allows it, when negative), else
 // its value, held in 32 bits.
 float unsecured_share_percent(const Plan& plan);
+
+// plan_duration read as a number of months, kept within the plan's 0..60
+// months: a negative duration counts as 0, one above 60 (only a damaged
+// file holds one) as 60.
+double plan_duration_months(const Plan& plan);
 
 }  // namespace tallowmere

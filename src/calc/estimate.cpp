@@ -1,0 +1,55 @@
+// The 25 estimates: for each plan length, the unsecured shares spread
+// without interest, the level payments of the estimated creditors, and the
+// trustee's ten percent on top.
+#include "calc/estimate.h"
+
+#include <cmath>
+
+#include "calc/creditor_classes.h"
+#include "calc/money.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+// The chosen share, in dollars, of an unsecured amount: none, all of it,
+// or the percentage of it, each in whole dollars. A share above 100 (only
+// a damaged file holds one) pays the whole amount, as the pro-rata run does.
+double unsecured_share(double dollars, float share_percent) {
+  if (share_percent <= 0) return 0;
+  if (share_percent >= 100) return std::floor(dollars);
+  return std::floor(dollars * share_percent / 100);
+}
+
+}  // namespace
+
+PaymentEstimate estimate_payments(const Plan& plan, const std::function<void(int)>& length_done) {
+  PaymentEstimate result;
+  result.unsecured_share_percent = unsecured_share_percent(plan);
+  const float share_percent = result.unsecured_share_percent;
+
+  for (int n = estimate_first_length; n <= estimate_last_length; ++n) {
+    double& estimate = result.monthly_cents[n];
+    for (int c = plan.first_creditor_row(); c <= plan.last_creditor_row(); ++c) {
+      const PlanRow& row = plan.row(c);
+      if (is_retained_secured_creditor(row)) {
+        const UnsecuredPortion portion = unsecured_portion(row);
+        if (portion.present) {
+          const auto d = static_cast<float>(std::floor(portion.dollars));
+          const double s = unsecured_share(d, share_percent);
+          estimate = std::floor(estimate + std::floor(s / n * 100 + near_half));
+        }
+      }
+      if (is_estimated_creditor(row)) {
+        const double plan_amount = read_number(row.field(rf::plan_amount));
+        const double a = row.letter(rf::debt_type) == 'U' ? unsecured_share(plan_amount, share_percent) : plan_amount;
+        estimate = std::floor(estimate + level_payment(a, read_number(row.field(rf::interest_percent)), n));
+      }
+    }
+    if (length_done) length_done(n);
+    estimate = std::floor(estimate + estimate / 10);
+  }
+  return result;
+}
+
+}  // namespace tallowmere
