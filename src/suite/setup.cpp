@@ -1,0 +1,88 @@
+// SETUP.DAT (read, never written), the case path built from it, and the
+// hand-off flag TRANSIT.DAT left for the menu program.
+#include "suite/setup.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "suite/error.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+
+namespace {
+
+constexpr const char* setup_file_name = "SETUP.DAT";
+constexpr const char* handoff_file_name = "TRANSIT.DAT";
+constexpr std::size_t handoff_record_length = 1;
+
+struct SetupField {
+  std::string SetupRecord::*field;
+  std::size_t width;
+};
+
+constexpr SetupField setup_fields[] = {
+    {&SetupRecord::data_drive, 1}, {&SetupRecord::data_directory, 60}, {&SetupRecord::reserved_a, 8},
+    {&SetupRecord::case_name, 8},  {&SetupRecord::reserved_b, 2},      {&SetupRecord::reserved_c, 12},
+};
+
+std::string current_directory_text() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  return error ? std::string(".") : current.string();
+}
+
+}  // namespace
+
+SetupRecord SetupRecord::from_bytes(const std::string& record) {
+  const std::string padded = left_justify(record, setup_record_length);
+  SetupRecord setup;
+  std::size_t at = 0;
+  for (const auto& [field, width] : setup_fields) {
+    setup.*field = padded.substr(at, width);
+    at += width;
+  }
+  return setup;
+}
+
+std::string SetupRecord::to_bytes() const {
+  std::string record;
+  for (const auto& [field, width] : setup_fields) record += left_justify(this->*field, width);
+  return record;
+}
+
+SetupRecord read_setup_file() {
+  const std::filesystem::path path = host_path(setup_file_name);
+  const std::optional<std::string> content = [&] {
+    try {
+      return read_whole_file(path);
+    } catch (const SuiteError& error) {
+      throw SuiteError(std::string(error.what()) + " (the suite's setup file, in " + current_directory_text() + ")");
+    }
+  }();
+  if (!content) {
+    throw SuiteError(std::string(setup_file_name) + " not found in " + current_directory_text() +
+                     ": start the programs from the suite folder (tallowmere init makes one)");
+  }
+  const SetupRecord setup = SetupRecord::from_bytes(record_at(*content, setup_record_length, 1));
+  // An empty or damaged setup file names no drive: say so now, not at the
+  // first case file.
+  if (!std::isalpha(static_cast<unsigned char>(setup.data_drive[0]))) {
+    throw SuiteError(std::string(setup_file_name) + " in " + current_directory_text() +
+                     " names no data drive: choose the case again in the suite's menu");
+  }
+  return setup;
+}
+
+std::string case_path(const SetupRecord& setup) {
+  return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
+}
+
+void write_handoff_flag() {
+  RecordFile(host_path(handoff_file_name), handoff_record_length).write(1, "Y");
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,107 @@
+// SETUP.DAT, the case path built from it, and the TRANSIT.DAT hand-off.
+#include "suite/setup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scratch_folder.h"
+#include "suite/error.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+using testing::CurrentFolderGuard;
+using testing::ScratchFolder;
+
+SetupRecord setup_of(const std::string& drive, const std::string& directory, const std::string& name) {
+  SetupRecord setup;
+  setup.data_drive = drive;
+  setup.data_directory = left_justify(directory, 60);
+  setup.case_name = left_justify(name, 8);
+  return setup;
+}
+
+TEST(CasePath, DriveDirectoryAndNameRunTogether) {
+  const struct {
+    const char* drive;
+    const char* directory;
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"C", "", "SMITH", "C:\\SMITH"},
+      {"C", "CASES\\", "SMITH   ", "C:\\CASES\\SMITH"},
+      {"C", "CASES", "SMITH", "C:\\CASESSMITH"},  // no separator is added
+      {"D", "  CASES\\", "  SMITH", "D:\\  CASES\\  SMITH"},
+      {"C", "LAW\\1990\\", "JONES", "C:\\LAW\\1990\\JONES"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(case_path(setup_of(c.drive, c.directory, c.name)), c.path) << c.path;
+}
+
+TEST(SetupRecordLayout, FieldsAtTheirOffsets) {
+  const std::string bytes = "C" + left_justify("CASES\\", 60) + "AAAAAAAA" + "SMITH   " + "BB" + "CCCCCCCCCCCC";
+  ASSERT_EQ(bytes.size(), 91u);
+  const SetupRecord setup = SetupRecord::from_bytes(bytes);
+  EXPECT_EQ(setup.data_drive, "C");
+  EXPECT_EQ(setup.data_directory, left_justify("CASES\\", 60));
+  EXPECT_EQ(setup.reserved_a, "AAAAAAAA");
+  EXPECT_EQ(setup.case_name, "SMITH   ");
+  EXPECT_EQ(setup.reserved_b, "BB");
+  EXPECT_EQ(setup.reserved_c, "CCCCCCCCCCCC");
+  EXPECT_EQ(setup.to_bytes(), bytes);
+  EXPECT_EQ(SetupRecord::from_bytes("CX").to_bytes(), left_justify("CX", 91));
+}
+
+class SetupFileTest : public ::testing::Test {
+ protected:
+  ScratchFolder folder;
+  CurrentFolderGuard inside{folder.path()};
+};
+
+TEST_F(SetupFileTest, ReadsRecordOneOnly) {
+  const std::string record1 = "C" + left_justify("CASES\\", 60) + std::string(8, ' ') + "SMITH   " + std::string(14, ' ');
+  folder.put("SETUP.DAT", record1 + "D" + std::string(90, 'x'));
+  EXPECT_EQ(case_path(read_setup_file()), "C:\\CASES\\SMITH");
+  // Whatever the case of its name, and short records padded with blanks.
+  std::filesystem::remove(folder / "SETUP.DAT");
+  folder.put("setup.dat", "C" + left_justify("", 60) + std::string(8, ' ') + "JONES");
+  EXPECT_EQ(case_path(read_setup_file()), "C:\\JONES");
+  EXPECT_EQ(folder.get("setup.dat"), "C" + left_justify("", 60) + std::string(8, ' ') + "JONES");  // never written
+}
+
+TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
+  const std::string here = std::filesystem::current_path().string();
+  try {
+    read_setup_file();
+    FAIL() << "no error";
+  } catch (const SuiteError& error) {
+    EXPECT_EQ(std::string(error.what()), "SETUP.DAT not found in " + here +
+                                             ": start the programs from the suite folder (tallowmere init makes one)");
+  }
+  EXPECT_EQ(folder.listing(), "");
+
+  folder.put("SETUP.DAT", "");
+  try {
+    read_setup_file();
+    FAIL() << "no error";
+  } catch (const SuiteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "SETUP.DAT in " + here + " names no data drive: choose the case again in the suite's menu");
+  }
+  EXPECT_EQ(folder.get("SETUP.DAT"), "");
+}
+
+TEST_F(SetupFileTest, HandoffFlagWritesOnlyTheFirstByte) {
+  write_handoff_flag();
+  EXPECT_EQ(folder.get("TRANSIT.DAT"), "Y");
+  folder.put("TRANSIT.DAT", "NXYZ");
+  write_handoff_flag();
+  EXPECT_EQ(folder.get("TRANSIT.DAT"), "YXYZ");
+  std::filesystem::remove(folder / "TRANSIT.DAT");
+  folder.put("transit.dat", "");
+  write_handoff_flag();
+  EXPECT_EQ(folder.get("transit.dat"), "Y");
+  EXPECT_EQ(folder.listing(), "transit.dat");
+}
+
+}  // namespace
+}  // namespace tallowmere
