@@ -1,0 +1,205 @@
+#include "casefiles/plan_slots.h"
+
+#include <array>
+
+#include "casefiles/plan_files.h"
+#include "frame/key_codes.h"
+#include "frame/key_reader.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr int white = 15;
+constexpr int black = 0;
+constexpr int instruction_row = 21;
+constexpr int enter_row = 22;
+constexpr int label_row = 23;
+constexpr int legend_row = 24;
+constexpr int status_row = 25;
+constexpr int enter_column = 31;
+constexpr int legend_column = 18;
+constexpr int status_column = 33;
+constexpr int deleting_column = 32;
+constexpr int label_length = 22;
+constexpr std::array<int, plan_slot_count + 1> label_columns{0, 1, 30, 59};
+
+constexpr char right_arrow = 26;
+constexpr char left_arrow = 27;
+
+enum class SlotOperation { load, erase, store, choose };
+
+// The texts of one operation's slot list.
+struct SlotListTexts {
+  std::string_view used_word;  // state word of a slot in use
+  int instruction_column;
+  std::string_view instruction;
+  std::string_view legend;
+  bool accept_empty;  // Enter accepted on an empty slot
+};
+
+constexpr SlotListTexts load_texts{state_avail, 12, " ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.",
+                                   "PLANS AVAILABLE FOR LOADING END WITH  'AVAIL'.", false};
+constexpr SlotListTexts erase_texts{state_avail, 11, " ARROW KEYS SELECT THE PLAN YOU WISH TO DELETE.",
+                                    "PLANS AVAILABLE FOR DELETING END WITH 'AVAIL'.", false};
+constexpr SlotListTexts store_texts{state_filed, 13, " ARROW KEYS SELECT THE LOCATION TO SAVE TO.",
+                                    "PLANS THAT HAVE BEEN STORED END WITH  'FILED'.", true};
+constexpr SlotListTexts choose_texts{state_used, 12, " ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.",
+                                     "AVAIL MEANS CURRENTLY USED EMPTY MEANS UNUSED.", true};
+
+const SlotListTexts& texts_of(SlotOperation operation) {
+  switch (operation) {
+    case SlotOperation::load: return load_texts;
+    case SlotOperation::erase: return erase_texts;
+    case SlotOperation::store: return store_texts;
+    case SlotOperation::choose: break;
+  }
+  return choose_texts;
+}
+
+class SlotList {
+ public:
+  SlotList(Console& console, const std::string& case_path, SlotOperation operation, int current_plan)
+      : console_(console), texts_(texts_of(operation)), skipped_(operation == SlotOperation::erase ? current_plan : 0) {
+    const PlanDirectory directory = read_plan_directory(case_path);
+    for (int slot = 1; slot <= plan_slot_count; ++slot) {
+      in_use_[slot] = directory.in_use(slot);
+      labels_[slot] = std::string(slot_label_prefix) + static_cast<char>('0' + slot) +
+                      std::string(in_use_[slot] ? texts_.used_word : state_empty);
+    }
+    highlighted_ = skipped_ == 1 ? 2 : 1;
+  }
+
+  void draw() {
+    console_.set_colour(black, white);
+    for (int row = instruction_row; row <= legend_row; ++row) console_.blank(row, 1, 80);
+    console_.locate(instruction_row, texts_.instruction_column);
+    console_.print(std::string(using_the) + right_arrow + ' ' + left_arrow + std::string(texts_.instruction));
+    console_.locate(enter_row, enter_column);
+    console_.print(then_press_enter);
+    console_.locate(legend_row, legend_column);
+    console_.print(texts_.legend);
+    if (skipped_ == 0) {
+      show_label(1);  // slot 1 starts highlighted
+      console_.set_colour(white, black);
+      console_.blank(status_row, 1, 80);
+      console_.blank(label_row, label_length + 1, 80 - label_length);
+      show_label(2);
+      show_label(3);
+    } else {
+      console_.set_colour(white, black);
+      console_.blank(status_row, 1, 80);
+      console_.blank(label_row, 1, 80);
+      for (int slot = 1; slot <= plan_slot_count; ++slot)
+        if (slot != highlighted_) show_label(slot);
+      console_.set_colour(black, white);
+      show_label(highlighted_);
+    }
+  }
+
+  // Waits for a choice: the slot, or cancelled on Esc.
+  SlotChoice choose() {
+    for (;;) {
+      switch (read_command_key(console_)) {
+        case key::right: move(+1); break;
+        case key::left: move(-1); break;
+        case key::down:
+          if (texts_.accept_empty || in_use_[highlighted_]) return {highlighted_, false};
+          break;
+        case key::esc: return {0, true};
+        default: break;
+      }
+    }
+  }
+
+ private:
+  void show_label(int slot) {
+    console_.locate(label_row, label_columns[slot]);
+    console_.print(labels_[slot]);
+  }
+
+  static int step(int slot, int direction) { return (slot - 1 + direction + plan_slot_count) % plan_slot_count + 1; }
+
+  void move(int direction) {
+    console_.set_colour(white, black);
+    show_label(highlighted_);
+    highlighted_ = step(highlighted_, direction);
+    if (highlighted_ == skipped_) highlighted_ = step(highlighted_, direction);
+    console_.set_colour(black, white);
+    show_label(highlighted_);
+  }
+
+  Console& console_;
+  const SlotListTexts& texts_;
+  int skipped_;  // the slot the highlight never rests on (0: none)
+  int highlighted_ = 1;
+  std::array<bool, plan_slot_count + 1> in_use_{};
+  std::array<std::string, plan_slot_count + 1> labels_;
+};
+
+void show_status(Console& console, int column, std::string_view text) {
+  console.set_colour(white, black);
+  console.locate(status_row, column);
+  console.print(text);
+}
+
+// Takes the list off the screen (rows 21 to 24).
+void clear_slot_list(Console& console) {
+  console.set_colour(black, white);
+  for (int row = instruction_row; row <= legend_row; ++row) console.blank(row, 1, 80);
+  console.set_colour(white, black);
+}
+
+}  // namespace
+
+SlotChoice load_plan(Console& console, const std::string& case_path, Plan& plan, int& current_plan) {
+  SlotList list(console, case_path, SlotOperation::load, current_plan);
+  list.draw();
+  const SlotChoice choice = list.choose();
+  try {
+    if (!choice.cancelled) {
+      show_status(console, status_column, loading_a_plan);
+      plan = read_stored_plan(case_path, choice.slot);
+      current_plan = choice.slot;
+    }
+  } catch (...) {
+    clear_slot_list(console);
+    throw;
+  }
+  clear_slot_list(console);
+  return choice;
+}
+
+SlotChoice store_plan(Console& console, const std::string& case_path, const Plan& plan, int& current_plan) {
+  SlotList list(console, case_path, SlotOperation::store, current_plan);
+  list.draw();
+  const SlotChoice choice = list.choose();
+  if (choice.cancelled) {
+    // The current plan's slot is always in use; the list puts its flag back
+    // if the directory lost it.
+    if (current_plan >= 1 && current_plan <= plan_slot_count) mark_plan_slot(case_path, current_plan, true);
+    return choice;
+  }
+  show_status(console, status_column, storing_a_plan);
+  write_stored_plan(case_path, choice.slot, plan);
+  current_plan = choice.slot;
+  return choice;
+}
+
+SlotChoice delete_plan(Console& console, const std::string& case_path, int current_plan) {
+  SlotList list(console, case_path, SlotOperation::erase, current_plan);
+  list.draw();
+  const SlotChoice choice = list.choose();
+  if (!choice.cancelled) {
+    show_status(console, deleting_column, deleting_a_plan);
+    erase_stored_plan(case_path, choice.slot);
+  }
+  return choice;
+}
+
+SlotChoice choose_plan_slot(Console& console, const std::string& case_path) {
+  SlotList list(console, case_path, SlotOperation::choose, 0);
+  list.draw();
+  return list.choose();
+}
+
+}  // namespace tallowmere
