@@ -1,0 +1,68 @@
+// Test helpers for the plan views: plans built directly, and whole screen
+// rows described compactly as their text plus their colour runs
+// ("1-27 11/0, 28-80 15/0").
+#pragma once
+
+#include <string>
+
+#include "editor/plan.h"
+#include "platform/scripted_console.h"
+#include "suite/number.h"
+
+namespace tallowmere::testing {
+
+// The colours of a row as runs of equal colour pairs, "from-to fg/bg".
+inline std::string colour_runs(const Console& console, int row) {
+  std::string runs;
+  int start = 1;
+  for (int c = 2; c <= Console::columns + 1; ++c) {
+    const Cell& first = console.cell(row, start);
+    if (c <= Console::columns && console.cell(row, c).fg == first.fg && console.cell(row, c).bg == first.bg) continue;
+    if (!runs.empty()) runs += ", ";
+    runs += std::to_string(start) + "-" + std::to_string(c - 1) + " " + std::to_string(first.fg) + "/" +
+            std::to_string(first.bg);
+    start = c;
+  }
+  return runs;
+}
+
+// Text placed into an 80-column row: pieces at their 1-based columns.
+struct Piece {
+  int column;
+  std::string text;
+};
+inline std::string row_of(std::initializer_list<Piece> pieces) {
+  std::string row(Console::columns, ' ');
+  for (const Piece& piece : pieces) row.replace(static_cast<std::size_t>(piece.column - 1), piece.text.size(), piece.text);
+  return row;
+}
+
+// A creditor row with the given name, debt type and interest; other text
+// fields hold typical values of their widths.
+inline PlanRow creditor(const std::string& name, char debt_type = 'S', const std::string& interest = " 10") {
+  PlanRow row;
+  row.field(rf::name) = left_justify(name, 35);
+  row.field(rf::claim) = right_justify(" 12000", 9);
+  row.field(rf::secured_value) = right_justify(" 8000", 9);
+  row.field(rf::plan_amount) = right_justify(" 9500", 9);
+  row.field(rf::status) = "N";
+  row.field(rf::disposition) = "I";
+  row.field(rf::how_paid) = "F";
+  row.field(rf::debt_type) = std::string(1, debt_type);
+  row.field(rf::intent) = "T";
+  row.field(rf::contingency) = "N";
+  row.field(rf::interest_percent) = right_justify(interest, 3);
+  row.field(rf::months) = right_justify(" 36", 2);
+  return row;
+}
+
+// A plan with these creditors between the four spacer rows at each end.
+inline Plan plan_with(std::initializer_list<PlanRow> creditors) {
+  Plan plan;
+  plan.resize_rows(static_cast<int>(creditors.size()) + 8);
+  int r = plan.first_creditor_row();
+  for (const PlanRow& row : creditors) plan.row(r++) = row;
+  return plan;
+}
+
+}  // namespace tallowmere::testing
