@@ -1,0 +1,28 @@
+// The case's income and expenses file: case path + ".INC", one record of
+// 1737 characters. Read once when the editor starts, replaced atomically
+// when it saves; checked for writing before anything is drawn.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tallowmere {
+
+inline constexpr std::string_view income_file_extension = ".INC";
+
+// The host file for a case path ("C:\CASES\SMITH" -> .../CASES/SMITH.INC).
+std::filesystem::path income_file_path(std::string_view case_path);
+
+// Makes sure the record can be read now and written at the save, without
+// creating the file: its folder must exist and take new files (the save
+// writes a new file beside it), and an existing file must be readable and
+// writable. Throws a SuiteError naming the file and the reason.
+void check_income_file(const std::filesystem::path& path);
+
+// Record 1, blank-padded; all blanks when the file does not exist yet.
+std::string read_income_record(const std::filesystem::path& path);
+// Writes record 1 (every other byte of the file kept), atomically.
+void write_income_record(const std::filesystem::path& path, std::string_view record);
+
+}  // namespace tallowmere

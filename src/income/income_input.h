@@ -1,0 +1,41 @@
+// Entry of one field of the income and expenses record in place on the
+// screen: whole-dollar amounts typed calculator-style (digits come in from
+// the right), and texts with cursor movement, insert and delete.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tallowmere {
+
+// The characters a text field accepts, besides the blank.
+inline constexpr std::string_view income_text_charset =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!@#$^&*()_+1234567890-=/\\?.,><';:`~";
+inline constexpr std::string_view amount_digits = "1234567890";
+
+// Where the field being entered stands on the screen.
+struct FieldSpot {
+  int row;
+  int column;
+  int width;
+};
+
+// Edits an amount in `entry_text` (exactly the width) until an exit key and
+// returns that key's exit code. The first digit typed replaces the amount,
+// later ones are appended; Backspace takes off the last digit. Writes in the
+// colours in force.
+int edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text);
+
+// Edits a text in `entry_text` (exactly the width) until an exit key and
+// returns that key's exit code; the text is normalised before returning,
+// whatever key ended the entry. Writes in 0 on 15.
+int edit_text_field(Console& console, FieldSpot spot, std::string& entry_text);
+
+// A blank field of four or more characters becomes "NONE"; a text beginning
+// with NONE, LBUNKNOWN, NOTICE or ATTACH (any letter case) becomes that word
+// alone in capitals; the result is padded or cut to the width.
+std::string normalize_text_entry(std::string_view text, int width);
+
+}  // namespace tallowmere

@@ -1,0 +1,48 @@
+#include "income/income_record.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "suite/fields.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+
+static_assert(std::accumulate(income_field_widths.begin(), income_field_widths.end(), 0) == income_record_length);
+
+IncomeExpenseRecord cut_income_record(std::string_view record) {
+  return IncomeExpenseRecord{cut_record(record, income_field_widths)};
+}
+
+std::string join_income_record(const IncomeExpenseRecord& record) {
+  return join_record(record.fields, income_field_widths);
+}
+
+std::string format_amount_text(double value) {
+  std::string numeral;
+  // Whole numbers (every amount typed and every total) are written digit for
+  // digit; anything else a foreign file may hold gets BASIC's print form.
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    numeral = std::to_string(static_cast<long long>(value));
+  } else {
+    numeral = number_text(value);
+    if (!numeral.empty() && numeral.front() == ' ') numeral.erase(0, 1);
+  }
+  return right_justify(numeral, amount_text_width);
+}
+
+double amount_value(std::string_view text) { return read_number(text); }
+
+std::int64_t whole_amount(double value) {
+  // The largest doubles below 2^63 in either direction, so the conversion
+  // stays defined whatever a field holds.
+  constexpr double limit = 9223372036854774784.0;
+  if (std::isnan(value)) return 0;
+  const double rounded = round_half_even(value);
+  if (rounded >= limit) return static_cast<std::int64_t>(limit);
+  if (rounded <= -limit) return -static_cast<std::int64_t>(limit);
+  return static_cast<std::int64_t>(rounded);
+}
+
+}  // namespace tallowmere
