@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "frame/record_widths.h"
 #include "platform/paths.h"
@@ -28,20 +29,64 @@ void check_slot(int slot) {
 // Header field of total row s, month m.
 int total_field(int s, int m) { return plan_value_count + plan_months * (s - 1) + m; }
 
-// Puts a file back the way it was before a failed multi-file write: its old
-// content, or no file when there was none. A failure here is dropped: the
-// caller reports the error that started it.
-void put_back(const std::filesystem::path& path, const std::optional<std::string>& old_content) noexcept {
-  try {
-    if (old_content) {
-      replace_file(path, *old_content);
-    } else {
-      std::error_code ignored;
-      std::filesystem::remove(path, ignored);
+// What a file was before a write that may have to be taken back: a second
+// hard link to the old file (putting it back is one rename and needs no
+// free space, so it works on a full disk too), or, where the file system
+// has no hard links, its content. No file at all is remembered as such.
+class FileBefore {
+ public:
+  explicit FileBefore(std::filesystem::path path) : path_(std::move(path)) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path_, error)) {
+      // A write replaces the file the link points to; keep that one.
+      const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, error);
+      if (!error) path_ = resolved;
     }
-  } catch (...) {
+    if (!std::filesystem::exists(path_, error)) return;
+    existed_ = true;
+    keep_ = path_.parent_path() / ("." + path_.filename().string() + ".before");
+    std::filesystem::remove(keep_, error);
+    std::filesystem::create_hard_link(path_, keep_, error);
+    if (error) {
+      keep_.clear();
+      content_ = read_whole_file(path_);
+    }
   }
-}
+  FileBefore(const FileBefore&) = delete;
+  FileBefore& operator=(const FileBefore&) = delete;
+  ~FileBefore() {
+    if (!keep_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(keep_, ignored);
+    }
+  }
+
+  // Puts the file back as it was. A failure here is dropped: the caller
+  // reports the error that made the put-back necessary.
+  void put_back() noexcept {
+    std::error_code error;
+    if (!keep_.empty()) {
+      // When the write never happened both names are the same file and the
+      // rename does nothing; the destructor then removes the second name.
+      // If the rename fails, the second name is left: it holds the old data.
+      std::filesystem::rename(keep_, path_, error);
+      if (error) keep_.clear();
+    } else if (content_) {
+      try {
+        replace_file(path_, *content_);
+      } catch (...) {
+      }
+    } else if (!existed_) {
+      std::filesystem::remove(path_, error);
+    }
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path keep_;
+  std::optional<std::string> content_;
+  bool existed_ = false;
+};
 
 }  // namespace
 
@@ -160,23 +205,23 @@ void write_slot_records(const std::string& case_path, int slot, const std::vecto
   check_slot(slot);
   const std::filesystem::path rows_path = host_path(plan_creditor_name(case_path, slot));
   const std::filesystem::path header_path = host_path(plan_header_name(case_path));
-  const std::optional<std::string> old_rows = read_whole_file(rows_path);
-  const std::optional<std::string> old_header = read_whole_file(header_path);
+  FileBefore rows_before(rows_path);
+  FileBefore header_before(header_path);
+  // A write can fail after its rename (the folder's fsync), so even the
+  // last step may need putting back.
+  FileBefore directory_before(host_path(plan_directory_name(case_path)));
 
   // The creditor file first, then the header record, the flag last: until
   // the flag is written an empty slot stays empty, and a slot in use is put
   // back whole if a later step fails.
-  RecordFile(rows_path, row_length).write_all(row_records);
   try {
+    RecordFile(rows_path, row_length).write_all(row_records);
     RecordFile(header_path, header_length).write(static_cast<std::size_t>(slot), header_record);
-    try {
-      mark_plan_slot(case_path, slot, true);
-    } catch (...) {
-      put_back(header_path, old_header);
-      throw;
-    }
+    mark_plan_slot(case_path, slot, true);
   } catch (...) {
-    put_back(rows_path, old_rows);
+    directory_before.put_back();
+    header_before.put_back();
+    rows_before.put_back();
     throw;
   }
 }
