@@ -142,6 +142,9 @@ void replace_file(const std::filesystem::path& path, std::string_view content) {
   struct stat old_status {};
   const bool had_file = ::stat(target.c_str(), &old_status) == 0;
   const mode_t mode = had_file ? (old_status.st_mode & 07777) : (0666 & ~current_umask());
+  // A file the user may not write stays as it is, although the rename in a
+  // writable folder could replace it.
+  if (had_file && ::access(target.c_str(), W_OK) != 0) throw file_error("write", target_name, errno);
 
   std::string temporary_name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temporary_name.data(), O_CLOEXEC);
@@ -202,8 +205,30 @@ std::size_t RecordFile::count() const {
 }
 
 std::string RecordFile::read(std::size_t n) const {
-  const auto content = read_whole_file(path_);
-  return record_at(content ? *content : std::string(), length_, n);
+  // Only the one record is read, so reading a file record by record stays
+  // proportional to its size.
+  const std::string blanks(length_, ' ');
+  if (n == 0 || length_ == 0) return blanks;
+  const std::filesystem::path path = existing_spelling(path_);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return blanks;
+    throw file_error("read", path.string(), errno);
+  }
+  FileDescriptor file(fd);
+  std::string record(length_, ' ');
+  std::size_t got = 0;
+  const auto offset = static_cast<off_t>((n - 1) * length_);
+  while (got < length_) {
+    const ssize_t result = ::pread(fd, record.data() + got, length_ - got, offset + static_cast<off_t>(got));
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      throw file_error("read", path.string(), errno);
+    }
+    if (result == 0) break;
+    got += static_cast<std::size_t>(result);
+  }
+  return record;
 }
 
 std::vector<std::string> RecordFile::read_all() const {

@@ -55,14 +55,9 @@ std::string SetupRecord::to_bytes() const {
 }
 
 SetupRecord read_setup_file() {
-  const std::filesystem::path path = host_path(setup_file_name);
-  const std::optional<std::string> content = [&] {
-    try {
-      return read_whole_file(path);
-    } catch (const SuiteError& error) {
-      throw SuiteError(std::string(error.what()) + " (the suite's setup file, in " + current_directory_text() + ")");
-    }
-  }();
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(host_path(setup_file_name), error);
+  const std::optional<std::string> content = read_whole_file(path);
   if (!content) {
     throw SuiteError(std::string(setup_file_name) + " not found in " + current_directory_text() +
                      ": start the programs from the suite folder (tallowmere init makes one)");

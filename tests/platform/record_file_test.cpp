@@ -104,6 +104,15 @@ TEST_F(RecordFileTest, ReplacementKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(folder.get("real/G.DAT"), "new");
 }
 
+TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  folder.put("F.DAT", "KEEP");
+  ASSERT_EQ(::chmod((folder / "F.DAT").c_str(), 0444), 0);
+  EXPECT_THROW(replace_file(folder / "F.DAT", "LOST"), SuiteError);
+  EXPECT_EQ(folder.get("F.DAT"), "KEEP");
+  EXPECT_EQ(folder.listing(), "F.DAT");
+}
+
 TEST_F(RecordFileTest, AMissingFolderIsAnErrorNamingTheFile) {
   const RecordFile file(folder / "NOPE/SMITH.PLD", 833);
   try {

@@ -79,6 +79,15 @@ TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
   }
   EXPECT_EQ(folder.listing(), "");
 
+  std::filesystem::create_directory(folder / "SETUP.DAT");
+  try {
+    read_setup_file();
+    FAIL() << "no error";
+  } catch (const SuiteError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot read " + here + "/SETUP.DAT: Is a directory");
+  }
+  std::filesystem::remove(folder / "SETUP.DAT");
+
   folder.put("SETUP.DAT", "");
   try {
     read_setup_file();
