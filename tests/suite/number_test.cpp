@@ -21,7 +21,8 @@ TEST(ReadNumber, ReadsTheLeadingNumberIgnoringBlanks) {
       {"2D3", 2000},       {"1e-2", 0.01},      {"1E", 1},           {"12abc", 12},
       {"12.5.6", 12.5},    {"UNKNOWN", 0},      {"", 0},             {"         ", 0},
       {"-", 0},            {".", 0},            {"   1234.50", 1234.5}, {"1E999", 0},
-      {" MARKET", 0},      {"0      ", 0},
+      {" MARKET", 0},      {"0      ", 0},       {"-.5", -0.5},       {"+.5", 0.5},
+      {"1.E2", 100},       {"1,000", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(read_number(c.text), c.value) << '"' << c.text << '"';
 }
