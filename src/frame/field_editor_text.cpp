@@ -176,14 +176,9 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
       case scan::end: c = last_column; break;
       case scan::home: c = column; break;
       case scan::ins: insert_mode = !insert_mode; break;
-      case scan::del:
-        if (w == 1) {
-          text[0] = ' ';
-          print_at(console, row, c, " ");
-        } else {
-          delete_shifting(text, p, length);
-          print_at(console, row, column, text);
-        }
+      case scan::del:  // in a one-character field this blanks the character
+        delete_shifting(text, p, length);
+        print_at(console, row, column, text);
         break;
       default: break;
     }
