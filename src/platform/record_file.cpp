@@ -146,7 +146,9 @@ void replace_file(const std::filesystem::path& path, std::string_view content) {
   // writable folder could replace it.
   if (had_file && ::access(target.c_str(), W_OK) != 0) throw file_error("write", target_name, errno);
 
-  std::string temporary_name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string temporary_leaf = ".";
+  temporary_leaf.append(target.filename().string()).append(".XXXXXX");
+  std::string temporary_name = (folder / temporary_leaf).string();
   const int fd = ::mkostemp(temporary_name.data(), O_CLOEXEC);
   if (fd < 0) throw file_error("write", target_name, errno);
   TemporaryFile temporary(temporary_name);

@@ -67,17 +67,17 @@ std::string print_form(DecimalDigits number, bool negative, int precision, char 
     if (e >= 0) {
       const auto whole = static_cast<std::size_t>(e + 1);
       if (number.digits.size() <= whole) {
-        text += number.digits + std::string(whole - number.digits.size(), '0');
+        text.append(number.digits).append(whole - number.digits.size(), '0');
       } else {
-        text += number.digits.substr(0, whole) + "." + number.digits.substr(whole);
+        text.append(number.digits, 0, whole).append(1, '.').append(number.digits, whole);
       }
     } else {
-      text += "." + std::string(static_cast<std::size_t>(-e - 1), '0') + number.digits;
+      text.append(1, '.').append(static_cast<std::size_t>(-e - 1), '0').append(number.digits);
     }
     return text;
   }
   text += number.digits.substr(0, 1);
-  if (digit_count > 1) text += "." + number.digits.substr(1);
+  if (digit_count > 1) text.append(1, '.').append(number.digits, 1);
   text += exponent_letter;
   text += e < 0 ? '-' : '+';
   const std::string magnitude = std::to_string(std::abs(e));
