@@ -4,6 +4,7 @@
 #include "calc/estimate.h"
 
 #include <cmath>
+#include <vector>
 
 #include "calc/creditor_classes.h"
 #include "calc/money.h"
@@ -21,30 +22,54 @@ double unsecured_share(double dollars, float share_percent) {
   return std::floor(dollars * share_percent / 100);
 }
 
+// What one creditor contributes, read from its fields once for all plan
+// lengths: the share of its unsecured part (spread without interest) and
+// the amount it is estimated to be paid at its interest.
+struct Contribution {
+  bool has_share = false;
+  double share_dollars = 0;
+  bool estimated = false;
+  double amount = 0;
+  double percent = 0;
+};
+
+std::vector<Contribution> contributions(const Plan& plan, float share_percent) {
+  std::vector<Contribution> list;
+  for (int c = plan.first_creditor_row(); c <= plan.last_creditor_row(); ++c) {
+    const PlanRow& row = plan.row(c);
+    Contribution contribution;
+    if (is_retained_secured_creditor(row)) {
+      const UnsecuredPortion portion = unsecured_portion(row);
+      if (portion.present) {
+        const auto d = static_cast<float>(std::floor(portion.dollars));
+        contribution.has_share = true;
+        contribution.share_dollars = unsecured_share(d, share_percent);
+      }
+    }
+    if (is_estimated_creditor(row)) {
+      const double plan_amount = read_number(row.field(rf::plan_amount));
+      contribution.estimated = true;
+      contribution.amount =
+          row.letter(rf::debt_type) == 'U' ? unsecured_share(plan_amount, share_percent) : plan_amount;
+      contribution.percent = read_number(row.field(rf::interest_percent));
+    }
+    if (contribution.has_share || contribution.estimated) list.push_back(contribution);
+  }
+  return list;
+}
+
 }  // namespace
 
 PaymentEstimate estimate_payments(const Plan& plan, const std::function<void(int)>& length_done) {
   PaymentEstimate result;
   result.unsecured_share_percent = unsecured_share_percent(plan);
-  const float share_percent = result.unsecured_share_percent;
+  const std::vector<Contribution> list = contributions(plan, result.unsecured_share_percent);
 
   for (int n = estimate_first_length; n <= estimate_last_length; ++n) {
     double& estimate = result.monthly_cents[n];
-    for (int c = plan.first_creditor_row(); c <= plan.last_creditor_row(); ++c) {
-      const PlanRow& row = plan.row(c);
-      if (is_retained_secured_creditor(row)) {
-        const UnsecuredPortion portion = unsecured_portion(row);
-        if (portion.present) {
-          const auto d = static_cast<float>(std::floor(portion.dollars));
-          const double s = unsecured_share(d, share_percent);
-          estimate = std::floor(estimate + std::floor(s / n * 100 + near_half));
-        }
-      }
-      if (is_estimated_creditor(row)) {
-        const double plan_amount = read_number(row.field(rf::plan_amount));
-        const double a = row.letter(rf::debt_type) == 'U' ? unsecured_share(plan_amount, share_percent) : plan_amount;
-        estimate = std::floor(estimate + level_payment(a, read_number(row.field(rf::interest_percent)), n));
-      }
+    for (const Contribution& c : list) {
+      if (c.has_share) estimate = std::floor(estimate + std::floor(c.share_dollars / n * 100 + near_half));
+      if (c.estimated) estimate = std::floor(estimate + level_payment(c.amount, c.percent, n));
     }
     if (length_done) length_done(n);
     estimate = std::floor(estimate + estimate / 10);
