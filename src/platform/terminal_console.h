@@ -12,11 +12,17 @@ namespace tallowmere {
 
 class TerminalConsole : public Console {
  public:
+  // How long the rest of an escape sequence may take to arrive before a
+  // lone ESC counts as the Esc key.
+  static constexpr int escape_delay_ms = 150;
+
   TerminalConsole();   // enters full-screen raw mode; SuiteError when no terminal
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;
-  DosKey wait_key() override;  // renders, then blocks until a key
+  // Renders, then blocks until a key. Keys typed while the terminal is too
+  // small to show the screen are dropped: the user cannot see what they do.
+  DosKey wait_key() override;
   // Brings the terminal up to date with the grid.
   void refresh();
   // Leaves full-screen mode now (also done by the destructor).

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# The terminal console in a real terminal: runs build/e2e/key_echo in a
+# private tmux server (80x25) under TERM=tmux-256color, xterm-256color and
+# screen, sends every key the programs read (by tmux key names, which tmux
+# turns into its xterm-style sequences whatever TERM says, and as raw bytes
+# in the other terminals' forms) and checks the DOS key that arrives; checks
+# glyphs, colours, cursor, line input, the too-small notice and resize, that
+# an idle program uses no processor time, and that the terminal is put back
+# on a normal end, an exception, SIGTERM, SIGHUP and abort().
+# Usage: terminal_keys.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
+set -u
+
+build_dir=${1:?usage: terminal_keys.sh BUILD_DIR SOURCE_DIR}
+program="$build_dir/e2e/key_echo"
+socket="tallowmere-keys-$$-$RANDOM"
+work=$(mktemp -d "${TMPDIR:-/tmp}/terminal_keys.XXXXXX")
+export LC_ALL=C.UTF-8
+
+tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+[ -x "$program" ] || fail "no test program at $program"
+command -v tmux >/dev/null || fail "tmux is not installed"
+
+# Not a terminal: a plain message and a failure status, nothing drawn.
+message=$("$program" </dev/null 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "without a terminal the program ended with status $status"
+case "$message" in
+  *"needs a terminal"*) ;;
+  *) fail "without a terminal the message was: $message" ;;
+esac
+
+tm start-server \; set -g exit-empty off || fail "cannot start tmux"
+
+session=""
+count=0
+
+screen_text() { tm capture-pane -p -t "$session"; }
+screen_line() { screen_text | sed -n "${1}p"; }
+pane() { tm display -p -t "$session" "$1"; }
+
+# Waits (at most $2 seconds, default 10) until the screen shows the text.
+wait_for() {
+  local text=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen_text | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# start_run NAME TERM: key_echo in a new session whose pane has that TERM,
+# under a shell that afterwards reports whether the tty mode came back and
+# how the program ended.
+start_run() {
+  session=$1
+  count=0
+  tm set -g default-terminal "$2"
+  tm new-session -d -s "$session" -x 80 -y 25 \
+    "before=\$(stty -g); '$program' 2>&1; st=\$?; after=\$(stty -g);
+     if [ \"\$before\" = \"\$after\" ]; then echo TTY-RESTORED; else echo TTY-CHANGED; fi;
+     echo EXIT-STATUS \$st; sleep 600" || fail "cannot open a tmux session"
+  wait_for "KEY ECHO" || fail "$session: the program did not draw its screen"
+  wait_for "TERM $2" || fail "$session: the pane's TERM is not $2: $(screen_line 2)"
+  [ "$(pane '#{alternate_on}')" = 1 ] || fail "$session: not on the alternate screen"
+}
+
+# Waits (at most $3 seconds) until screen line $1 reads exactly $2 (tmux
+# drops the blanks at the end of a line).
+wait_for_line() {
+  local row=$1 text=$2 limit=${3:-10} i
+  for ((i = 0; i < limit * 20; i++)); do
+    [ "$(screen_line "$row")" = "$text" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# key ARGS EXPECTED: sends the key (tmux send-keys arguments) and waits for
+# the program to show it as the next decoded key.
+key() {
+  local args=$1 expected=$2
+  # shellcheck disable=SC2086
+  tm send-keys -t "$session" $args
+  count=$((count + 1))
+  wait_for_line 7 "KEY $count: $expected" 5 ||
+    fail "$session: '$args' should arrive as $expected (key $count), the screen shows: $(screen_line 7)"
+}
+
+key_table() {
+  local line args expected
+  while IFS='|' read -r args expected; do
+    [ -z "$args" ] && continue
+    key "$args" "$expected"
+  done <<'TABLE'
+Up|EXT 72
+Down|EXT 80
+Left|EXT 75
+Right|EXT 77
+Home|EXT 71
+End|EXT 79
+PPage|EXT 73
+NPage|EXT 81
+IC|EXT 82
+DC|EXT 83
+F1|EXT 59
+F2|EXT 60
+F3|EXT 61
+F4|EXT 62
+F5|EXT 63
+F6|EXT 64
+F7|EXT 65
+F8|EXT 66
+F9|EXT 67
+F10|EXT 68
+C-Left|EXT 115
+C-Right|EXT 116
+C-PPage|EXT 132
+C-NPage|EXT 118
+C-F7|EXT 100
+M-F7|EXT 110
+Enter|CHR 13
+Escape|CHR 27
+BSpace|CHR 8
+Tab|CHR 9
+C-a|CHR 1
+C-c|CHR 3
+C-d|CHR 4
+C-e|CHR 5
+C-p|CHR 16
+C-q|CHR 17
+C-s|CHR 19
+C-z|CHR 26
+a|CHR 97
+Z|CHR 90
+5|CHR 53
+M-q|EXT 16
+-H 1b 5b 31 3b 35 43|EXT 116
+-H 1b 5b 31 3b 35 44|EXT 115
+-H 1b 5b 35 3b 35 7e|EXT 132
+-H 1b 5b 36 3b 35 7e|EXT 118
+-H 1b 5b 31 38 3b 35 7e|EXT 100
+-H 1b 5b 31 38 3b 33 7e|EXT 110
+-H 1b 5b 31 7e|EXT 71
+-H 1b 5b 34 7e|EXT 79
+-H 1b 4f 48|EXT 71
+-H 1b 4f 46|EXT 79
+-H 1b 5b 5b 41|EXT 59
+-H 1b 5b 5b 45|EXT 63
+-H 1b 4f 50|EXT 59
+-H 1b 4f 53|EXT 62
+-H 1b 4f 63|EXT 116
+-H 1b 4f 64|EXT 115
+-H 1b 5b 35 5e|EXT 132
+-H 1b 5b 31 38 5e|EXT 100
+-H 08|CHR 8
+-H 7f|CHR 8
+-H 0d|CHR 13
+-H c3 a9|CHR 130
+-H 1b 5b 39 39 7e 62|CHR 98
+-H 1b 5b|EXT 26
+TABLE
+}
+
+# The SGR state at the start of screen line $1 (0-based) as tmux keeps it.
+line_colours() { tm capture-pane -e -p -t "$session" -S "$1" -E "$1"; }
+
+check_screen() {
+  wait_for "GLYPHS ↑↓→←▒" || fail "$session: glyphs 24-27 and 177 do not show as ↑↓→←▒: $(screen_line 3)"
+  [ "$(screen_line 1)" = "KEY ECHO" ] || fail "$session: writing the last cell scrolled the screen"
+  [ "$(screen_line 25 | cut -c78-80)" = "END" ] || fail "$session: the last cells show '$(screen_line 25)'"
+}
+
+# Colours 11 on 0 and 0 on 15 on a 16-colour terminal.
+check_bright_colours() {
+  local cyan white
+  cyan=$(line_colours 3)
+  white=$(line_colours 4)
+  [[ $cyan =~ \[(96|38\;5\;14)m ]] && [[ $cyan =~ \[(40|48\;5\;0)m ]] && [[ $cyan == *"BRIGHT CYAN ON BLACK"* ]] ||
+    fail "$session: colour 11 on 0 is not bright cyan on black: $(printf %q "$cyan")"
+  [[ $white =~ \[(30|38\;5\;0)m ]] && [[ $white =~ \[(107|48\;5\;15)m ]] ||
+    fail "$session: colour 0 on 15 is not black on bright white: $(printf %q "$white")"
+}
+
+# run_ends STATUS: the program has ended with that status and the shell saw
+# the tty mode, the main screen and the cursor come back.
+run_ends() {
+  wait_for "EXIT-STATUS $1" || fail "$session: expected exit status $1, the screen shows: $(screen_text | grep -v '^$' | tail -3)"
+  wait_for "TTY-RESTORED" 2 || fail "$session: the terminal mode was not put back"
+  [ "$(pane '#{alternate_on}')" = 0 ] || fail "$session: still on the alternate screen after the end"
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "$session: the cursor is still hidden after the end"
+}
+
+program_pid() { screen_line 2 | awk '{print $2}'; }
+
+# --- TERM=tmux-256color, tmux's own default-terminal -------------------------
+start_run keys-tmux tmux-256color
+check_screen
+check_bright_colours
+key_table
+
+# The cursor stands after the echoed key, visible; Alt+H hides and shows it.
+key "Up" "EXT 72"
+label="KEY $count: EXT 72"
+[ "$(pane '#{cursor_x},#{cursor_y}')" = "${#label},6" ] ||
+  fail "cursor at $(pane '#{cursor_x},#{cursor_y}'), expected ${#label},6"
+[ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden"
+tm send-keys -t "$session" M-h
+for ((i = 0; i < 100; i++)); do [ "$(pane '#{cursor_flag}')" = 0 ] && break; sleep 0.05; done
+[ "$(pane '#{cursor_flag}')" = 0 ] || fail "Alt+H did not hide the cursor"
+tm send-keys -t "$session" M-h
+for ((i = 0; i < 100; i++)); do [ "$(pane '#{cursor_flag}')" = 1 ] && break; sleep 0.05; done
+[ "$(pane '#{cursor_flag}')" = 1 ] || fail "Alt+H did not show the cursor again"
+
+# Line input with echo: typed characters echo, Backspace takes one back.
+tm send-keys -t "$session" M-l
+wait_for "LINE?" || fail "line input did not start"
+tm send-keys -t "$session" a b c BSpace d Enter
+wait_for "LINE: abd|" || fail "line input gave: $(screen_line 10)"
+
+# Idle: waiting for a key blocks, it does not poll.
+pid=$(program_pid)
+[ -r "/proc/$pid/stat" ] || fail "cannot read /proc/$pid/stat"
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+hz=$(getconf CLK_TCK)
+before=$(ticks)
+sleep 2
+after=$(ticks)
+cpu_ms=$(((after - before) * 1000 / hz))
+[ "$cpu_ms" -lt 50 ] || fail "the idle program used ${cpu_ms} ms of processor time in 2 s"
+
+# What the terminal receives for one changed cell and one cursor move.
+tm pipe-pane -O -t "$session" "cat >> '$work/wire'"
+sleep 0.3
+tm send-keys -t "$session" M-m
+for ((i = 0; i < 100; i++)); do [ "$(screen_line 12 | cut -c40)" = "*" ] && break; sleep 0.05; done
+[ "$(screen_line 12 | cut -c40)" = "*" ] || fail "Alt+M did not change the cell at row 12, column 40"
+sleep 0.5
+tm pipe-pane -t "$session"
+wire_bytes=$(wc -c <"$work/wire" | tr -d ' ')
+wire_text=$(od -An -c "$work/wire" | tr -s ' ' | tr -d '\n')
+
+# Too small: one line saying so, keys dropped; big enough again: all redrawn.
+tm resize-window -t "$session" -x 60 -y 20
+wait_for "Terminal too small: 80x25 needed, this one is 60x20" ||
+  fail "no notice on a 60x20 terminal: $(screen_line 1)"
+tm send-keys -t "$session" q
+sleep 0.5
+tm resize-window -t "$session" -x 80 -y 25
+wait_for "BLACK ON BRIGHT WHITE" || fail "the screen was not redrawn after growing back to 80x25"
+check_screen
+check_bright_colours
+key "x" "CHR 120"
+
+# SIGTERM ends it and the terminal comes back.
+kill -TERM "$pid"
+run_ends 143
+
+# --- the pane's TERM=xterm-256color; Alt+X ends normally ---------------------
+start_run keys-xterm xterm-256color
+check_screen
+check_bright_colours
+key_table
+tm send-keys -t "$session" M-x
+run_ends 0
+
+# --- TERM=screen: eight colours, bright by bold; abort() -----------------------
+start_run keys-screen screen
+check_screen
+cyan=$(line_colours 3)
+[[ $cyan =~ \[1m ]] && [[ $cyan =~ \[36m ]] ||
+  fail "screen: colour 11 is not bold cyan on an 8-colour terminal: $(printf %q "$cyan")"
+key_table
+tm send-keys -t "$session" M-a
+run_ends 134
+
+# --- an exception out of the program's loop; SIGHUP --------------------------
+start_run keys-error tmux-256color
+tm send-keys -t "$session" M-e
+run_ends 2
+wait_for "key_echo: ended by Alt+E" 2 || fail "the exception's message was not shown after the end"
+
+start_run keys-hangup tmux-256color
+kill -HUP "$(program_pid)"
+run_ends 129
+
+echo "one changed cell + cursor move: $wire_bytes bytes:$wire_text"
+echo "PASS"
+exit 0
