@@ -143,5 +143,66 @@ TEST(FieldEditorExitKeys, IgnoredKeysChangeNothing) {
   }
 }
 
+// Shapes no caller uses (no width, fewer places than lines, a width that
+// does not divide into the lines) still edit safely and end on their keys.
+TEST(FieldEditorShapes, OddWidthsAndLineCountsStayInsideTheText) {
+  // Editing keys of every editor (the block also moves with the arrows).
+  const auto all_keys = [](ScriptedConsole& console, bool arrows = false) {
+    console.type("ab1\b");
+    console.push({DosKey::scan(scan::del), DosKey::scan(scan::ins), DosKey::character('c'), DosKey::scan(scan::end),
+                  DosKey::scan(scan::home)});
+    if (arrows) {
+      console.push({DosKey::scan(scan::down), DosKey::scan(scan::up), DosKey::scan(scan::left),
+                    DosKey::scan(scan::right)});
+    }
+    console.push(DosKey::scan(scan::f1));
+  };
+  {
+    ScriptedConsole console;
+    all_keys(console);
+    std::string text = "xyz";
+    EXPECT_EQ(edit_text_line(console, 5, 10, 0, text, CharsetChoice::text, ArrowMode::move), key::f1);
+    EXPECT_EQ(text, "");
+  }
+  {
+    ScriptedConsole console;
+    all_keys(console, true);
+    std::string text;
+    EXPECT_EQ(edit_text_block(console, 5, 10, 1, text, 4), key::f1);  // lines of no width
+    EXPECT_EQ(text, " ");
+  }
+  {
+    ScriptedConsole console;
+    all_keys(console, true);
+    std::string text;
+    EXPECT_EQ(edit_text_block(console, 5, 10, 0, text, 0), key::f1);
+    EXPECT_EQ(text, "");
+  }
+  {
+    // 3 characters in 2 lines: lines of 2, the fourth place shown is cut
+    // off when the text is stored.
+    ScriptedConsole console;
+    console.type("abcd\r");
+    std::string text = "   ";
+    EXPECT_EQ(edit_text_block(console, 5, 10, 3, text, 2), key::right);
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(console.text(6, 10, 2), "cd");
+  }
+  {
+    ScriptedConsole console;
+    all_keys(console);
+    std::string text = "123";
+    EXPECT_EQ(edit_value_field(console, 5, 10, 0, text), key::f1);
+    EXPECT_EQ(text, "");
+  }
+  {
+    ScriptedConsole console;
+    all_keys(console);
+    std::string text = "123";
+    EXPECT_EQ(edit_cents_field(console, 5, 10, 0, text), key::f1);
+    EXPECT_EQ(text, "");
+  }
+}
+
 }  // namespace
 }  // namespace tallowmere
