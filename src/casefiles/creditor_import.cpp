@@ -135,15 +135,15 @@ std::string bound_text(int bound) { return left_justify(number_text(static_cast<
 
 std::string initial_header_record(const std::string& disposable_income, const std::array<int, 15>& bounds) {
   std::string record;
-  record += "0 ";          // 1 plan_duration
-  record += "0  ";         // 2 unsecured_percent
-  record += "01/01/90";    // 3 filing_date
-  record += "02/14/90";    // 4 first_payment_date
-  record += "         0";  // 5 total_paid_into_plan
-  record += disposable_income;  // 6
-  record += "      0";     // 7 reserved_7
-  record += "        0";   // 8 unsecured_plan_total
-  record += "        0";   // 9 reserved_9
+  record += "0 ";                       // 1 plan_duration
+  record += "0  ";                      // 2 unsecured_percent
+  record += "01/01/90";                 // 3 filing_date
+  record += "02/14/90";                 // 4 first_payment_date
+  record += "         0";               // 5 total_paid_into_plan
+  record += disposable_income;          // 6
+  record += "      0";                  // 7 reserved_7
+  record += "        0";                // 8 unsecured_plan_total
+  record += "        0";                // 9 reserved_9
   record += left_justify("NONE", 100);  // 10 plan_remarks
   for (int b = 1; b <= 14; ++b) record += bound_text(bounds[static_cast<std::size_t>(b)]);
   for (int cell = 1; cell <= 300; ++cell) record += "0      ";
@@ -234,8 +234,7 @@ void import_case_creditors(const std::string& case_path, int slot) {
   if (slot < 1 || slot > plan_slot_count) throw SuiteError("plan slot " + std::to_string(slot) + " does not exist");
   const std::filesystem::path creditor_path = host_path(case_creditor_name(case_path));
   const std::optional<std::string> creditors = read_whole_file(creditor_path);
-  if (!creditors)
-    throw SuiteError("cannot create a plan: the case has no creditor file " + creditor_path.string());
+  if (!creditors) throw SuiteError("cannot create a plan: the case has no creditor file " + creditor_path.string());
   if (record_count(creditors->size(), creditor_length) < leading_records)
     throw SuiteError("cannot create a plan: the creditor file " + creditor_path.string() +
                      " is incomplete (no attorney record)");

@@ -15,22 +15,22 @@ namespace tallowmere {
 // member is its field number. Fields VELDOR does not read are named field_<k>.
 // A mark is set when its one-character field holds "X".
 struct CaseCreditorRecord {
-  std::string field_1;          //  1 (4)
-  std::string name;             //  2 (35) creditor's name
-  std::string field_3;          //  3 (35)
-  std::string field_4;          //  4 (35)
-  std::string field_5;          //  5 (35)
-  std::string field_6;          //  6 (35)
-  std::string field_7;          //  7 (1)
-  std::string field_8;          //  8 (1)
-  std::string field_9;          //  9 (1)
-  std::string field_10;         // 10 (1)
-  std::string field_11;         // 11 (1)
-  std::string field_12;         // 12 (1)
-  std::string field_13;         // 13 (1)
-  std::string field_14;         // 14 (1)
-  std::string field_15;         // 15 (1)
-  std::string field_16;         // 16 (1)
+  std::string field_1;   //  1 (4)
+  std::string name;      //  2 (35) creditor's name
+  std::string field_3;   //  3 (35)
+  std::string field_4;   //  4 (35)
+  std::string field_5;   //  5 (35)
+  std::string field_6;   //  6 (35)
+  std::string field_7;   //  7 (1)
+  std::string field_8;   //  8 (1)
+  std::string field_9;   //  9 (1)
+  std::string field_10;  // 10 (1)
+  std::string field_11;  // 11 (1)
+  std::string field_12;  // 12 (1)
+  std::string field_13;  // 13 (1)
+  std::string field_14;  // 14 (1)
+  std::string field_15;  // 15 (1)
+  std::string field_16;  // 16 (1)
   // Intent marks 17..26 -> intent letters "NTDRASMJCV".
   std::string mark_offset;          // 17 (1) N
   std::string mark_retain;          // 18 (1) T
@@ -44,12 +44,12 @@ struct CaseCreditorRecord {
   std::string mark_judicial_avoid;  // 26 (1) V
   // Debt-type marks 27..32 -> debt types "EMSPIU"; 27 also excludes the
   // creditor from every plan.
-  std::string mark_exclude;    // 27 (1) E
-  std::string mark_mortgage;   // 28 (1) M
-  std::string mark_secured;    // 29 (1) S
-  std::string mark_priority;   // 30 (1) P
-  std::string mark_special;    // 31 (1) I
-  std::string mark_unsecured;  // 32 (1) U
+  std::string mark_exclude;     // 27 (1) E
+  std::string mark_mortgage;    // 28 (1) M
+  std::string mark_secured;     // 29 (1) S
+  std::string mark_priority;    // 30 (1) P
+  std::string mark_special;     // 31 (1) I
+  std::string mark_unsecured;   // 32 (1) U
   std::string field_33;         // 33 (1)
   std::string mortgage_amount;  // 34 (10) plan amount of a mortgage creditor when not 0
   std::string field_35;         // 35 (8)

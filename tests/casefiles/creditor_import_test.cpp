@@ -57,9 +57,9 @@ TEST(CreditorImport, AttorneyRowAndInitialPlanValues) {
   EXPECT_EQ(f[rf::claim], "     1500");
   EXPECT_EQ(f[rf::secured_value], "      200");
   EXPECT_EQ(f[rf::plan_amount], "     1500");
-  EXPECT_EQ(f[rf::status] + f[rf::disposition] + f[rf::how_paid] + f[rf::debt_type] + f[rf::intent] +
-                f[rf::contingency],
-            "NIFARN");
+  EXPECT_EQ(
+      f[rf::status] + f[rf::disposition] + f[rf::how_paid] + f[rf::debt_type] + f[rf::intent] + f[rf::contingency],
+      "NIFARN");
   EXPECT_EQ(f[rf::interest_percent], "  0");
   EXPECT_EQ(f[rf::months], "12");
   for (int m = 1; m <= 60; ++m) EXPECT_EQ(f[rf::first_month + m - 1], "      0");
@@ -121,14 +121,14 @@ TEST(CreditorImport, PlanAmountRules) {
       {"5000", "5000", "", false, "     5000", "  0"},
       {"5000", "NOMINAL", "", false, "     5000", "  0"},  // no number: value 0
       {"5000", "3000", "1500", true, "     1500", " 10"},
-      {"5000", "3000", "", true, "     3000", " 10"},      // field 34 blank: the claim/value rule
+      {"5000", "3000", "", true, "     3000", " 10"},  // field 34 blank: the claim/value rule
       {"5000", "6000", "   0", true, "     5000", " 10"},
       {"5000", "3000", "1500", false, "     3000", "  0"},  // field 34 only counts for a mortgage
   };
   std::vector<CaseCreditorRecord> records;
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    CaseCreditorRecord record = creditor("CREDITOR " + std::string(1, static_cast<char>('A' + i)), cases[i].claim,
-                                         cases[i].value);
+    CaseCreditorRecord record =
+        creditor("CREDITOR " + std::string(1, static_cast<char>('A' + i)), cases[i].claim, cases[i].value);
     record.mortgage_amount = cases[i].mortgage_amount;
     if (cases[i].mortgage) {
       record.mark_mortgage = "X";
@@ -170,8 +170,8 @@ TEST(CreditorImport, NoneLinesOfRemarksAndCollateralBecomeBlank) {
   };
   const auto rows = creditor_rows(import_of(with_lines(attorney()), {with_lines(creditor("BANK"))}));
   for (const auto& f : rows) {
-    EXPECT_EQ(f[rf::collateral], left_justify("NONE OF LINE ONE", 60) + std::string(120, ' ') +
-                                     left_justify("1998 FORD", 60));
+    EXPECT_EQ(f[rf::collateral],
+              left_justify("NONE OF LINE ONE", 60) + std::string(120, ' ') + left_justify("1998 FORD", 60));
     EXPECT_EQ(f[rf::remarks], left_justify("NONE HERE", 50) + std::string(50, ' '));
     EXPECT_EQ(f[rf::contingency], "D");
   }

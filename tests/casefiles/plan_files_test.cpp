@@ -153,7 +153,7 @@ TEST(PlanSlots, SlotInUseWithoutCreditorFileLoadsWithNoCreditors) {
     EXPECT_EQ(plan.creditor_count(), 0);
     EXPECT_EQ(plan.row(8).field(rf::name), std::string(35, ' '));
     EXPECT_EQ(plan.value(pv::plan_remarks), std::string(100, ' '));  // no header record either
-    EXPECT_EQ(folder.listing(), listing);  // nothing created
+    EXPECT_EQ(folder.listing(), listing);                            // nothing created
   }
 }
 
@@ -210,6 +210,35 @@ TEST(PlanSlots, FailedStoreLeavesTheSlotAsItWas) {
         expect_same_plan(read_stored_plan(folder.case_path, 3 - slot), other);
       }
     }
+  }
+}
+
+// The import writes the same three files: a default plan made over a slot
+// in use (F4) that fails part-way leaves the old plan in place.
+TEST(PlanSlots, FailedImportLeavesTheSlotAsItWas) {
+  for (bool repeat : {false, true}) {
+    CaseFolder folder;
+    put_case(folder);
+    import_case_creditors(folder.case_path, 2);
+    Plan edited = read_stored_plan(folder.case_path, 2);
+    edited.value(pv::plan_duration) = "60";
+    write_stored_plan(folder.case_path, 2, edited);
+    const std::string before = slot_bytes(folder, 2) + *folder.get("SMITH.PLD");
+    const std::string listing = folder.listing();
+    bool imported = false;
+    for (int k = 1; k < 100 && !imported; ++k) {
+      set_file_fault({FileOp::any, k, EIO, repeat});
+      try {
+        import_case_creditors(folder.case_path, 2);
+        imported = true;
+      } catch (const SuiteError&) {
+        EXPECT_EQ(slot_bytes(folder, 2) + *folder.get("SMITH.PLD"), before) << "fault at " << k;
+        EXPECT_EQ(folder.listing(), listing) << "fault at " << k;
+      }
+      clear_file_fault();
+    }
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(read_stored_plan(folder.case_path, 2).value(pv::plan_duration), "0 ");
   }
 }
 

@@ -89,11 +89,9 @@ TEST(LoadPlan, ListTextsAndColours) {
   // The list as it waits for the first key (the scripted console has none).
   ScriptedConsole waiting;
   EXPECT_THROW(load_plan(waiting, c.folder.case_path, plan, current_plan), KeysExhausted);
-  EXPECT_EQ(waiting.row_text(21),
-            row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
+  EXPECT_EQ(waiting.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
   EXPECT_EQ(waiting.row_text(22), row80(at("THEN PRESS  <ENTER>.", 31)));
-  EXPECT_EQ(waiting.row_text(23),
-            labels("  AVAIL ", "  EMPTY ", "  AVAIL "));
+  EXPECT_EQ(waiting.row_text(23), labels("  AVAIL ", "  EMPTY ", "  AVAIL "));
   EXPECT_EQ(waiting.row_text(24), row80(at("PLANS AVAILABLE FOR LOADING END WITH  'AVAIL'.", 18)));
   EXPECT_EQ(waiting.row_text(25), std::string(80, ' '));
   for (int r : {21, 22, 24})
@@ -145,8 +143,7 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
     EXPECT_THROW(delete_plan(console, c.folder.case_path, 2), KeysExhausted);
     EXPECT_EQ(console.row_text(21),
               row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO DELETE.", 11)));
-    EXPECT_EQ(console.row_text(23),
-              labels("  AVAIL ", "  AVAIL ", "  AVAIL "));
+    EXPECT_EQ(console.row_text(23), labels("  AVAIL ", "  AVAIL ", "  AVAIL "));
     EXPECT_EQ(console.row_text(24), row80(at("PLANS AVAILABLE FOR DELETING END WITH 'AVAIL'.", 18)));
     for (int col = 23; col <= 29; ++col) EXPECT_EQ(console.cell(23, col).bg, 0);
     EXPECT_EQ(highlighted_slot(console), 1);
@@ -157,7 +154,7 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
     int slot;
   };
   const std::vector<Step> steps{
-      {2, {right}, 3}, {2, {left}, 3}, {2, {left, left}, 1}, {2, {right, right}, 1},
+      {2, {right}, 3}, {2, {left}, 3},  {2, {left, left}, 1},   {2, {right, right}, 1},
       {1, {}, 2},      {1, {right}, 3}, {1, {right, right}, 2}, {1, {left}, 3},
       {3, {}, 1},      {3, {right}, 2}, {3, {left}, 2},
   };
@@ -219,8 +216,7 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
   ScriptedConsole next;
   EXPECT_THROW(store_plan(next, c.folder.case_path, plan, current_plan), KeysExhausted);
   EXPECT_EQ(next.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE LOCATION TO SAVE TO.", 13)));
-  EXPECT_EQ(next.row_text(23),
-            labels("  FILED ", "  FILED ", "  EMPTY "));
+  EXPECT_EQ(next.row_text(23), labels("  FILED ", "  FILED ", "  EMPTY "));
   EXPECT_EQ(next.row_text(24), row80(at("PLANS THAT HAVE BEEN STORED END WITH  'FILED'.", 18)));
 }
 
@@ -256,10 +252,8 @@ TEST(ChoosePlanSlot, AnySlotAndNothingWritten) {
   const SlotChoice choice = choose_plan_slot(console, c.folder.case_path);
   EXPECT_FALSE(choice.cancelled);
   EXPECT_EQ(choice.slot, 3);
-  EXPECT_EQ(console.row_text(21),
-            row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
-  EXPECT_EQ(console.row_text(23),
-            labels("  USED  ", "  EMPTY ", "  EMPTY "));
+  EXPECT_EQ(console.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
+  EXPECT_EQ(console.row_text(23), labels("  USED  ", "  EMPTY ", "  EMPTY "));
   EXPECT_EQ(console.row_text(24), row80(at("AVAIL MEANS CURRENTLY USED EMPTY MEANS UNUSED.", 18)));
   EXPECT_EQ(highlighted_slot(console), 3);
 
