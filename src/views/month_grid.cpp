@@ -71,9 +71,9 @@ std::string month_amounts_text(const std::array<double, plan_months + 1>& cents,
 void draw_month_page(Console& console, const Plan& plan, const PlanCalendar& calendar, int page, int window_top) {
   for (int r = 9; r <= 11; ++r) fill_blanks(console, reverse_video, r, 1, Console::columns);
   print_in_row(console, 9, 1, std::string(view_page_text) + two_digits(page + 2) + std::string(of_pages_text));
-  print_in_row(console, 10, 1,
-               std::string(months_text) + two_digits(6 * page + 1) + std::string(through_text) +
-                   two_digits(6 * page + 6));
+  print_in_row(
+      console, 10, 1,
+      std::string(months_text) + two_digits(6 * page + 1) + std::string(through_text) + two_digits(6 * page + 6));
   print_in_row(console, 10, 29, month_heading_text(page));
   if (valid_page(page)) {
     std::string labels;

@@ -36,8 +36,7 @@ constexpr std::array<TotalLine, 4> total_lines{{
     {synopsis_total_label, mt::total_monthly_payment},
 }};
 
-std::string synopsis_line(int first_month, std::string_view label,
-                          const std::array<double, plan_months + 1>& cents) {
+std::string synopsis_line(int first_month, std::string_view label, const std::array<double, plan_months + 1>& cents) {
   std::string line = left_justify(number_text(static_cast<double>(first_month)), synopsis_prefix_width);
   line += label;
   for (int k = first_month; k < first_month + 6; ++k) line += format_picture(cents[k] / 100, synopsis_amount_picture);

@@ -54,7 +54,8 @@ struct PrintOutcome {
 // user to say the printer is ready, sends it. Never throws for a failing
 // printer: the reason comes back in the outcome. The plan is not changed.
 // The caller redraws the key line and the prompt, then shows the outcome
-// with show_print_notice.
+// with show_print_notice; it stands on row 24 until the user's next key,
+// after which the caller shows the prompt again.
 PrintOutcome print_synopsis(Console& console, const Plan& plan);
 
 // The outcome's message on row 24 in reverse video, over the prompt.

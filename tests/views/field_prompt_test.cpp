@@ -20,10 +20,13 @@ TEST(FieldPrompt, RowsByPromptId) {
   };
   const std::string month_line = row_of({{12, "ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR"}});
   const Case cases[] = {
-      {2, {blank_row, row_of({{10, "ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN."}}), blank_row, blank_row}},
+      {2,
+       {blank_row, row_of({{10, "ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN."}}), blank_row,
+        blank_row}},
       {5,
        {row_of({{22, "PRESS THE APPROPRIATE LETTER  (STATUS)"}}), blank_row,
-        row_of({{23, "N = CREDITOR HAS NOT BEEN CALCULATED"}}), row_of({{23, "Y = ....CREDITOR HAS BEEN CALCULATED"}})}},
+        row_of({{23, "N = CREDITOR HAS NOT BEEN CALCULATED"}}),
+        row_of({{23, "Y = ....CREDITOR HAS BEEN CALCULATED"}})}},
       {8,
        {row_of({{21, "PRESS THE APPROPRIATE LETTER (TYPE DEBT)"}}),
         row_of({{19, "A = .ATTORNEY                P = ..PRIORITY"}}),

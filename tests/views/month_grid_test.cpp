@@ -65,9 +65,7 @@ TEST_F(MonthGridTest, FirstMonthPageDrawsHeaderTotalsAndWindow) {
   // Spacer rows above the first creditor: blank from column 28 to 79 in grey.
   for (int r = 12; r <= 15; ++r) expect_row(r, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
   // The names stay from the essential-data page; the amounts start at 28.
-  expect_row(16,
-             row_of({{1, "FIRST NATIONAL BANK OF SOME"},
-                     {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
+  expect_row(16, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
              "1-75 0/15, 76-80 15/0");
   expect_row(17, row_of({{1, "ACME"}, {28, " 1000.00" + zeros(5)}}), "1-75 7/0, 76-80 15/0");
   for (int r = 18; r <= 20; ++r) expect_row(r, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
@@ -116,9 +114,7 @@ TEST_F(MonthGridTest, CurrentRowShowsAmountsEvenForASpacerRow) {
   expect_row(17, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
 
   draw_month_rows(console, plan, 0, 5);
-  expect_row(12,
-             row_of({{1, "FIRST NATIONAL BANK OF SOME"},
-                     {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
+  expect_row(12, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
              "1-75 7/0, 76-80 15/0");
   expect_row(15, std::string(80, ' '), "1-80 7/0");
   expect_row(16, std::string(27, ' ') + zeros(6) + std::string(5, ' '), "1-75 0/15, 76-80 15/0");
@@ -131,9 +127,7 @@ TEST_F(MonthGridTest, ScrollingOnAMonthPageRedrawsNamesWithAmounts) {
   draw_month_page(console, plan, calendar, 0, 1);
   draw_month_rows(console, plan, 0, 2);
   // Columns 76-79 keep the grey blanks the page gave the spacer row before.
-  expect_row(15,
-             row_of({{1, "FIRST NATIONAL BANK OF SOME"},
-                     {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
+  expect_row(15, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
              "1-79 7/0, 80-80 15/0");
   expect_row(16, row_of({{1, "ACME"}, {28, " 1000.00" + zeros(5)}}), "1-75 0/15, 76-80 15/0");
   expect_row(17, std::string(80, ' '), "1-80 7/0");

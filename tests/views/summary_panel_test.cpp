@@ -64,8 +64,11 @@ TEST(PlanSummary, TotalPaidIsFlooredWithThousands) {
   struct Case {
     std::string stored, shown;
   };
-  const Case cases[] = {{"     16136", " 16,136"}, {"  16136.99", " 16,136"}, {"          ", "      0"},
-                        {"       999", "    999"}, {"    999999", "999,999"}};
+  const Case cases[] = {{"     16136", " 16,136"},
+                        {"  16136.99", " 16,136"},
+                        {"          ", "      0"},
+                        {"       999", "    999"},
+                        {"    999999", "999,999"}};
   for (const Case& c : cases) {
     ScriptedConsole console;
     Plan plan = summary_plan();

@@ -60,9 +60,11 @@ std::string set_body(const Plan& plan, int first_month, int from = 1, int to = 9
   lines.push_back("UNSECUREDS              " + amounts(plan.month_totals[mt::to_unsecureds], first_month) + " ");
   lines.push_back("TOTAL (NOT TRUSTEE)     " + amounts(plan.month_totals[mt::to_creditors], first_month) + " ");
   lines.push_back("TRUSTEE ALLOCATION      " + amounts(plan.month_totals[mt::trustee_allocation], first_month) + " ");
-  lines.push_back("TOTAL OF ALL PAY.       " + amounts(plan.month_totals[mt::total_monthly_payment], first_month) + " ");
+  lines.push_back("TOTAL OF ALL PAY.       " + amounts(plan.month_totals[mt::total_monthly_payment], first_month) +
+                  " ");
   std::string text;
-  for (int i = from; i <= to && i <= static_cast<int>(lines.size()); ++i) text += lines[static_cast<std::size_t>(i - 1)] + crlf;
+  for (int i = from; i <= to && i <= static_cast<int>(lines.size()); ++i)
+    text += lines[static_cast<std::size_t>(i - 1)] + crlf;
   return text;
 }
 
@@ -164,9 +166,8 @@ TEST(SynopsisPrintout, NothingCalculatedPrintsOneSetOfZeros) {
 }
 
 TEST(SynopsisHeading, SetsShowTheirOwnMonths) {
-  EXPECT_EQ(synopsis_heading(7),
-            "NAME                  IT     7        8        9        10       11       12  \r\n" +
-                std::string(78, '=') + crlf);
+  EXPECT_EQ(synopsis_heading(7), "NAME                  IT     7        8        9        10       11       12  \r\n" +
+                                     std::string(78, '=') + crlf);
 }
 
 // ---- the dialogue --------------------------------------------------------
@@ -184,7 +185,8 @@ class WatchingConsole : public ScriptedConsole {
 };
 
 bool same_plan(const Plan& a, const Plan& b) {
-  if (a.plan_values != b.plan_values || a.month_totals != b.month_totals || a.row_count() != b.row_count()) return false;
+  if (a.plan_values != b.plan_values || a.month_totals != b.month_totals || a.row_count() != b.row_count())
+    return false;
   for (int r = 1; r <= a.row_count(); ++r) {
     if (a.row(r).text != b.row(r).text || a.row(r).payments != b.row(r).payments) return false;
   }
@@ -225,7 +227,8 @@ TEST_F(PrintSynopsisTest, SendsThePrintoutAndLeavesNoWorkFile) {
   show_field_prompt(console, 2);
   show_print_notice(console, outcome);
   EXPECT_EQ(console.row_text(22), row_of({{10, "ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN."}}));
-  EXPECT_EQ(trim_right(console.row_text(24)).find("PRINTED TO " + target), static_cast<std::size_t>(40 - (11 + target.size()) / 2));
+  EXPECT_EQ(trim_right(console.row_text(24)).find("PRINTED TO " + target),
+            static_cast<std::size_t>(40 - (11 + target.size()) / 2));
   EXPECT_EQ(colour_runs(console, 24), "1-80 0/15");
 }
 

@@ -33,7 +33,8 @@ struct Piece {
 };
 inline std::string row_of(std::initializer_list<Piece> pieces) {
   std::string row(Console::columns, ' ');
-  for (const Piece& piece : pieces) row.replace(static_cast<std::size_t>(piece.column - 1), piece.text.size(), piece.text);
+  for (const Piece& piece : pieces)
+    row.replace(static_cast<std::size_t>(piece.column - 1), piece.text.size(), piece.text);
   return row;
 }
 
