@@ -110,9 +110,9 @@ inline constexpr std::string_view release_intents = "VCSNDJA";
 // The letter set of a one-letter field 5..10.
 std::string_view letter_set(int field);
 
-// The words edit_value_field may put into fields 2, 3, 4, 11 and 12.
-inline constexpr std::array<std::string_view, 7> valuation_words{"UNKNOWN", "NOMINAL", "ESTIMTD", " MARKET",
-                                                                 "   COST", "WHOLSLE", "SALVAGE"};
+// The words edit_value_field may put into fields 2, 3, 4, 11 and 12 (read
+// as 0 wherever a number is needed) are listed with their letters in
+// frame/field_editors.h (valuation_words).
 
 // ---- money ---------------------------------------------------------------
 // The trustee's ten percent of a payment in cents, half a cent up:
