@@ -2,7 +2,6 @@
 // plan amount, interest, months) and cents shown as dollars (month payments,
 // the available amount). Both draw in the colours the caller set.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -90,9 +89,7 @@ std::string number_in_field(std::string_view text, std::size_t width) {
 }
 
 // (blank + text) cut to `width` from the left: the last character drops off.
-std::string drop_last(std::string_view text, std::size_t width) {
-  return left_justify(" " + std::string(text), width);
-}
+std::string drop_last(std::string_view text, std::size_t width) { return left_justify(" " + std::string(text), width); }
 
 std::string_view valuation_word(char letter) {
   for (const auto& entry : valuation_words) {
@@ -118,7 +115,7 @@ int edit_value_field(Console& console, int row, int column, int width, std::stri
       print_at(console, row, column, text);
       continue;
     }
-    const char ch = static_cast<char>(std::toupper(pressed.code));
+    const char ch = ascii_upper(pressed.code);
     if (ch == '\0' || value_charset.find(ch) == std::string_view::npos) continue;
     // The first key replaces the old value; a zero (or a word) is replaced
     // by what is typed, digits are appended at the right.
@@ -127,7 +124,8 @@ int edit_value_field(Console& console, int row, int column, int width, std::stri
       untouched = false;
     }
     if (read_number(text) == 0) text = std::string(length, ' ');
-    text = number_in_field(text + ch, length);
+    text += ch;
+    text = number_in_field(text, length);
     if (const auto word = valuation_word(ch); !word.empty()) text = right_justify(word, length);
     print_at(console, row, column, text);
   }
@@ -154,7 +152,7 @@ int edit_cents_field(Console& console, int row, int column, int width, std::stri
       show_value();
       continue;
     }
-    const char ch = static_cast<char>(std::toupper(pressed.code));
+    const char ch = ascii_upper(pressed.code);
     if (ch == '\0' || cents_charset.find(ch) == std::string_view::npos) continue;
     if (untouched) {
       text = right_justify("0", length);
@@ -163,7 +161,8 @@ int edit_cents_field(Console& console, int row, int column, int width, std::stri
     if (read_number(text) == 0) text = std::string(length, ' ');
     // Digits push in from the right; with every place full the leftmost
     // one drops off.
-    text = right_justify(text + ch, length);
+    text += ch;
+    text = right_justify(text, length);
     show_value();
   }
   // Ended before anything was typed or deleted, the text is what the caller

@@ -2,7 +2,6 @@
 // count) and a block of lines (remarks, collateral). Both draw black on
 // white and know overwrite and insert mode.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -81,7 +80,7 @@ bool all_blank(std::string_view text) { return text.find_first_not_of(' ') == st
 bool begins_with_none(std::string_view text) {
   if (text.size() < none_word.size()) return false;
   for (std::size_t i = 0; i < none_word.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(text[i])) != none_word[i]) return false;
+    if (ascii_upper(static_cast<unsigned char>(text[i])) != none_word[i]) return false;
   }
   return true;
 }
@@ -122,8 +121,8 @@ void delete_shifting(std::string& text, std::size_t i, std::size_t length) {
 
 }  // namespace
 
-int edit_text_line(Console& console, int row, int column, int width, std::string& text,
-                   CharsetChoice charset_choice, ArrowMode arrow_mode) {
+int edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
+                   ArrowMode arrow_mode) {
   const std::string_view charset = charset_choice == CharsetChoice::name ? name_charset : text_charset;
   const int w = std::max(width, 0);
   const auto length = static_cast<std::size_t>(w);
@@ -261,8 +260,8 @@ int edit_text_block(Console& console, int row, int column, int width, std::strin
       case scan::home: p = (line_of(p) - 1) * line_width + 1; break;
       case scan::end: {
         const int first = (line_of(p) - 1) * line_width + 1;
-        const auto line = std::string_view(text).substr(static_cast<std::size_t>(first - 1),
-                                                        static_cast<std::size_t>(line_width));
+        const auto line =
+            std::string_view(text).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(line_width));
         const auto last = line.find_last_not_of(' ');
         p = first + (last == std::string_view::npos ? 0 : static_cast<int>(last));
         break;

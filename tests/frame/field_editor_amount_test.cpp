@@ -102,7 +102,7 @@ TEST(EditCentsField, TypedKeysGiveTheCentsAndTheDollarPicture) {
       {6, "  1250", "3", "     3", "   0.03"},
       {6, "  1250", "3\b", "      ", "   0.00"},
       {6, "  1250", "3\b45", "    45", "   0.45"},
-      {6, "  1250", "\b", "   125", "   1.25"},  // Backspace counts as a change
+      {6, "  1250", "\b", "   125", "   1.25"},   // Backspace counts as a change
       {6, "  1250", "\b4", "  1254", "  12.54"},  // so the next digit is appended
       {6, "      ", "1234567", "234567", "2345.67"},
       {6, "999999", "1", "     1", "   0.01"},

@@ -100,9 +100,8 @@ TEST(FieldEditorExitKeys, TextLineWithArrowsMovingInside) {
 }
 
 TEST(FieldEditorExitKeys, TextBlock) {
-  check_exit_keys(
-      [](Console& console, std::string& text) { return edit_text_block(console, 17, 16, 100, text, 2); },
-      std::string(100, 'x'), &ExitRow::block);
+  check_exit_keys([](Console& console, std::string& text) { return edit_text_block(console, 17, 16, 100, text, 2); },
+                  std::string(100, 'x'), &ExitRow::block);
 }
 
 TEST(FieldEditorExitKeys, ValueField) {
@@ -118,16 +117,18 @@ TEST(FieldEditorExitKeys, CentsField) {
 // Keys an editor neither ends on nor edits with leave text and screen as
 // they were.
 TEST(FieldEditorExitKeys, IgnoredKeysChangeNothing) {
-  const DosKey ignored[] = {DosKey::character(3), DosKey::scan(84), DosKey::scan(45), DosKey::scan(119),
-                            DosKey::character('%'), DosKey::character(200)};
+  const DosKey ignored[] = {DosKey::character(3), DosKey::scan(84),       DosKey::scan(45),
+                            DosKey::scan(119),    DosKey::character('%'), DosKey::character(200)};
   const struct {
     const char* name;
     Editor editor;
     std::string initial;
   } editors[] = {
-      {"line", [](Console& c, std::string& t) { return edit_text_line(c, 5, 10, 3, t, CharsetChoice::name, ArrowMode::exit); },
+      {"line",
+       [](Console& c, std::string& t) { return edit_text_line(c, 5, 10, 3, t, CharsetChoice::name, ArrowMode::exit); },
        "ABC"},
-      {"block", [](Console& c, std::string& t) { return edit_text_block(c, 17, 16, 100, t, 2); }, std::string(100, 'x')},
+      {"block", [](Console& c, std::string& t) { return edit_text_block(c, 17, 16, 100, t, 2); },
+       std::string(100, 'x')},
       {"value", [](Console& c, std::string& t) { return edit_value_field(c, 16, 20, 9, t); }, "     1200"},
       {"cents", [](Console& c, std::string& t) { return edit_cents_field(c, 16, 20, 6, t); }, "  1250"},
   };
@@ -152,8 +153,8 @@ TEST(FieldEditorShapes, OddWidthsAndLineCountsStayInsideTheText) {
     console.push({DosKey::scan(scan::del), DosKey::scan(scan::ins), DosKey::character('c'), DosKey::scan(scan::end),
                   DosKey::scan(scan::home)});
     if (arrows) {
-      console.push({DosKey::scan(scan::down), DosKey::scan(scan::up), DosKey::scan(scan::left),
-                    DosKey::scan(scan::right)});
+      console.push(
+          {DosKey::scan(scan::down), DosKey::scan(scan::up), DosKey::scan(scan::left), DosKey::scan(scan::right)});
     }
     console.push(DosKey::scan(scan::f1));
   };

@@ -90,6 +90,7 @@ TEST(EditTextLine, KeySequencesGiveTextExitKeyAndScreen) {
   const auto M = ArrowMode::move;
   const auto block = CursorShape::block;
   const auto under = CursorShape::underline;
+  // clang-format off
   const LineCase cases[] = {
       {"none and more words becomes NONE", 12, std::string(12, ' '), T, X, {"none of it", enter},
        "NONE        ", key::down, "rrrrrrrrrrcc", 20, block},
@@ -132,15 +133,15 @@ TEST(EditTextLine, KeySequencesGiveTextExitKeyAndScreen) {
       {"name charset takes {}, not the blank or %", 5, "ABCDE", N, M, {" %{}~"}, "{}~DE", 0, "rrrcc", 13,
        block},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedConsole console;
     show_field(console, line_row, line_column, c.before);
     push_keys(console, c.keys);
     std::string text = c.before;
-    const int code = run_until_exit([&] {
-      return edit_text_line(console, line_row, line_column, c.width, text, c.charset, c.arrows);
-    });
+    const int code = run_until_exit(
+        [&] { return edit_text_line(console, line_row, line_column, c.width, text, c.charset, c.arrows); });
     EXPECT_EQ(text, c.after);
     EXPECT_EQ(code, c.exit_key);
     EXPECT_EQ(printed_mask(console, line_row, line_column, c.width), c.mask);
@@ -175,6 +176,7 @@ TEST(EditTextBlock, KeySequencesGiveTextExitKeyAndCursor) {
   const std::string hello = "HELLO" + filled(' ', 95);
   std::vector<KeyPiece> fifty_rights(50, right);
   fifty_rights.push_back("x");
+  // clang-format off
   const BlockCase cases[] = {
       {"a blank remarks block becomes NONE and 96 blanks", 100, 2, blank100, {enter}, "NONE" + filled(' ', 96),
        key::right, 17, 16},
@@ -202,6 +204,7 @@ TEST(EditTextBlock, KeySequencesGiveTextExitKeyAndCursor) {
       {"keys outside the text charset are ignored", 100, 2, blank100, {"%[{", DosKey::character(chr::tab)}, blank100,
        0, 17, 16},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptedConsole console;
@@ -224,8 +227,7 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, "X", backspace, backspace});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
-              0);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), 0);
     // "X" then two Backspaces: position 51 and 50 blanked, nothing else printed.
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 49) + " ");
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), " " + filled('b', 49));
@@ -239,8 +241,7 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, ins, "X"});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
-              0);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), 0);
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 50));
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), "X" + filled('b', 49));
     EXPECT_EQ(printed_mask(console, block_row, block_column, 50), filled('r', 50));
