@@ -64,6 +64,17 @@ std::string_view body_of(std::string_view line) {
   return line.size() > synopsis_prefix_width ? line.substr(synopsis_prefix_width) : std::string_view();
 }
 
+// A notice longer than the row loses the middle, not the end: the reason of
+// a failure stands last and must stay readable.
+std::string fit_in_row(const std::string& text) {
+  constexpr std::size_t width = Console::columns;
+  if (text.size() <= width) return text;
+  constexpr std::string_view gap = "...";
+  const std::size_t head = (width - gap.size()) / 2;
+  const std::size_t tail = width - gap.size() - head;
+  return text.substr(0, head) + std::string(gap) + text.substr(text.size() - tail);
+}
+
 }  // namespace
 
 std::vector<std::string> synopsis_set_lines(const Plan& plan) {
@@ -173,7 +184,7 @@ PrintOutcome print_synopsis(Console& console, const Plan& plan) {
 
 void show_print_notice(Console& console, const PrintOutcome& outcome) {
   fill_blanks(console, reverse_video, prompt_last_row, 1, Console::columns);
-  const std::string_view text = std::string_view(outcome.message).substr(0, Console::columns);
+  const std::string text = fit_in_row(outcome.message);
   print_in_row(console, prompt_last_row, 1 + static_cast<int>(Console::columns - text.size()) / 2, text);
 }
 

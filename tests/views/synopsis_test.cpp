@@ -244,11 +244,13 @@ TEST_F(PrintSynopsisTest, AnyKeyStartsAPrintThroughACommand) {
 
 TEST_F(PrintSynopsisTest, AFailingPrinterIsReportedAndThePlanKept) {
   struct Case {
-    std::string destination, reason;
+    std::string destination, reason, row_end;
   };
   const Case cases[] = {
-      {"|cat > /dev/null; exit 3", "exit status 3"},
-      {(folder / "no such folder" / "out.prn").string(), "no such folder/out.prn"},
+      {"|cat > /dev/null; exit 3", "exit status 3", "exit status 3"},
+      // A long path: the row keeps the reason at its end.
+      {(folder / "no such folder" / std::string(40, 'x')).string(), "no such folder/xxx",
+       ": No such file or directory"},
   };
   for (const Case& c : cases) {
     testing::EnvironmentGuard printer("TALLOWMERE_PRINTER", c.destination);
@@ -258,12 +260,14 @@ TEST_F(PrintSynopsisTest, AFailingPrinterIsReportedAndThePlanKept) {
     EXPECT_TRUE(outcome.message.starts_with("NOT PRINTED: ")) << outcome.message;
     EXPECT_NE(outcome.message.find(c.reason), std::string::npos) << outcome.message;
     EXPECT_TRUE(same_plan(plan, plan_of_36_months()));
+    EXPECT_EQ(folder.listing(), "");
 
     show_field_prompt(console, 5);
     show_print_notice(console, outcome);
     EXPECT_EQ(console.row_text(21), row_of({{22, "PRESS THE APPROPRIATE LETTER  (STATUS)"}}));
-    const std::string shown = outcome.message.substr(0, 80);
-    EXPECT_NE(console.row_text(24).find(shown), std::string::npos) << console.row_text(24);
+    const std::string row_24 = trim_right(console.row_text(24));
+    EXPECT_NE(row_24.find("NOT PRINTED: "), std::string::npos) << row_24;
+    EXPECT_TRUE(row_24.ends_with(c.row_end)) << row_24;
     EXPECT_EQ(colour_runs(console, 24), "1-80 0/15");
   }
 }
