@@ -1,0 +1,280 @@
+// The command keys of the plan editor: help, the plan slot operations, the
+// default plan, copying amounts, calculating, remarks, collateral, the status
+// reset, the printed synopsis, the estimate and the disposable income.
+#include <string>
+
+#include "calc/calculate_command.h"
+#include "casefiles/creditor_import.h"
+#include "casefiles/plan_slots.h"
+#include "editor/ask_choice.h"
+#include "editor/entry_rules.h"
+#include "editor/plan_editor.h"
+#include "frame/field_editors.h"
+#include "frame/key_codes.h"
+#include "suite/error.h"
+#include "suite/number.h"
+#include "views/estimate_screen.h"
+#include "views/field_prompt.h"
+#include "views/key_help.h"
+#include "views/month_grid.h"
+#include "views/summary_panel.h"
+#include "views/synopsis.h"
+
+namespace tallowmere {
+
+namespace {
+
+constexpr std::string_view current_creditor_text = "CURRENT CREDITOR = ";
+constexpr std::string_view current_plan_text = "CURRENT PLAN = ";
+constexpr std::string_view creditor_remarks_text = " ENTER  REMARKS ABOUT THIS CREDITOR ";
+constexpr std::string_view plan_remarks_text = " ENTER  REMARKS ABOUT THIS PLAN ";
+constexpr std::string_view collateral_text = " ENTER   COLLATERAL INFORMATION ";
+constexpr std::string_view press_enter_text = " PRESS <ENTER> WHEN COMPLETED ";
+constexpr std::string_view press_esc_text = " PRESS  <ESC> TO ABORT";
+
+void clear_window_area(Console& console) {
+  set_video(console, normal_video);
+  for (int r = 12; r <= 20; ++r) console.blank(r, 1, Console::columns);
+}
+
+// Edits a text block in the remarks or collateral form; Esc puts the old
+// text back.
+void edit_block_keeping_old_on_esc(Console& console, int row, int column, std::string& text, int lines) {
+  const std::string old_text = text;
+  std::string edited = text;
+  const int key = edit_text_block(console, row, column, static_cast<int>(text.size()), edited, lines);
+  text = key == key::esc ? old_text : left_justify(edited, old_text.size());
+}
+
+}  // namespace
+
+bool PlanEditor::run_creditor_command(int key) {
+  switch (key) {
+    case key::f1: show_help(); return true;
+    case key::f2: save_plan(); return true;
+    case key::f3: load_other_plan(); return true;
+    case key::f4: create_default_plan(); return true;
+    case key::f5: copy_payment(); return true;
+    case key::f6: delete_other_plan(); return true;
+    case key::f7: calculate(); return true;
+    case key::f8: enter_remarks(); return true;
+    case key::f9: enter_collateral(); return true;
+    case key::f10: reset_statuses(); return true;
+    case key::ctrl_p: print_plan_synopsis(); return true;
+    case key::ctrl_e: show_estimate(); return true;
+    default: return false;  // PgUp, PgDn and the rest: the same place is edited again
+  }
+}
+
+// A plan without creditors offers the commands that need no creditor.
+bool PlanEditor::run_plan_only_command(int key) {
+  switch (key) {
+    case key::f1: show_help(); return true;
+    case key::f2: save_plan(); return true;
+    case key::f3: load_other_plan(); return true;
+    case key::f4: create_default_plan(); return true;
+    case key::f6: delete_other_plan(); return true;
+    default: return false;
+  }
+}
+
+void PlanEditor::show_help() {
+  show_key_help(console_);
+  redraw_whole_screen();
+}
+
+void PlanEditor::save_plan() {
+  std::string failure;
+  try {
+    store_plan(console_, case_path_, plan_, state_.current_plan);
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  draw_key_line_now();
+  show_prompt();
+  if (!failure.empty()) show_failure(failure);
+}
+
+void PlanEditor::load_other_plan() {
+  std::string failure;
+  try {
+    if (!load_plan(console_, case_path_, plan_, state_.current_plan).cancelled) {
+      calendar_ = derive_calendar(plan_.value(pv::first_payment_date));
+      draw_plan_summary(console_, plan_);
+      enter_start_state();
+      draw_essential_page(console_, plan_, state_.window_top);
+      draw_no_creditors_note();
+      show_prompt();
+      draw_key_line_now();
+    }
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  draw_key_line_now();
+  show_prompt();
+  if (!failure.empty()) show_failure(failure);
+}
+
+void PlanEditor::create_default_plan() {
+  std::string failure;
+  try {
+    const SlotChoice choice = choose_plan_slot(console_, case_path_);
+    // The slot of the plan in memory is never replaced behind its back.
+    if (!choice.cancelled && choice.slot != state_.current_plan) import_case_creditors(case_path_, choice.slot);
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  draw_key_line_now();
+  show_prompt();
+  if (!failure.empty()) show_failure(failure);
+}
+
+void PlanEditor::delete_other_plan() {
+  std::string failure;
+  try {
+    delete_plan(console_, case_path_, state_.current_plan);
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  draw_key_line_now();
+  show_prompt();
+  if (!failure.empty()) show_failure(failure);
+}
+
+// F5 on a creditor's month: a pro-rata creditor's cells are the calculation's,
+// and the essential-data page has no cell under the cursor, so both do nothing.
+void PlanEditor::copy_payment() {
+  if (state_.current_page == essential_page) return;
+  if (plan_.row(state_.current_row).letter(rf::how_paid) == 'P') return;
+  clear_prompt_area(console_);
+  const std::string answer = ask_choice(console_, Question::month_count);
+  if (answer != "Q") {
+    const int cuts = copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer));
+    for (int i = 0; i < cuts; ++i) console_.beep();
+  }
+  draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
+  show_prompt();
+}
+
+void PlanEditor::copy_available() {
+  clear_prompt_area(console_);
+  const std::string answer = ask_choice(console_, Question::month_count);
+  if (answer != "Q") {
+    if (copy_available_forward(plan_, state_.month_cursor, read_number(answer)) > 0) console_.beep();
+  }
+  draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
+  show_prompt();
+}
+
+void PlanEditor::calculate() {
+  clear_prompt_area(console_);
+  const std::string answer = ask_choice(console_, Question::calculate);
+  clear_prompt_area(console_);
+  const ProgressReport report = [this](const ProgressMessage& message) {
+    set_video_now(reverse_video);
+    print_in_row(console_, message.row, message.column, message.text);
+  };
+  if (answer == "C") {
+    calculate_current_creditor(plan_, state_.current_row, report);
+  } else if (answer == "P") {
+    calculate_whole_plan(plan_, report);
+  }
+  set_video_now(normal_video);
+  draw_total_paid(console_, plan_);
+  draw_current_page();
+  show_prompt();
+}
+
+void PlanEditor::enter_remarks() {
+  clear_window_area(console_);
+  clear_prompt_area(console_);
+  const std::string answer = ask_choice(console_, Question::remarks);
+  if (answer == "C" || answer == "P") {
+    const bool creditor = answer == "C";
+    std::string& remarks = creditor ? plan_.row(state_.current_row).field(rf::remarks) : plan_.value(pv::plan_remarks);
+    set_video_now(normal_video);
+    if (creditor) {
+      print_in_row(console_, 20, 20, plan_.row(state_.current_row).field(rf::name));
+    } else {
+      print_in_row(console_, 20, 16, number_text(static_cast<double>(state_.current_plan)));
+    }
+    set_video_now(reverse_video);
+    print_in_row(console_, 17, 16, remarks.substr(0, 50));
+    print_in_row(console_, 18, 16, remarks.substr(50, 50));
+    if (creditor) {
+      print_in_row(console_, 20, 1, current_creditor_text);
+      print_in_row(console_, 13, 22, creditor_remarks_text);
+    } else {
+      print_in_row(console_, 20, 1, current_plan_text);
+      print_in_row(console_, 13, 24, plan_remarks_text);
+    }
+    print_in_row(console_, 14, 25, press_enter_text);
+    print_in_row(console_, 15, 29, press_esc_text);
+    edit_block_keeping_old_on_esc(console_, 17, 16, remarks, 2);
+  }
+  clear_window_area(console_);
+  draw_window_rows();
+  show_prompt();
+}
+
+void PlanEditor::enter_collateral() {
+  PlanRow& row = plan_.row(state_.current_row);
+  clear_window_area(console_);
+  print_in_row(console_, 20, 20, row.field(rf::name));
+  clear_prompt_area(console_);
+  std::string& collateral = row.field(rf::collateral);
+  for (int line = 0; line < 4; ++line) {
+    print_in_row(console_, 16 + line, 11, collateral.substr(static_cast<std::size_t>(line) * 60, 60));
+  }
+  print_in_row(console_, 20, 1, current_creditor_text);
+  print_in_row(console_, 12, 24, collateral_text);
+  print_in_row(console_, 13, 25, press_enter_text);
+  print_in_row(console_, 14, 29, press_esc_text);
+  edit_block_keeping_old_on_esc(console_, 16, 11, collateral, 4);
+  clear_window_area(console_);
+  draw_window_rows();
+  show_prompt();
+}
+
+void PlanEditor::reset_statuses() {
+  reset_status_indicators(plan_);
+  if (state_.current_page == essential_page) draw_essential_rows(console_, plan_, state_.window_top);
+}
+
+void PlanEditor::print_plan_synopsis() {
+  PrintOutcome outcome;
+  std::string failure;
+  try {
+    outcome = print_synopsis(console_, plan_);
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  draw_key_line_now();
+  show_prompt();
+  if (!failure.empty()) {
+    show_failure(failure);
+  } else {
+    show_print_notice(console_, outcome);
+  }
+}
+
+void PlanEditor::show_estimate() {
+  show_payment_estimate(console_, plan_);
+  redraw_whole_screen();
+}
+
+void PlanEditor::take_disposable_income() {
+  std::string failure;
+  try {
+    plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_path_), 7);
+  } catch (const SuiteError& error) {
+    failure = error.what();
+  }
+  set_video_now(normal_video);
+  print_in_row(console_, 2, 71, plan_.value(pv::disposable_income));
+  draw_plan_field(state_.plan_field_cursor, reverse_video);
+  show_prompt();
+  if (!failure.empty()) show_failure(failure);
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,103 @@
+// The plan editor, VELDOR's main screen: makes sure the case has a plan, lets
+// the user choose a plan slot, then edits one place of the screen at a time
+// in the creditor, month-totals and plan sections and runs the command keys,
+// until Esc.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/editor_state.h"
+#include "editor/plan.h"
+#include "platform/console.h"
+#include "views/video.h"
+
+namespace tallowmere {
+
+inline constexpr std::string_view creating_plan_text = "NO PLAN FOUND.  CREATING A PLAN.";
+inline constexpr int creating_plan_row = 12;
+inline constexpr int creating_plan_column = 25;
+
+// Shown in the window when a plan has no creditors (a slot whose creditor
+// file is missing, say): only its plan values can be edited then.
+inline constexpr std::string_view no_creditors_text = "THIS PLAN HAS NO CREDITORS: ONLY ITS PLAN VALUES CAN BE CHANGED.";
+inline constexpr std::string_view no_creditors_keys_text =
+    "F3 LOADS ANOTHER PLAN, F4 CREATES A DEFAULT PLAN, F2 SAVES, F6 DELETES, F1 HELP.";
+
+// Shown in the prompt area when a file, printer or import operation failed;
+// the reason goes on the rows between.
+inline constexpr std::string_view failure_heading_text = "THE COMMAND COULD NOT BE CARRIED OUT:";
+inline constexpr std::string_view failure_footing_text =
+    "THE PLAN ON SCREEN IS AS IT WAS. THE COMMAND CAN BE TRIED AGAIN.";
+
+class PlanEditor {
+ public:
+  PlanEditor(Console& console, std::string case_path);
+
+  // Start, main loop, end. A failure before a plan is chosen (the creditor
+  // file of a new case missing, an unreadable plan directory) is a SuiteError
+  // and nothing has been marked; afterwards failures are shown and the plan
+  // stays.
+  void run();
+
+  const Plan& plan() const { return plan_; }
+  const EditorState& state() const { return state_; }
+  const PlanCalendar& calendar() const { return calendar_; }
+
+ private:
+  // ---- start and screen (plan_editor.cpp)
+  bool choose_first_plan();
+  void show_main_screen();
+  bool has_creditors() const { return plan_.creditor_count() >= 1; }
+  void enter_start_state();
+  void draw_current_page();
+  void draw_window_rows();
+  void draw_no_creditors_note();
+  void redraw_whole_screen();
+  void draw_key_line_now();
+  void show_prompt();
+  void show_failure(const std::string& message);
+  void set_video_now(VideoColours colours);
+
+  // ---- the three sections (plan_editor.cpp)
+  void pass_creditor_section();
+  int edit_creditor_field();
+  void draw_creditor_field(VideoColours colours);
+  void act_in_creditor_section(int key);
+  void pass_month_totals_section();
+  void draw_available_cell(VideoColours colours);
+  void pass_plan_section();
+  void check_plan_entry(int plan_field, const std::string& old_text, const std::string& typed);
+  void draw_plan_field(int plan_field, VideoColours colours);
+
+  // ---- command keys (editor_commands.cpp)
+  bool run_creditor_command(int key);
+  bool run_plan_only_command(int key);
+  void show_help();
+  void save_plan();
+  void load_other_plan();
+  void create_default_plan();
+  void copy_payment();
+  void copy_available();
+  void delete_other_plan();
+  void calculate();
+  void enter_remarks();
+  void enter_collateral();
+  void reset_statuses();
+  void print_plan_synopsis();
+  void show_estimate();
+  void take_disposable_income();
+
+  Console& console_;
+  std::string case_path_;
+  Plan plan_;
+  PlanCalendar calendar_;
+  EditorState state_;
+  bool ended_ = false;
+};
+
+// Runs the plan editor once on the case at `case_path` (the DOS path every
+// case file name starts with).
+void run_plan_editor(Console& console, const std::string& case_path);
+
+}  // namespace tallowmere
