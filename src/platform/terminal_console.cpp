@@ -272,7 +272,12 @@ TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>()) {
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     throw SuiteError("TALLOWMERE needs a terminal: its input and output cannot be a file or a pipe");
   }
-  impl_->open();
+  try {
+    impl_->open();
+  } catch (...) {
+    end();
+    throw;
+  }
 }
 
 TerminalConsole::~TerminalConsole() { end(); }

@@ -14,7 +14,7 @@ class TerminalConsole : public Console {
  public:
   // How long the rest of an escape sequence may take to arrive before a
   // lone ESC counts as the Esc key.
-  static constexpr int escape_delay_ms = 150;
+  static constexpr int escape_delay_ms = 100;
 
   TerminalConsole();   // enters full-screen raw mode; SuiteError when no terminal
   ~TerminalConsole() override;  // restores the terminal

@@ -248,6 +248,8 @@ sleep 0.5
 tm pipe-pane -t "$session"
 wire_bytes=$(wc -c <"$work/wire" | tr -d ' ')
 wire_text=$(od -An -c "$work/wire" | tr -s ' ' | tr -d '\n')
+# Only the changed cell goes out, not the screen (a repaint is over 2000 bytes).
+[ "$wire_bytes" -gt 0 ] && [ "$wire_bytes" -lt 200 ] || fail "one changed cell sent $wire_bytes bytes to the terminal"
 
 # Too small: one line saying so, keys dropped; big enough again: all redrawn.
 tm resize-window -t "$session" -x 60 -y 20
