@@ -126,9 +126,11 @@ struct SortKey {
 // place i. Not stable; equal entries end up in the order these loops give.
 template <typename Before>
 void exchange_sort(std::vector<SortKey>& keys, std::size_t first, std::size_t last, Before before) {
-  for (std::size_t i = first; i < last; ++i)
-    for (std::size_t j = i + 1; j <= last; ++j)
+  for (std::size_t i = first; i < last; ++i) {
+    for (std::size_t j = i + 1; j <= last; ++j) {
       if (before(keys[j], keys[i])) std::swap(keys[i], keys[j]);
+    }
+  }
 }
 
 std::string bound_text(int bound) { return left_justify(number_text(static_cast<double>(bound)), 4); }
@@ -190,9 +192,10 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
 
   // Sort keys, 1-based like the rows they stand for.
   std::vector<SortKey> keys(n + 1);
-  for (std::size_t r = 1; r <= n; ++r)
+  for (std::size_t r = 1; r <= n; ++r) {
     keys[r] = {std::string_view(rows[r - 1]).substr(0, 35), static_cast<int>(group_order.find(types[r - 1])),
                static_cast<int>(r)};
+  }
 
   exchange_sort(keys, 1, n, [](const SortKey& a, const SortKey& b) { return a.group < b.group; });
 
@@ -211,9 +214,10 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
   for (std::size_t g = 0; g < group_order.size(); ++g) {
     const int start = bounds[2 * g + 1];
     const int end = bounds[2 * g + 2];
-    if (end > start)
+    if (end > start) {
       exchange_sort(keys, static_cast<std::size_t>(start), static_cast<std::size_t>(end),
                     [](const SortKey& a, const SortKey& b) { return b.name > a.name; });
+    }
     if (counts[g] > 0) {
       bounds[2 * g + 1] += spacer_rows;
       bounds[2 * g + 2] += spacer_rows;
@@ -221,7 +225,7 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
   }
 
   ImportedPlan plan;
-  plan.row_records.reserve(n + 2 * spacer_rows);
+  plan.row_records.reserve(n + 2 * static_cast<std::size_t>(spacer_rows));
   const std::string spacer(row_length, ' ');
   for (int s = 0; s < spacer_rows; ++s) plan.row_records.push_back(spacer);
   for (std::size_t k = 1; k <= n; ++k) plan.row_records.push_back(rows[static_cast<std::size_t>(keys[k].row) - 1]);
@@ -235,9 +239,10 @@ void import_case_creditors(const std::string& case_path, int slot) {
   const std::filesystem::path creditor_path = host_path(case_creditor_name(case_path));
   const std::optional<std::string> creditors = read_whole_file(creditor_path);
   if (!creditors) throw SuiteError("cannot create a plan: the case has no creditor file " + creditor_path.string());
-  if (record_count(creditors->size(), creditor_length) < leading_records)
+  if (record_count(creditors->size(), creditor_length) < leading_records) {
     throw SuiteError("cannot create a plan: the creditor file " + creditor_path.string() +
                      " is incomplete (no attorney record)");
+  }
 
   const std::optional<std::string> income = read_whole_file(host_path(case_income_name(case_path)));
   const ImportedPlan plan = build_imported_plan(
