@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The terminal console in a real terminal: runs build/e2e/key_echo in a
-# private tmux server (80x25) under TERM=tmux-256color, xterm-256color and
-# screen, sends every key the programs read (by tmux key names, which tmux
+# private tmux server (80x25) under TERM=tmux-256color, xterm-256color,
+# screen and linux, sends every key the programs read (by tmux key names, which tmux
 # turns into its xterm-style sequences whatever TERM says, and as raw bytes
 # in the other terminals' forms) and checks the DOS key that arrives; checks
 # glyphs, colours, cursor, line input, the too-small notice and resize, that
@@ -71,7 +71,8 @@ start_run() {
      echo EXIT-STATUS \$st; sleep 600" || fail "cannot open a tmux session"
   wait_for "KEY ECHO" || fail "$session: the program did not draw its screen"
   wait_for "TERM $2" || fail "$session: the pane's TERM is not $2: $(screen_line 2)"
-  [ "$(pane '#{alternate_on}')" = 1 ] || fail "$session: not on the alternate screen"
+  # The Linux console has no alternate screen.
+  [ "$2" = linux ] || [ "$(pane '#{alternate_on}')" = 1 ] || fail "$session: not on the alternate screen"
 }
 
 # Waits (at most $3 seconds) until screen line $1 reads exactly $2 (tmux
@@ -200,6 +201,23 @@ run_ends() {
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "$session: the cursor is still hidden after the end"
 }
 
+# cursor_shapes BLOCK UNDERLINE: Alt+B and Alt+U send these sequences (the
+# terminal's way of setting the cursor's shape; tmux keeps no record of it).
+cursor_shapes() {
+  local block=$1 underline=$2 i
+  : >"$work/shape"
+  tm pipe-pane -O -t "$session" "cat >> '$work/shape'"
+  sleep 0.3
+  tm send-keys -t "$session" M-b
+  for ((i = 0; i < 100; i++)); do grep -qF -- "$block" "$work/shape" && break; sleep 0.05; done
+  grep -qF -- "$block" "$work/shape" || fail "$session: Alt+B did not send the block cursor $(printf %q "$block")"
+  tm send-keys -t "$session" M-u
+  for ((i = 0; i < 100; i++)); do grep -qF -- "$underline" "$work/shape" && break; sleep 0.05; done
+  grep -qF -- "$underline" "$work/shape" ||
+    fail "$session: Alt+U did not send the underline cursor $(printf %q "$underline")"
+  tm pipe-pane -t "$session"
+}
+
 program_pid() { screen_line 2 | awk '{print $2}'; }
 
 # --- TERM=tmux-256color, tmux's own default-terminal -------------------------
@@ -226,6 +244,8 @@ tm send-keys -t "$session" M-l
 wait_for "LINE?" || fail "line input did not start"
 tm send-keys -t "$session" a b c BSpace d Enter
 wait_for "LINE: abd|" || fail "line input gave: $(screen_line 10)"
+
+cursor_shapes $'\e[1 q' $'\e[3 q'
 
 # Idle: waiting for a key blocks, it does not poll.
 pid=$(program_pid)
@@ -284,6 +304,14 @@ cyan=$(line_colours 3)
 key_table
 tm send-keys -t "$session" M-a
 run_ends 134
+
+# --- TERM=linux: no Ctrl+arrows in its terminfo, its own cursor sequence ----
+start_run keys-linux linux
+check_screen
+key_table
+cursor_shapes $'\e[?6c' $'\e[?2c'
+tm send-keys -t "$session" M-x
+run_ends 0
 
 # --- an exception out of the program's loop; SIGHUP --------------------------
 start_run keys-error tmux-256color
