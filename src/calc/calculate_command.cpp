@@ -43,7 +43,7 @@ void clear_prorata_data(Plan& plan) {
 }
 
 void default_months(const Plan& plan, PlanRow& row) {
-  if (read_number(row.field(rf::months)) == 0) row.field(rf::months) = left_justify(plan.value(pv::plan_duration), 2);
+  if (field_number(row, rf::months) == 0) row.field(rf::months) = left_justify(plan.value(pv::plan_duration), 2);
 }
 
 void rebuild_month_totals(Plan& plan) {

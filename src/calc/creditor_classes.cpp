@@ -1,6 +1,7 @@
 // The creditor classes of the payment calculations, by letter codes.
 #include "calc/creditor_classes.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "suite/number.h"
@@ -49,10 +50,16 @@ bool is_estimated_creditor(const PlanRow& row) {
   return one_of(intent, retention_intents) || (intent == 'N' && row.letter(rf::debt_type) == 'U');
 }
 
+double field_number(const PlanRow& row, int field) {
+  const double value = read_number(row.field(field));
+  const double limit = std::pow(10.0, row_field_width(field));
+  return std::fabs(value) < limit ? value : 0;
+}
+
 UnsecuredPortion unsecured_portion(const PlanRow& row) {
-  const double claim = read_number(row.field(rf::claim));
-  const double value = read_number(row.field(rf::secured_value));
-  const double amount = read_number(row.field(rf::plan_amount));
+  const double claim = field_number(row, rf::claim);
+  const double value = field_number(row, rf::secured_value);
+  const double amount = field_number(row, rf::plan_amount);
   if (!(amount < claim || amount < value)) return {};
   if (claim > value) return {true, claim - value};
   if (value > claim) return {true, value - claim};

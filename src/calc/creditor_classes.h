@@ -27,6 +27,13 @@ bool is_unsecured_prorata_creditor(const PlanRow& row);
 // intent N with debt type U: counted in the payment estimate.
 bool is_estimated_creditor(const PlanRow& row);
 
+// A number field of a creditor (claim, value of security, plan amount,
+// interest, months) read as a number. A value beyond what the field's
+// digits can hold (only an exponent form in a damaged file gives one) reads
+// as 0, like any other text that is no amount, so that no figure of the
+// plan can overflow.
+double field_number(const PlanRow& row, int field);
+
 // The unsecured part of a secured claim, in dollars: present only when the
 // plan amount is below the claim or below the value of the security; then
 // the difference between claim and value (0 when they are equal).

@@ -47,11 +47,11 @@ std::vector<Contribution> contributions(const Plan& plan, float share_percent) {
       }
     }
     if (is_estimated_creditor(row)) {
-      const double plan_amount = read_number(row.field(rf::plan_amount));
+      const double plan_amount = field_number(row, rf::plan_amount);
       contribution.estimated = true;
       contribution.amount =
           row.letter(rf::debt_type) == 'U' ? unsecured_share(plan_amount, share_percent) : plan_amount;
-      contribution.percent = read_number(row.field(rf::interest_percent));
+      contribution.percent = field_number(row, rf::interest_percent);
     }
     if (contribution.has_share || contribution.estimated) list.push_back(contribution);
   }

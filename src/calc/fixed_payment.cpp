@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/creditor_classes.h"
 #include "calc/money.h"
 #include "suite/number.h"
 
@@ -13,13 +14,13 @@ void calculate_fixed_creditor(Plan& plan, int row_number) {
 
   // A months field that says nothing takes the plan's duration, as the
   // last two characters of its number text (" 9" for nine months).
-  if (read_number(row.field(rf::months)) == 0) {
+  if (field_number(row, rf::months) == 0) {
     row.field(rf::months) = right_justify(number_text(read_number(plan.value(pv::plan_duration))), 2);
   }
 
-  const auto amount = static_cast<float>(read_number(row.field(rf::plan_amount)));
-  const auto n = static_cast<float>(read_number(row.field(rf::months)));
-  const double percent = read_number(row.field(rf::interest_percent));
+  const auto amount = static_cast<float>(field_number(row, rf::plan_amount));
+  const auto n = static_cast<float>(field_number(row, rf::months));
+  const double percent = field_number(row, rf::interest_percent);
   // No months to pay over: no payment exists; the row is left unpaid and
   // its start mark where it is.
   if (!(n > 0)) return;
@@ -38,7 +39,7 @@ void calculate_fixed_creditor(Plan& plan, int row_number) {
     // Without interest an exact half cent goes up.
     payment = std::floor(static_cast<double>(amount) * 100 / n + 0.5);
   } else {
-    payment = level_payment(read_number(row.field(rf::plan_amount)), percent, n);
+    payment = level_payment(field_number(row, rf::plan_amount), percent, n);
   }
   if (!std::isfinite(payment)) payment = 0;
 

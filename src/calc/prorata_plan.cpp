@@ -91,13 +91,13 @@ void calculate_prorata_plan(Plan& plan) {
     }
     if (is_secured_prorata_creditor(row)) {
       const double payment =
-          level_payment(read_number(row.field(rf::plan_amount)), read_number(row.field(rf::interest_percent)),
+          level_payment(field_number(row, rf::plan_amount), field_number(row, rf::interest_percent),
                         plan_length);
       const auto weight = static_cast<float>(plan_length * payment);
       prorata_list.push_back({c, weight});
       prorata_base = static_cast<float>(prorata_base + static_cast<double>(weight));
     } else if (is_unsecured_prorata_creditor(row)) {
-      unsecured_base = static_cast<float>(unsecured_base + read_number(row.field(rf::plan_amount)));
+      unsecured_base = static_cast<float>(unsecured_base + field_number(row, rf::plan_amount));
     }
   }
 

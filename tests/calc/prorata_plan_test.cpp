@@ -216,12 +216,16 @@ TEST(ProrataPlan, LargeUnsecuredTotalsKeepTheirDollars) {
 
 TEST(ProrataPlan, DamagedPlanTermsStayWithinThePlansMonths) {
   // A duration of 99 is read as the plan's 60 months, a negative percentage
-  // as no pool, a negative plan amount as a negative weight.
+  // as no pool, a negative plan amount as a negative weight, amounts and
+  // interest in exponent forms beyond their fields' digits as 0.
   Plan plan = make_plan("99", "-5",
-                        {{"6000", "0", "6000", "NIFSTN", "0", "60"}, {"0", "0", "-9000", "NIPSTN", "0", ""}});
+                        {{"6000", "0", "6000", "NIFSTN", "0", "60"},
+                         {"0", "0", "-9000", "NIPSTN", "0", ""},
+                         {"1E30", "0", "1E30", "NIPSTN", "1E9", ""}});
   calculate_whole_plan(plan);
   for (int k = 1; k <= 60; ++k) {
     EXPECT_TRUE(std::isfinite(plan.row(6).payments[k])) << k;
+    EXPECT_TRUE(std::isfinite(plan.row(7).payments[k])) << k;
     EXPECT_TRUE(std::isfinite(plan.total(mt::total_monthly_payment, k))) << k;
   }
   EXPECT_EQ(plan.total(mt::to_unsecureds, 1), 0);
