@@ -44,9 +44,14 @@ class FileBefore {
     }
     if (!std::filesystem::exists(path_, error)) return;
     existed_ = true;
-    keep_ = path_.parent_path() / ("." + path_.filename().string() + ".before");
-    std::filesystem::remove(keep_, error);
-    std::filesystem::create_hard_link(path_, keep_, error);
+    // A name left by an earlier put-back that failed still holds old data:
+    // take the next free name instead.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      keep_ = path_.parent_path() /
+              ("." + path_.filename().string() + ".before" + (attempt > 0 ? std::to_string(attempt) : ""));
+      std::filesystem::create_hard_link(path_, keep_, error);
+      if (error != std::errc::file_exists) break;
+    }
     if (error) {
       keep_.clear();
       content_ = read_whole_file(path_);

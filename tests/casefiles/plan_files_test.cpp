@@ -213,6 +213,20 @@ TEST(PlanSlots, FailedStoreLeavesTheSlotAsItWas) {
   }
 }
 
+TEST(PlanSlots, StoreLeavesAnOldKeptCopyAlone) {
+  CaseFolder folder;
+  put_case(folder);
+  import_case_creditors(folder.case_path, 1);
+  folder.put(".SMITH.PL1.before", "an old plan kept after a failed put-back");
+  const std::string listing = folder.listing();
+  set_file_fault({FileOp::rename, 2, ENOSPC, true});
+  EXPECT_THROW(write_stored_plan(folder.case_path, 1, read_stored_plan(folder.case_path, 1)), SuiteError);
+  clear_file_fault();
+  write_stored_plan(folder.case_path, 1, read_stored_plan(folder.case_path, 1));
+  EXPECT_EQ(folder.listing(), listing);
+  EXPECT_EQ(folder.get(".SMITH.PL1.before"), "an old plan kept after a failed put-back");
+}
+
 // The import writes the same three files: a default plan made over a slot
 // in use (F4) that fails part-way leaves the old plan in place.
 TEST(PlanSlots, FailedImportLeavesTheSlotAsItWas) {
