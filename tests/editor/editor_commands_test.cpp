@@ -1,0 +1,385 @@
+// The command keys of the plan editor through the scripted console: the copy
+// of amounts, the calculate command, the status reset, remarks and
+// collateral, the slot operations, help, estimate, printing, and a failing
+// save shown in the prompt area. The month-count question on its own.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <optional>
+
+#include "casefiles/creditor_record.h"
+#include "editor/ask_choice.h"
+#include "editor/plan_editor.h"
+#include "editor_fixture.h"
+#include "platform/fault_injection.h"
+#include "platform/record_file.h"
+
+namespace tallowmere {
+namespace {
+
+using namespace testing_editor;
+
+class EditorCommandsTest : public CaseFolder {
+ protected:
+  void run(std::initializer_list<DosKey> keys) {
+    screen->push(keys);
+    editor_.emplace(*screen, case_path);
+    editor_->run();
+    EXPECT_EQ(screen->keys_left(), 0U) << "the editor ended before all keys were used";
+  }
+  void next_run() {
+    editor_.reset();
+    screen = std::make_unique<ScriptedConsole>();
+  }
+  const EditorState& state() const { return editor_->state(); }
+  const Plan& plan() const { return editor_->plan(); }
+  const PlanRow& creditor(int n) const { return editor_->plan().row(n + 4); }
+
+  std::optional<PlanEditor> editor_;
+};
+
+// ---- F5 --------------------------------------------------------------------------
+
+TEST_F(EditorCommandsTest, CopyOnAProRataMonthAsksNothing) {
+  std::vector<PlanRow> creditors = sample_creditors(2);
+  creditors[0] = creditor_row("CREDITOR A", "NIPUCN");
+  store(1, plan_of(creditors));
+  run({enter, ctrl_right, f5, esc});  // Esc would be refused by the question
+  EXPECT_EQ(screen->text(22, 12, 20), "ENTER  THE AMOUNT OF");
+}
+
+TEST_F(EditorCommandsTest, CopyOnTheEssentialPageDoesNothing) {
+  store(1, plan_of(sample_creditors()));
+  run({enter, f5, esc});
+  EXPECT_EQ(state().current_field, 2);
+}
+
+Plan plan_with_month_ten(const std::string& months) {
+  std::vector<PlanRow> creditors = sample_creditors(2);
+  creditors[0] = creditor_row("CREDITOR A", "NIFSTN", months);
+  Plan plan = plan_of(creditors);
+  plan.row(5).payments[10] = 2500;
+  plan.total(mt::to_creditors, 10) = 2500;
+  plan.total(mt::trustee_allocation, 10) = 250;
+  plan.total(mt::total_monthly_payment, 10) = 2750;
+  return plan;
+}
+
+// Page 1 (months 7-12), the cursor on month 10.
+const std::initializer_list<DosKey> to_month_10{enter, ctrl_right, ctrl_right, right, right, right};
+
+TEST_F(EditorCommandsTest, CopyStopsAtTheCreditorsMonthsWithABeep) {
+  store(1, plan_with_month_ten("12"));
+  screen->push(to_month_10);
+  screen->push(f5);
+  screen->type("5");
+  run({enter, esc});
+  EXPECT_EQ(creditor(1).payments[11], 2500);
+  EXPECT_EQ(creditor(1).payments[12], 2500);
+  EXPECT_EQ(creditor(1).payments[13], 0);
+  EXPECT_EQ(plan().total(mt::total_monthly_payment, 12), 2750);
+  EXPECT_EQ(creditor(1).field(rf::status), "N");  // as before: a copy does not change it
+  EXPECT_EQ(screen->beeps(), 1);
+  EXPECT_EQ(screen->text(16, 28, 48), "    0.00    0.00    0.00   25.00   25.00   25.00");
+  EXPECT_EQ(screen->text(24, 40, 2), "  ");
+}
+
+TEST_F(EditorCommandsTest, CopyForOneMonthCopiesNothing) {
+  store(1, plan_with_month_ten("12"));
+  screen->push(to_month_10);
+  screen->push(f5);
+  screen->type("1");
+  run({enter, esc});
+  EXPECT_EQ(creditor(1).payments[11], 0);
+  EXPECT_EQ(screen->beeps(), 0);
+}
+
+TEST_F(EditorCommandsTest, CopyOfTheAvailableAmountStopsAtMonthSixty) {
+  Plan stored = plan_of(sample_creditors());
+  stored.total(mt::available, 58) = 45000;
+  store(1, stored);
+  screen->push({enter, ctrl_left, left, left, tab, f5});
+  screen->type("10");
+  run({enter, esc});
+  EXPECT_EQ(plan().total(mt::available, 59), 45000);
+  EXPECT_EQ(plan().total(mt::available, 60), 45000);
+  EXPECT_EQ(plan().total(mt::available, 57), 0);
+  EXPECT_EQ(screen->beeps(), 1);
+  EXPECT_EQ(screen->text(4, 52, 24), "  450.00  450.00  450.00");
+  EXPECT_EQ(screen->text(22, 5, 40), "ENTER  THE AMOUNT YOU WISH TO BE AVAILAB");
+}
+
+TEST(MonthCountQuestion, OnlyOneToSixtyOrQEndsIt) {
+  ScriptedConsole screen;
+  screen.push({esc, enter});  // Esc, then an empty answer
+  screen.type("0");
+  screen.push(enter);
+  screen.type("61");
+  screen.push(enter);
+  screen.type("ab");
+  screen.push(enter);
+  screen.type("q ");
+  screen.push(enter);
+  EXPECT_EQ(ask_choice(screen, Question::month_count), "Q");
+  EXPECT_EQ(screen.keys_left(), 0U);
+  EXPECT_EQ(screen.text(22, 7, 68), "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ");
+
+  ScriptedConsole months;
+  months.type("12");
+  months.push({tab, enter});  // only Enter (or Down) ends it
+  EXPECT_EQ(ask_choice(months, Question::month_count), "12");
+  EXPECT_EQ(months.keys_left(), 0U);
+}
+
+TEST(LetterQuestions, OtherKeysAreIgnoredSilently) {
+  ScriptedConsole screen;
+  screen.type("xy1");
+  screen.push({esc, f1});
+  screen.type("p");
+  EXPECT_EQ(ask_choice(screen, Question::calculate), "P");
+  EXPECT_EQ(screen.beeps(), 0);
+  EXPECT_EQ(screen.text(23, 8, 20), "PRESS 'C' FOR THIS C");
+}
+
+// ---- F7, F10 ---------------------------------------------------------------------
+
+TEST_F(EditorCommandsTest, CalculateACreditorAlreadyCalculatedChangesNothing) {
+  std::vector<PlanRow> creditors = sample_creditors(2);
+  creditors[0] = creditor_row("CREDITOR A", "YIFSTN");
+  Plan stored = plan_of(creditors);
+  stored.row(5).payments[3] = 4000;
+  stored.value(pv::total_paid_into_plan) = "     16136";
+  store(1, stored);
+  screen->push({enter, f7});
+  screen->type("c");
+  run({esc});
+  EXPECT_EQ(creditor(1).payments[3], 4000);
+  EXPECT_EQ(creditor(1).payments[1], 0);
+  EXPECT_EQ(screen->text(1, 71, 7), " 16,136");
+  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+}
+
+TEST_F(EditorCommandsTest, CalculateThePlanSetsStaggeredToYAndDefaultsFixedMonths) {
+  std::vector<PlanRow> creditors = sample_creditors(3);
+  creditors[0] = creditor_row("CREDITOR A", "NIVSTN");
+  creditors[1] = creditor_row("CREDITOR B", "YIFSTN", "  ");
+  creditors[2] = creditor_row("CREDITOR C", "YDFSTN", "12");  // paid direct: loses its payments
+  Plan stored = plan_of(creditors);
+  stored.row(7).payments[1] = 5000;
+  store(1, stored);
+  screen->push({enter, f7});
+  screen->type("p");
+  run({esc});
+  EXPECT_EQ(creditor(1).field(rf::status), "Y");
+  EXPECT_EQ(creditor(2).field(rf::months), "36");
+  EXPECT_EQ(creditor(2).field(rf::status), "Y");
+  EXPECT_EQ(creditor(2).payments[1], 3333);  // 1200 dollars over 36 months
+  EXPECT_EQ(creditor(3).payments[1], 0);
+  EXPECT_EQ(creditor(3).field(rf::status), "N");
+}
+
+TEST_F(EditorCommandsTest, ResetThenCalculateRecalculatesAFixedCreditor) {
+  std::vector<PlanRow> creditors = sample_creditors(2);
+  creditors[0] = creditor_row("CREDITOR A", "YIFSTN", "12");
+  creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
+  store(1, plan_of(creditors));
+  screen->push({enter, f10, f7});
+  screen->type("c");
+  run({esc});
+  EXPECT_EQ(creditor(1).field(rf::status), "Y");
+  EXPECT_EQ(creditor(1).payments[1], 10000);
+  EXPECT_EQ(creditor(1).payments[12], 10000);
+  EXPECT_EQ(creditor(1).payments[13], 0);
+  EXPECT_EQ(plan().total(mt::to_creditors, 1), 10000);
+  EXPECT_EQ(creditor(2).field(rf::status), "Y");  // staggered: kept through F10
+  EXPECT_EQ(screen->text(16, 59, 1), "Y");
+}
+
+TEST_F(EditorCommandsTest, StaggeredCreditorIsCalculatedOnlyAfterItsStatusIsSetToN) {
+  std::vector<PlanRow> creditors = sample_creditors(2);
+  creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
+  store(1, plan_of(creditors));
+  screen->push({enter, down, right, right, right});  // creditor B, status field
+  screen->type("n");
+  screen->push(f7);
+  screen->type("c");
+  run({esc});
+  EXPECT_EQ(creditor(2).field(rf::status), "Y");
+}
+
+// ---- F8, F9 -----------------------------------------------------------------------
+
+TEST_F(EditorCommandsTest, PlanRemarksLeftWithEscStayAsTheyWere) {
+  store(1, plan_of(sample_creditors()));
+  screen->push({enter, f8});
+  screen->type("pHELLO");
+  run({esc, esc});
+  EXPECT_EQ(plan().value(pv::plan_remarks), left_justify("NONE", 100));
+  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR A");  // the window is back
+}
+
+TEST_F(EditorCommandsTest, CreditorRemarksAreStored) {
+  store(1, plan_of(sample_creditors()));
+  screen->push({enter, f8});
+  screen->type("cPAYS ON TIME");
+  run({enter, esc});
+  EXPECT_EQ(creditor(1).field(rf::remarks), left_justify("PAYS ON TIME", 100));
+}
+
+TEST_F(EditorCommandsTest, RemarksScreenShowsWhoseRemarksTheyAre) {
+  store(1, plan_of(sample_creditors()));
+  screen->push({enter, f8});
+  screen->type("p");
+  EXPECT_THROW(run({}), KeysExhausted);  // stop inside the remarks entry
+  EXPECT_EQ(screen->text(20, 1, 17), "CURRENT PLAN =  1");
+  EXPECT_EQ(screen->text(13, 24, 32), " ENTER  REMARKS ABOUT THIS PLAN ");
+  EXPECT_EQ(screen->text(17, 16, 4), "NONE");
+  EXPECT_EQ(screen->text(14, 25, 30), " PRESS <ENTER> WHEN COMPLETED ");
+}
+
+TEST_F(EditorCommandsTest, CollateralIsStoredAndEscThrowsTheTypingAway) {
+  store(1, plan_of(sample_creditors()));
+  screen->push({enter, f9});
+  screen->type("2019 FORD F-150");
+  run({enter, esc});
+  EXPECT_EQ(creditor(1).field(rf::collateral), left_justify("2019 FORD F-150", 240));
+
+  next_run();
+  screen->push({enter, f9});
+  screen->type("XXXX");
+  run({esc, esc});
+  EXPECT_EQ(creditor(1).field(rf::collateral), left_justify("NONE", 240));
+}
+
+// ---- slots -------------------------------------------------------------------------
+
+TEST_F(EditorCommandsTest, SaveIntoAnotherSlotMakesItCurrent) {
+  store(1, plan_of(sample_creditors()));
+  screen->push(enter);
+  screen->type("777");
+  run({f2, right, enter, esc});
+  EXPECT_EQ(state().current_plan, 2);
+  EXPECT_EQ(read_stored_plan(case_path, 2).row(5).field(rf::claim), "      777");
+  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim), plan_of(sample_creditors()).row(5).field(rf::claim));
+  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+}
+
+TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
+  store(1, plan_of(sample_creditors()));
+  const auto stored_rows = read_whole_file(file("SMITH.PL1"));
+  screen->push(enter);
+  screen->type("777");
+  set_file_fault({FileOp::write, 1, ENOSPC, true});
+  run({f2, enter, esc});
+  clear_file_fault();
+  EXPECT_EQ(read_whole_file(file("SMITH.PL1")), stored_rows);
+  EXPECT_EQ(creditor(1).field(rf::claim), "      777");
+  EXPECT_EQ(screen->text(21, 2, static_cast<int>(failure_heading_text.size())), std::string(failure_heading_text));
+  EXPECT_NE(screen->row_text(22).find("SMITH.PL"), std::string::npos) << screen->row_text(22);
+  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+
+  // Tried again with room on the disk, the save goes through.
+  next_run();
+  screen->push(enter);
+  screen->type("777");
+  run({f2, enter, esc});
+  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim), "      777");
+}
+
+TEST_F(EditorCommandsTest, LoadGoesBackToTheStartStateAndEscKeepsThePlace) {
+  Plan first = plan_of(sample_creditors());
+  Plan second = plan_of(sample_creditors(3));
+  second.value(pv::plan_duration) = "48";
+  store(1, first);
+  store(2, second);
+  run({enter, down, ctrl_right, f3, esc, esc});
+  EXPECT_EQ(state().current_plan, 1);
+  EXPECT_EQ(state().current_row, 6);
+  EXPECT_EQ(state().current_page, 0);
+
+  next_run();
+  run({enter, down, ctrl_right, f3, right, enter, esc});
+  EXPECT_EQ(state().current_plan, 2);
+  EXPECT_EQ(plan().value(pv::plan_duration), "48");
+  EXPECT_EQ(plan().creditor_count(), 3);
+  EXPECT_EQ(state().current_row, 5);
+  EXPECT_EQ(state().current_page, essential_page);
+  EXPECT_EQ(screen->text(1, 16, 2), "48");
+  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 01 OF 11");
+}
+
+void write_creditor_file(const std::filesystem::path& path) {
+  std::string content;
+  for (int k = 1; k <= 5; ++k) {
+    CaseCreditorRecord record{};
+    record.name = k == 2 ? "ATTORNEY AT LAW" : "CREDITOR " + std::to_string(k);
+    record.claim = "       900";
+    record.contingency = "N";
+    if (k >= 4) record.mark_unsecured = "X";
+    content += make_creditor_record(record);
+  }
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST_F(EditorCommandsTest, DefaultPlanOnTheCurrentSlotDoesNothing) {
+  write_creditor_file(file("SMITH.MAT"));
+  store(1, plan_of(sample_creditors()));
+  const auto rows = read_whole_file(file("SMITH.PL1"));
+  const auto header = read_whole_file(file("SMITH.PLO"));
+  run({enter, f4, enter, esc});
+  EXPECT_EQ(read_whole_file(file("SMITH.PL1")), rows);
+  EXPECT_EQ(read_whole_file(file("SMITH.PLO")), header);
+  EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL2")));
+}
+
+TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
+  write_creditor_file(file("SMITH.MAT"));
+  store(1, plan_of(sample_creditors()));
+  store(2, plan_of(sample_creditors(5)));
+  run({enter, f4, right, enter, esc});
+  EXPECT_EQ(state().current_plan, 1);
+  EXPECT_EQ(plan().creditor_count(), 12);
+  const Plan fresh = read_stored_plan(case_path, 2);
+  EXPECT_EQ(fresh.creditor_count(), 3);
+  EXPECT_EQ(trim_right(fresh.row(5).field(rf::name)), "ATTORNEY AT LAW");
+}
+
+TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
+  store(1, plan_of(sample_creditors()));
+  store(2, plan_of(sample_creditors()));
+  run({enter, f6, enter, esc});
+  EXPECT_EQ(read_plan_directory(case_path).record, "10 ");
+  EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL2")));
+}
+
+// ---- screens ------------------------------------------------------------------------
+
+TEST_F(EditorCommandsTest, HelpAndEstimateComeBackToTheWholeScreen) {
+  store(1, plan_of(sample_creditors()));
+  run({enter, ctrl_right, f1, DosKey::scan(scan::f9), esc});
+  EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
+  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 02 OF 11");
+  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+  EXPECT_EQ(screen->text(22, 12, 20), "ENTER  THE AMOUNT OF");
+  EXPECT_TRUE(screen->cursor_visible());
+
+  next_run();
+  run({enter, ctrl_e, enter, esc});
+  EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
+  EXPECT_EQ(screen->text(10, 1, 13), "ESENTIAL DATA");
+  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+}
+
+TEST_F(EditorCommandsTest, PrintSendsTheSynopsisAndSaysWhere) {
+  store(1, plan_of(sample_creditors()));
+  run({enter, ctrl_p, enter, esc});
+  const auto printed = read_whole_file(file("printed.prn"));
+  ASSERT_TRUE(printed.has_value());
+  EXPECT_NE(printed->find("S Y N O P S I S"), std::string::npos);
+  EXPECT_NE(screen->row_text(24).find("printed.prn"), std::string::npos) << screen->row_text(24);
+  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+}
+
+}  // namespace
+}  // namespace tallowmere
