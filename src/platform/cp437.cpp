@@ -77,7 +77,8 @@ struct ReverseTable {
 
 std::optional<unsigned char> cp437_from_unicode(char32_t u) {
   static const ReverseTable table;
-  const auto it = std::lower_bound(table.entries.begin(), table.entries.end(), std::pair<char32_t, unsigned char>{u, 0});
+  const auto it =
+      std::lower_bound(table.entries.begin(), table.entries.end(), std::pair<char32_t, unsigned char>{u, 0});
   if (it == table.entries.end() || it->first != u) return std::nullopt;
   return it->second;
 }

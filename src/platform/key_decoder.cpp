@@ -16,8 +16,31 @@ constexpr std::size_t longest_sequence = 32;
 
 // The keys that arrive as escape sequences, and their DOS scan codes
 // plain, with Shift, with Ctrl and with Alt.
-enum class Named : std::uint8_t { up, down, left, right, home, end, pgup, pgdn, ins, del,
-                                  f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, backtab };
+enum class Named : std::uint8_t {
+  up,
+  down,
+  left,
+  right,
+  home,
+  end,
+  pgup,
+  pgdn,
+  ins,
+  del,
+  f1,
+  f2,
+  f3,
+  f4,
+  f5,
+  f6,
+  f7,
+  f8,
+  f9,
+  f10,
+  f11,
+  f12,
+  backtab
+};
 
 struct ScanForms {
   unsigned char plain, shift, ctrl, alt;
@@ -59,31 +82,42 @@ constexpr std::array<std::pair<int, Named>, 20> tilde_keys{{
 
 // Final letters of "ESC [ ... x" and "ESC O ... x" naming a key.
 constexpr std::array<std::pair<char, Named>, 11> letter_keys{{
-    {'A', Named::up}, {'B', Named::down}, {'C', Named::right}, {'D', Named::left}, {'H', Named::home},
-    {'F', Named::end}, {'P', Named::f1}, {'Q', Named::f2}, {'R', Named::f3}, {'S', Named::f4},
+    {'A', Named::up},
+    {'B', Named::down},
+    {'C', Named::right},
+    {'D', Named::left},
+    {'H', Named::home},
+    {'F', Named::end},
+    {'P', Named::f1},
+    {'Q', Named::f2},
+    {'R', Named::f3},
+    {'S', Named::f4},
     {'Z', Named::backtab},
 }};
 
 // rxvt: "ESC [ a".."ESC [ d" Shift+arrows, "ESC O a".."ESC O d" Ctrl+arrows.
 constexpr std::array<std::pair<char, Named>, 4> rxvt_arrows{{
-    {'a', Named::up}, {'b', Named::down}, {'c', Named::right}, {'d', Named::left},
+    {'a', Named::up},
+    {'b', Named::down},
+    {'c', Named::right},
+    {'d', Named::left},
 }};
 
 // The numeric keypad in application mode ("ESC O x") gives its characters.
 constexpr std::array<std::pair<char, unsigned char>, 19> keypad_keys{{
-    {'M', 13}, {'I', 9}, {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'}, {'n', '.'}, {'o', '/'},
-    {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'}, {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'},
-    {'y', '9'},
+    {'M', 13},  {'I', 9},   {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'},
+    {'n', '.'}, {'o', '/'}, {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'}, {'t', '4'},
+    {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
 }};
 
 // DOS Alt scan codes of the keys typed with Alt (sent as ESC + the key).
 constexpr std::array<std::pair<unsigned char, unsigned char>, 51> alt_scans{{
-    {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23}, {'o', 24},
-    {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35}, {'j', 36}, {'k', 37},
-    {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48}, {'n', 49}, {'m', 50}, {'1', 120},
-    {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128},
-    {'0', 129}, {'-', 130}, {'=', 131}, {'[', 26}, {']', 27}, {';', 39}, {'\'', 40}, {'`', 41},
-    {'\\', 43}, {',', 51}, {'.', 52}, {'/', 53}, {8, 14}, {127, 14}, {13, 28}, {9, 165},
+    {'q', 16},  {'w', 17},  {'e', 18},  {'r', 19},  {'t', 20},  {'y', 21},  {'u', 22},  {'i', 23},  {'o', 24},
+    {'p', 25},  {'a', 30},  {'s', 31},  {'d', 32},  {'f', 33},  {'g', 34},  {'h', 35},  {'j', 36},  {'k', 37},
+    {'l', 38},  {'z', 44},  {'x', 45},  {'c', 46},  {'v', 47},  {'b', 48},  {'n', 49},  {'m', 50},  {'1', 120},
+    {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124}, {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129},
+    {'-', 130}, {'=', 131}, {'[', 26},  {']', 27},  {';', 39},  {'\'', 40}, {'`', 41},  {'\\', 43}, {',', 51},
+    {'.', 52},  {'/', 53},  {8, 14},    {127, 14},  {13, 28},   {9, 165},
 }};
 
 template <typename Table, typename Key>
@@ -193,7 +227,7 @@ DecodeStep decode_csi(std::string_view bytes, std::size_t start, bool no_more, b
   if (final_byte != '$' && (final_byte < 0x40 || final_byte > 0x7E)) return dropped(j);
   const std::size_t length = j + 1;
   const std::string_view text = bytes.substr(start, parameters_end - start);
-  if (j != parameters_end) return dropped(length);  // intermediate bytes: no key
+  if (j != parameters_end) return dropped(length);                                // intermediate bytes: no key
   if (!text.empty() && (text[0] < '0' || text[0] > ';')) return dropped(length);  // private forms
   const std::vector<int> p = parameters(text);
 

@@ -8,6 +8,7 @@
 #include <curses.h>
 #endif
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -20,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -255,8 +255,8 @@ void TerminalConsole::Impl::draw_cell(int row, int column, const Cell& cell) {
 }
 
 void TerminalConsole::Impl::draw_too_small() {
-  const std::string message = "Terminal too small: 80x25 needed, this one is " + std::to_string(COLS) + "x" +
-                              std::to_string(LINES) + ".";
+  const std::string message =
+      "Terminal too small: 80x25 needed, this one is " + std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
   ::wattrset(stdscr, A_NORMAL);
   ::werase(stdscr);
   ::mvwaddnstr(stdscr, 0, 0, message.c_str(), COLS);

@@ -16,7 +16,7 @@ class TerminalConsole : public Console {
   // lone ESC counts as the Esc key.
   static constexpr int escape_delay_ms = 100;
 
-  TerminalConsole();   // enters full-screen raw mode; SuiteError when no terminal
+  TerminalConsole();            // enters full-screen raw mode; SuiteError when no terminal
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;

@@ -12,8 +12,7 @@
 namespace tallowmere {
 namespace {
 
-constexpr std::array<int, 9> ending_signals{SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                            SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::array<int, 9> ending_signals{SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 // What a signal handler needs to put the terminal back. A signal handler can
 // reach nothing but static storage, so this is the one piece of state of the

@@ -20,8 +20,7 @@ using tallowmere::CursorShape;
 using tallowmere::DosKey;
 using tallowmere::TerminalConsole;
 
-constexpr unsigned char alt_a = 30, alt_b = 48, alt_e = 18, alt_h = 35, alt_l = 38, alt_m = 50, alt_u = 22,
-                        alt_x = 45;
+constexpr unsigned char alt_a = 30, alt_b = 48, alt_e = 18, alt_h = 35, alt_l = 38, alt_m = 50, alt_u = 22, alt_x = 45;
 
 void draw(TerminalConsole& console) {
   console.set_colour(15, 0);
@@ -47,7 +46,8 @@ void draw(TerminalConsole& console) {
 }
 
 void show_key(TerminalConsole& console, int count, const DosKey& key) {
-  std::string text = "KEY " + std::to_string(count) + ": " + (key.extended ? "EXT " : "CHR ") + std::to_string(key.code);
+  std::string text =
+      "KEY " + std::to_string(count) + ": " + (key.extended ? "EXT " : "CHR ") + std::to_string(key.code);
   text.resize(40, ' ');
   console.set_colour(15, 0);
   console.locate(7, 1);

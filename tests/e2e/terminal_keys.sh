@@ -98,7 +98,7 @@ key() {
 }
 
 key_table() {
-  local line args expected
+  local args expected
   while IFS='|' read -r args expected; do
     [ -z "$args" ] && continue
     key "$args" "$expected"
