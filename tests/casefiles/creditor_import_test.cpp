@@ -347,11 +347,14 @@ TEST(CreditorImportFiles, FindsFilesWhateverTheCaseOfTheirNames) {
   CaseFolder folder;
   folder.put("smith.mat", creditor_file(attorney(), {creditor("BANK")}));
   folder.put("Smith.Pld", "   ");
-  import_case_creditors(folder.case_path, 1);
-  EXPECT_EQ(folder.get("Smith.Pld"), "1  ");
-  EXPECT_EQ(folder.get("SMITH.PL1")->size(), 10u * 833);
-  EXPECT_FALSE(folder.get("SMITH.I13"));  // a missing income file is not created
-  EXPECT_FALSE(folder.get("SMITH.PLD"));
+  folder.put("smith.plo", std::string(2 * 2319, 'o'));
+  folder.put("smith.pl2", "old");
+  import_case_creditors(folder.case_path, 2);
+  EXPECT_EQ(folder.listing(), "Smith.Pld smith.mat smith.pl2 smith.plo");  // no .I13 made either
+  EXPECT_EQ(folder.get("Smith.Pld"), " 1 ");
+  EXPECT_EQ(folder.get("smith.pl2")->size(), 10u * 833);
+  EXPECT_EQ(folder.get("smith.plo")->substr(0, 2319), std::string(2319, 'o'));
+  EXPECT_EQ(folder.get("smith.plo")->substr(2319, 8), "0 0  01/");
 }
 
 TEST(CreditorImportFiles, MissingOrIncompleteCreditorFileWritesNothing) {
