@@ -184,9 +184,18 @@ std::string format_picture(double value, std::string_view picture) {
   std::string number = sign + whole;
   // A leading zero stands before the point when there is room for it.
   if (whole.empty() && number.size() < places) number += "0";
-  // A value too wide for its places is printed in full behind a "%".
-  const std::string text_before_point =
-      number.size() > places ? "%" + number : std::string(places - number.size(), ' ') + number;
+  // The separators take no digit place of their own: "###,###" holds seven
+  // digits and shows 1234567 as "1,234,567". A value with more digits than
+  // places is printed in full behind a "%".
+  const std::size_t digit_places_used = sign.size() + std::max<std::size_t>(digits.whole.size(), whole.empty() ? 1 : 0);
+  std::string text_before_point;
+  if (digit_places_used > places) {
+    text_before_point = "%" + number;
+  } else if (number.size() >= places) {
+    text_before_point = number;
+  } else {
+    text_before_point = std::string(places - number.size(), ' ') + number;
+  }
   std::string text = text_before_point;
   if (point != std::string_view::npos) text += "." + digits.fraction;
   return std::string(picture.substr(0, field_begin)) + text + std::string(picture.substr(field_end));
