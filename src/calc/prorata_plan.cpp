@@ -91,8 +91,7 @@ void calculate_prorata_plan(Plan& plan) {
     }
     if (is_secured_prorata_creditor(row)) {
       const double payment =
-          level_payment(field_number(row, rf::plan_amount), field_number(row, rf::interest_percent),
-                        plan_length);
+          level_payment(field_number(row, rf::plan_amount), field_number(row, rf::interest_percent), plan_length);
       const auto weight = static_cast<float>(plan_length * payment);
       prorata_list.push_back({c, weight});
       prorata_base = static_cast<float>(prorata_base + static_cast<double>(weight));

@@ -79,8 +79,9 @@ TEST(CalculateCurrentCreditor, OnlyACalculableCreditorNotYetCalculated) {
   // Row 6 is calculated already (Y), row 7 paid direct, row 9 contingent.
   for (const Case c : {Case{6, false}, Case{7, false}, Case{9, false}, Case{3, false}}) {
     Plan plan = mixed_plan();
-    const auto shown = run_recording(
-        [&](const ProgressReport& report) { EXPECT_EQ(calculate_current_creditor(plan, c.row, report), c.calculated); });
+    const auto shown = run_recording([&](const ProgressReport& report) {
+      EXPECT_EQ(calculate_current_creditor(plan, c.row, report), c.calculated);
+    });
     EXPECT_TRUE(shown.empty()) << c.row;
     EXPECT_EQ(plan.row(8).payments[1], 12345.5) << c.row;
     EXPECT_EQ(plan.total(mt::to_unsecureds, 1), 999) << c.row;
@@ -90,8 +91,8 @@ TEST(CalculateCurrentCreditor, OnlyACalculableCreditorNotYetCalculated) {
 TEST(CalculateCurrentCreditor, FixedCreditorIsRecalculatedAlone) {
   Plan plan = mixed_plan();
   plan.row(6).field(rf::status) = "N";
-  const auto shown =
-      run_recording([&plan](const ProgressReport& report) { EXPECT_TRUE(calculate_current_creditor(plan, 6, report)); });
+  const auto shown = run_recording(
+      [&plan](const ProgressReport& report) { EXPECT_TRUE(calculate_current_creditor(plan, 6, report)); });
   EXPECT_EQ(shown, (std::vector<std::string>{"22,27: CLEARING ALL  PRORATA DATA ", "22,27:  CLEARING OLD  FIXED DATA  ",
                                              "22,25: CALCULATING FIXED PAYMENT DATA "}));
   EXPECT_EQ(plan.row(6).field(rf::months), "24");
@@ -119,7 +120,8 @@ TEST(CalculateCurrentCreditor, StaggeredBecomesYAndProrataRunsTheWholeProrataPla
   prorata.row(8).field(rf::status) = "N";
   shown = run_recording(
       [&prorata](const ProgressReport& report) { EXPECT_TRUE(calculate_current_creditor(prorata, 8, report)); });
-  EXPECT_EQ(shown, (std::vector<std::string>{"22,27: CLEARING ALL  PRORATA DATA ", "22,27: CALCULATING ALL  PRORATA'S "}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"22,27: CLEARING ALL  PRORATA DATA ", "22,27: CALCULATING ALL  PRORATA'S "}));
   EXPECT_EQ(prorata.row(8).field(rf::status), "Y");
   EXPECT_EQ(prorata.row(8).field(rf::months), "24");
 }

@@ -53,7 +53,8 @@ TEST(ProrataPlan, WorkedExample) {
 TEST(ProrataPlan, HeavyEarlyPaymentsAreLevelledOut) {
   // 500.00 fixed in months 1-3; levels 141.66 -> 131.42 -> 120.58 -> 109.09
   // within the first pass.
-  Plan plan = make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan =
+      make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
   calculate_whole_plan(plan);
   for (int k = 1; k <= 36; ++k) {
     SCOPED_TRACE(k);
@@ -153,7 +154,8 @@ TEST(ProrataPlan, NoDurationSpreadsNothingButTotalsTheFixedPayments) {
 TEST(ProrataPlan, CommitmentsReachingTheNeedLeaveNothingToSpread) {
   // The only pro-rata creditor is owed nothing and there is no unsecured
   // debt: the fixed payments already cover the need.
-  Plan plan = make_plan("12", "50", {{"1200", "0", "1200", "NIFSTN", "0", "12"}, {"0", "0", "UNKNOWN", "NIPSTN", "0", "7"}});
+  Plan plan =
+      make_plan("12", "50", {{"1200", "0", "1200", "NIFSTN", "0", "12"}, {"0", "0", "UNKNOWN", "NIPSTN", "0", "7"}});
   plan.value(pv::total_paid_into_plan) = "      9999";
   calculate_whole_plan(plan);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(totals_of(plan, k), (MonthTotals{10000, 1000, 11000, 0})) << k;
@@ -235,7 +237,8 @@ TEST(ProrataPlan, DamagedPlanTermsStayWithinThePlansMonths) {
 TEST(ProrataPlan, SecondStartMarkIsNotCountedAsMoney) {
   // The heavy-early plan with a second mark on the pro-rata creditor in a
   // month the run does not pay over.
-  Plan plan = make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan =
+      make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
   plan.row(6).payments[1] = start_mark;
   plan.row(6).payments[2] = start_mark;
   calculate_whole_plan(plan);
