@@ -1,0 +1,52 @@
+// MARDELI: the debtor's monthly income and expenses for the suite's current
+// case. Finds the case through SETUP.DAT, edits its .INC record on four
+// pages, writes it back on ESC and hands control to the menu program.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "income/income_file.h"
+#include "income/income_program.h"
+#include "platform/fault_injection.h"
+#include "platform/program_start.h"
+#include "platform/terminal_console.h"
+#include "suite/error.h"
+#include "suite/setup.h"
+
+namespace {
+
+int fail(const char* reason) {
+  std::fprintf(stderr, "mardeli: %s\n", reason);
+  return 1;
+}
+
+}  // namespace
+
+int main() {
+  using namespace tallowmere;
+  load_file_fault_from_environment();
+
+  // Everything that can stop the run before any editing is settled before
+  // the screen is taken: the case, and that its record can be written at
+  // the end (the file itself is created only then).
+  std::string case_name;
+  try {
+    case_name = case_path(read_setup_file());
+    check_income_file(income_file_path(case_name));
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  }
+
+  try {
+    TerminalConsole console;
+    run_income_program(console, case_name);
+    write_handoff_flag();
+    console.locate(12, 1);
+    console.refresh();
+    console.end();
+  } catch (const std::exception& error) {
+    // The console is gone by now, so the terminal is back to normal.
+    return fail(error.what());
+  }
+  start_menu_program();
+}
