@@ -1,0 +1,47 @@
+// VELDOR, the Chapter 13 plan editor of the TALLOWMERE suite: finds the
+// current case from SETUP.DAT, runs the plan editor on it, leaves the
+// hand-off flag for the menu program and starts it in its own place.
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "editor/plan_editor.h"
+#include "frame/startup.h"
+#include "platform/fault_injection.h"
+#include "platform/program_start.h"
+#include "platform/terminal_console.h"
+#include "suite/error.h"
+
+namespace {
+
+// A failure that ends the program: the terminal is already restored, the
+// reason goes to stderr, and neither the hand-off flag nor the menu program
+// follows.
+int fail(const char* reason) {
+  std::fprintf(stderr, "veldor: %s\n", reason);
+  return 1;
+}
+
+}  // namespace
+
+int main() {
+  using namespace tallowmere;
+  load_file_fault_from_environment();
+  try {
+    // Where the case lives is settled before the screen is taken over, so a
+    // missing SETUP.DAT or case folder is reported on a plain terminal.
+    const std::string case_path = current_case_path();
+    {
+      TerminalConsole console;
+      run_plan_editor(console, case_path);
+      finish_editor_run(console);
+      console.end();
+    }
+  } catch (const SuiteError& error) {
+    return fail(error.what());
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  }
+  start_menu_program();
+}
