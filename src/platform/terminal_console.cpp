@@ -39,7 +39,7 @@ namespace {
 constexpr std::array<short, 16> ansi_colour{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 // Keys as the terminal's terminfo entry names them (capability, DOS key).
-constexpr std::array<std::pair<const char*, DosKey>, 28> terminfo_keys{{
+constexpr std::array<std::pair<const char*, DosKey>, 29> terminfo_keys{{
     {"kf1", DosKey::scan(59)},    {"kf2", DosKey::scan(60)},    {"kf3", DosKey::scan(61)},
     {"kf4", DosKey::scan(62)},    {"kf5", DosKey::scan(63)},    {"kf6", DosKey::scan(64)},
     {"kf7", DosKey::scan(65)},    {"kf8", DosKey::scan(66)},    {"kf9", DosKey::scan(67)},
@@ -49,7 +49,7 @@ constexpr std::array<std::pair<const char*, DosKey>, 28> terminfo_keys{{
     {"kpp", DosKey::scan(73)},    {"knp", DosKey::scan(81)},    {"kich1", DosKey::scan(82)},
     {"kdch1", DosKey::scan(83)},  {"kcbt", DosKey::scan(15)},   {"kLFT5", DosKey::scan(115)},
     {"kRIT5", DosKey::scan(116)}, {"kPRV5", DosKey::scan(132)}, {"kNXT5", DosKey::scan(118)},
-    {"kUP5", DosKey::scan(141)},
+    {"kUP5", DosKey::scan(141)},  {"kDN5", DosKey::scan(145)},
 }};
 
 enum class ShapeControl { none, decscusr, linux_console };

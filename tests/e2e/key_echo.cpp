@@ -38,6 +38,16 @@ void draw(TerminalConsole& console) {
   console.locate(5, 1);
   console.set_colour(0, 15);
   console.print("BLACK ON BRIGHT WHITE");
+  // The sixteen colours as foregrounds on black, then as backgrounds under white.
+  static constexpr char digits[] = "0123456789ABCDEF";
+  for (int colour = 0; colour < 16; ++colour) {
+    console.locate(20, colour + 1);
+    console.set_colour(colour, 0);
+    console.print(std::string(1, digits[colour]));
+    console.locate(21, colour + 1);
+    console.set_colour(15, colour);
+    console.print(std::string(1, digits[colour]));
+  }
   console.set_colour(15, 0);
   // The last cell of the screen: writing there must not scroll.
   console.locate(25, 78);

@@ -196,6 +196,27 @@ check_bright_colours() {
     fail "$session: colour 0 on 15 is not black on bright white: $(printf %q "$white")"
 }
 
+# All sixteen DOS colours (row 20 as foregrounds on black, row 21 as
+# backgrounds under white) show as the ANSI colours of the same name: DOS
+# 1 blue, 3 cyan, 4 red, 6 brown are ANSI 4, 6, 1, 3.
+check_palette() {
+  local fg bg i digit
+  local -a fg_codes=(30 34 32 36 31 35 33 37 90 94 92 96 91 95 93 97)
+  local -a bg_codes=(40 44 42 46 41 45 43 47 100 104 102 106 101 105 103 107)
+  local digits=0123456789ABCDEF
+  fg=$(line_colours 19)
+  fg=${fg//$'\e[40m'/}
+  bg=$(line_colours 20)
+  bg=${bg//$'\e[97m'/}
+  for ((i = 0; i < 16; i++)); do
+    digit=${digits:i:1}
+    [[ $fg == *$'\e['"${fg_codes[i]}m$digit"* ]] ||
+      fail "$session: DOS colour $i as foreground is not SGR ${fg_codes[i]}: $(printf %q "$fg")"
+    [[ $bg == *$'\e['"${bg_codes[i]}m$digit"* ]] ||
+      fail "$session: DOS colour $i as background is not SGR ${bg_codes[i]}: $(printf %q "$bg")"
+  done
+}
+
 # run_ends STATUS: the program has ended with that status and the shell saw
 # the tty mode, the main screen and the cursor come back.
 run_ends() {
@@ -228,6 +249,7 @@ program_pid() { screen_line 2 | awk '{print $2}'; }
 start_run keys-tmux tmux-256color
 check_screen
 check_bright_colours
+check_palette
 key_table
 
 # The cursor stands after the echoed key, visible; Alt+H hides and shows it.
@@ -295,6 +317,7 @@ run_ends 143
 start_run keys-xterm xterm-256color
 check_screen
 check_bright_colours
+check_palette
 key_table
 tm send-keys -t "$session" M-x
 run_ends 0
