@@ -58,15 +58,15 @@ wait_for() {
   return 1
 }
 
-# start_run NAME TERM: key_echo in a new session whose pane has that TERM,
-# under a shell that afterwards reports whether the tty mode came back and
-# how the program ended.
+# start_run NAME TERM [ENV]: key_echo in a new session whose pane has that
+# TERM (and the environment assignments ENV), under a shell that afterwards
+# reports whether the tty mode came back and how the program ended.
 start_run() {
   session=$1
   count=0
   tm set -g default-terminal "$2"
   tm new-session -d -s "$session" -x 80 -y 25 \
-    "before=\$(stty -g); '$program' 2>&1; st=\$?; after=\$(stty -g);
+    "before=\$(stty -g); ${3:-} '$program' 2>&1; st=\$?; after=\$(stty -g);
      if [ \"\$before\" = \"\$after\" ]; then echo TTY-RESTORED; else echo TTY-CHANGED; fi;
      echo EXIT-STATUS \$st; sleep 600" || fail "cannot open a tmux session"
   wait_for "KEY ECHO" || fail "$session: the program did not draw its screen"
@@ -346,7 +346,9 @@ tm send-keys -t "$session" M-e
 run_ends 2
 wait_for "key_echo: ended by Alt+E" 2 || fail "the exception's message was not shown after the end"
 
-start_run keys-hangup tmux-256color
+# An unset locale ("C") still gets the glyphs: the console takes UTF-8.
+start_run keys-hangup tmux-256color "env LC_ALL=C LANG=C"
+check_screen
 kill -HUP "$(program_pid)"
 run_ends 129
 
