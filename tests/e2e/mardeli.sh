@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # MARDELI in a real terminal: runs build/mardeli in a private tmux server
-# (80x25) on a copy of the demo folder with a case of its own, types amounts
+# (80x25) on a copy of the demo case, types amounts
 # on pages 1 to 3 and text on page 4, turns pages with PgUp/PgDn, opens the
 # help menu and leaves it, and quits with ESC; then checks the .INC bytes,
 # TRANSIT.DAT and that the menu program was started. Also: a case folder that
@@ -59,20 +59,24 @@ record() {
 }
 [ "$(record | wc -c)" -eq 1737 ] || fail "the test's own record is not 1737 characters"
 
-# --- a suite folder: the demo files, a SETUP.DAT naming case SMITH in CASES\ of
-# drive C, a stand-in menu program that leaves a mark -------------------------
-# make_suite NAME: the folder $work/NAME with drive C at $work/NAME-drive.
+# --- suite folders: copies of demo/ with a stand-in menu program that leaves
+# a mark. The demo's SETUP.DAT names case DEMO on drive C with no directory,
+# so with drive C unset its record is DEMO.INC in the suite folder. The other
+# runs get a SETUP.DAT naming case SMITH in CASES\ of drive C, drive C being
+# $work/NAME-drive.
 make_suite() {
-  local suite="$work/$1" drive="$work/$1-drive"
-  mkdir -p "$suite" "$drive/CASES"
+  local suite="$work/$1"
+  mkdir -p "$suite" "$work/$1-drive/CASES"
   cp -r "$source_dir/demo/." "$suite/"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/KELDRAMO.*
-  printf '%-1s%-60s%-8s%-8s%-2s%-12s' C 'CASES\' '' SMITH '' '' >"$suite/SETUP.DAT"
+  rm -f "$suite/TRANSIT.DAT" "$suite"/*.INC "$suite"/*.inc
   cat >"$suite/KELDRAMO.EXE" <<'MENU'
 #!/bin/sh
 echo "menu program started in $(pwd)" > KELDRAMO.RAN
 MENU
   chmod +x "$suite/KELDRAMO.EXE"
+}
+smith_setup() {
+  printf '%-1s%-60s%-8s%-8s%-2s%-12s' C 'CASES\' '' SMITH '' '' >"$work/$1/SETUP.DAT"
 }
 
 tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
@@ -104,8 +108,9 @@ wait_at() {
 keys() { tm send-keys -t "$session" "$@"; }
 typed() { tm send-keys -t "$session" -l "$1"; }
 
-# start NAME [ENV...]: mardeli in the suite folder NAME under a shell that
-# reports how it ended.
+# start NAME [ENV...]: mardeli in the suite folder NAME, with drive C at
+# $work/NAME-drive unless the settings given say otherwise, under a shell
+# that reports how it ended.
 start() {
   local name=$1
   shift
@@ -125,10 +130,10 @@ ended() {
   grep -qF "menu program started in $suite" "$suite/KELDRAMO.RAN" 2>/dev/null || fail "$1: KELDRAMO.EXE did not run"
 }
 
-# --- a whole session on a new case -------------------------------------------
+# --- a whole session on the demo case, which has no .INC yet -----------------
 make_suite edit
-inc="$work/edit-drive/CASES/SMITH.INC"
-start edit
+inc="$work/edit/DEMO.INC"
+start edit TALLOWMERE_DRIVE_C=  # drive C is the current directory
 [ -e "$inc" ] && fail "the .INC was created before the save"
 wait_at 25 "TOTAL EXPENSES" 15 || fail "no totals line"
 
@@ -229,10 +234,12 @@ no_start() {
   echo "$name: $out"
 }
 make_suite missing
+smith_setup missing
 rm -rf "$work/missing-drive/CASES"
 no_start missing
 
 make_suite readonly
+smith_setup readonly
 chmod 555 "$work/readonly-drive/CASES"
 if [ "$(id -u)" -ne 0 ]; then
   no_start readonly
@@ -248,6 +255,7 @@ fi
 # --- a save that fails: the editor stays, the next ESC saves -----------------
 old=$(record 1='ab12cd' 2='XYZ0001' 3='#10' 97='#10')
 make_suite retry
+smith_setup retry
 printf '%s' "$old" >"$work/retry-drive/CASES/SMITH.INC"
 start retry TALLOWMERE_FAULT=write:1:ENOSPC
 typed 25
@@ -269,6 +277,7 @@ session=""
 
 # --- a save that fails, then F10: the old file stays --------------------------
 make_suite leave
+smith_setup leave
 printf '%s' "$old" >"$work/leave-drive/CASES/SMITH.INC"
 start leave TALLOWMERE_FAULT=rename:1:ENOSPC
 typed 99
