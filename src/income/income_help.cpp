@@ -100,9 +100,7 @@ class HelpFile {
       content_.clear();
     }
   }
-  std::string record(int n) const {
-    return record_at(content_, help_record_length, static_cast<std::size_t>(n));
-  }
+  std::string record(int n) const { return record_at(content_, help_record_length, static_cast<std::size_t>(n)); }
 
  private:
   std::string content_;
@@ -135,7 +133,8 @@ void show_general_help(Console& console) {
   write_at(console, 4, 30, general_title);
   console.set_colour(14, 0);
   for (std::size_t k = 0; k < key_lines.size(); ++k) {
-    write_at(console, 6 + static_cast<int>(k), 1, std::string{'<', key_lines[k].arrow} + std::string(key_lines[k].legend));
+    write_at(console, 6 + static_cast<int>(k), 1,
+             std::string{'<', key_lines[k].arrow} + std::string(key_lines[k].legend));
   }
   const HelpFile file(general_help_file);
   for (int n = 1; n <= 10; ++n) write_at(console, 9 + n, 1, file.record(n));

@@ -11,8 +11,8 @@ namespace tallowmere {
 namespace exit_code {
 inline constexpr int none = 0;  // the key does not end the entry
 inline constexpr int up = 1, down = 2, tab = 5, pgup = 6, pgdn = 7, esc = 8, f3 = 11, f2 = 13, f4 = 14, f1 = 15,
-                     f7 = 17, f5 = 18, f6 = 19, f8 = 40, f9 = 41, f10 = 42, ctrl_p = 60, ctrl_d = 61,
-                     ctrl_pgup = 71, ctrl_pgdn = 72;
+                     f7 = 17, f5 = 18, f6 = 19, f8 = 40, f9 = 41, f10 = 42, ctrl_p = 60, ctrl_d = 61, ctrl_pgup = 71,
+                     ctrl_pgdn = 72;
 }  // namespace exit_code
 
 enum class EntryKind { amount, text };

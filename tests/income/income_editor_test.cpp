@@ -75,8 +75,8 @@ TEST(IncomeEditor, StartScreenShowsPageOneTotalsAndFieldThreeHighlighted) {
   EXPECT_EQ(console.text(2, 62, 19), "INCOME AND EXPENSES");
   EXPECT_EQ(console.text(3, 68, 13), "PAGE 01 OF 04");
   EXPECT_EQ(console.text(4, 35, 14), " INCOME  DATA ");
-  EXPECT_EQ(console.text(25, 15, 54), std::string("TOTAL EXPENSES") + " " + "       800" + "     " + "TOTAL INCOME" +
-                                          " " + "      1200" + " ");
+  EXPECT_EQ(console.text(25, 15, 54),
+            std::string("TOTAL EXPENSES") + " " + "       800" + "     " + "TOTAL INCOME" + " " + "      1200" + " ");
   EXPECT_EQ(console.text(6, 71, 10), "      1200");
   EXPECT_TRUE(highlighted(console, 3));
   EXPECT_FALSE(highlighted(console, 4));
@@ -87,8 +87,14 @@ TEST(IncomeEditor, StartScreenShowsPageOneTotalsAndFieldThreeHighlighted) {
 TEST(IncomeEditor, CarriedFieldsAreWrittenBackByteForByte) {
   IncomeCase income_case;
   IncomeExpenseRecord record = record_with({});
-  record[1] = std::string("\x01\xff" "A b ", 6);
-  record[2] = std::string("\x00z\x7f" "9 ~\x80", 7);
+  record[1] = std::string(
+      "\x01\xff"
+      "A b ",
+      6);
+  record[2] = std::string(
+      "\x00z\x7f"
+      "9 ~\x80",
+      7);
   income_case.put_record(join_income_record(record));
   ScriptedConsole console;
   console.type("55");
@@ -253,9 +259,11 @@ TEST(IncomeEditor, FieldsAndPagesWrapAround) {
       {"PgUp goes to the last field", {pgdn, pgdn, pgup}, 2, 36},
       {"Up on 20 goes to 36", {pgdn, up}, 2, 36},
       {"Up on 37 goes to 57", {pgdn, pgdn, up}, 3, 57},
-      {"other exit keys stay", {DosKey::character(chr::tab), DosKey::scan(scan::f5), DosKey::scan(scan::ctrl_pgup),
-                                DosKey::character(chr::ctrl_p), f10},
-       1, 3},
+      {"other exit keys stay",
+       {DosKey::character(chr::tab), DosKey::scan(scan::f5), DosKey::scan(scan::ctrl_pgup),
+        DosKey::character(chr::ctrl_p), f10},
+       1,
+       3},
   };
   for (const Case& c : cases) {
     const Position position = position_after(c.keys);

@@ -51,7 +51,8 @@ void expect_menu_lines(const ScriptedConsole& console, int selected) {
   EXPECT_EQ(console.text(22, 25, 32), " DISPLAY PAGE/ITEM  INFORMATION ");
   EXPECT_EQ(reverse(console, 21, 25), selected == 1);
   EXPECT_EQ(reverse(console, 22, 25), selected == 2);
-  EXPECT_EQ(console.text(24, 21, 45), std::string("SELECT USING ( \x18 \x19 ) THEN PRESS  <ENTER>") + std::string(5, ' '));
+  EXPECT_EQ(console.text(24, 21, 45),
+            std::string("SELECT USING ( \x18 \x19 ) THEN PRESS  <ENTER>") + std::string(5, ' '));
   EXPECT_EQ(console.cell(24, 21).fg, 11);
 }
 
@@ -101,7 +102,7 @@ TEST_F(HelpMenuTest, PageHelpShowsThePageAndFieldRecords) {
     int field;
     int title_column;
     std::string title;
-    std::vector<int> page_records;  // rows 7, 8
+    std::vector<int> page_records;   // rows 7, 8
     std::vector<int> field_records;  // rows 16, 17
   };
   const std::vector<Case> cases = {
@@ -122,7 +123,8 @@ TEST_F(HelpMenuTest, PageHelpShowsThePageAndFieldRecords) {
     EXPECT_EQ(console.row_text(5), title_row) << c.field;
     EXPECT_EQ(console.cell(5, c.title_column).fg, 12);
     EXPECT_EQ(console.row_text(7), help_record('S', c.page_records[0])) << c.field;
-    EXPECT_EQ(console.row_text(8), c.page_records.size() > 1 ? help_record('S', c.page_records[1]) : std::string(80, ' '));
+    EXPECT_EQ(console.row_text(8),
+              c.page_records.size() > 1 ? help_record('S', c.page_records[1]) : std::string(80, ' '));
     EXPECT_EQ(console.text(14, 31, 19), "CURRENT ENTRY FIELD");
     EXPECT_EQ(console.cell(14, 31).fg, 12);
     EXPECT_EQ(console.row_text(16), help_record('S', c.field_records[0])) << c.field;
@@ -174,11 +176,11 @@ TEST(HelpFiles, MissingOrShortFilesShowBlankLinesAndAreNotCreated) {
 
 TEST(FieldHelpRecords, EveryFieldHasItsRecords) {
   const std::vector<std::tuple<int, int, int>> cases = {
-      {3, 6, 0},   {7, 10, 0},  {8, 11, 0},  {18, 11, 0}, {9, 12, 0},  {19, 12, 0},  {20, 13, 0},
+      {3, 6, 0},   {7, 10, 0},   {8, 11, 0},  {18, 11, 0}, {9, 12, 0},   {19, 12, 0},  {20, 13, 0},
       {29, 22, 0}, {30, 23, 24}, {31, 25, 0}, {34, 28, 0}, {35, 29, 30}, {36, 31, 32}, {37, 33, 0},
-      {39, 35, 0}, {40, 36, 0}, {44, 36, 0}, {41, 37, 0}, {45, 37, 0}, {46, 38, 0},  {56, 38, 0},
-      {47, 39, 0}, {57, 39, 0}, {58, 40, 0}, {73, 40, 0}, {59, 41, 0}, {74, 41, 0},  {60, 42, 0},
-      {75, 42, 0}, {76, 43, 0}, {91, 43, 0}, {77, 44, 0}, {92, 44, 0}, {78, 45, 0},  {93, 45, 0},
+      {39, 35, 0}, {40, 36, 0},  {44, 36, 0}, {41, 37, 0}, {45, 37, 0},  {46, 38, 0},  {56, 38, 0},
+      {47, 39, 0}, {57, 39, 0},  {58, 40, 0}, {73, 40, 0}, {59, 41, 0},  {74, 41, 0},  {60, 42, 0},
+      {75, 42, 0}, {76, 43, 0},  {91, 43, 0}, {77, 44, 0}, {92, 44, 0},  {78, 45, 0},  {93, 45, 0},
   };
   for (const auto& [field, first, second] : cases) {
     EXPECT_EQ(field_help_records(field).first, first) << field;

@@ -23,7 +23,8 @@ struct Entry {
   std::string text;
 };
 
-Entry enter_amount(ScriptedConsole& console, const std::string& start, std::string_view typed, DosKey last = key(chr::enter)) {
+Entry enter_amount(ScriptedConsole& console, const std::string& start, std::string_view typed,
+                   DosKey last = key(chr::enter)) {
   std::string text = start;
   console.type(typed);
   console.push(last);
@@ -64,11 +65,11 @@ TEST(AmountEntry, FirstDigitReplacesLaterDigitsAppend) {
 
 TEST(AmountEntry, ExitKeysAndTheCursorOnTheLastCharacter) {
   const std::vector<std::pair<DosKey, int>> exits = {
-      {ext(scan::up), 1},     {key(chr::enter), 2},    {ext(scan::down), 2},    {key(chr::tab), 5},
-      {ext(scan::pgup), 6},   {ext(scan::pgdn), 7},    {key(chr::esc), 8},      {ext(scan::f3), 11},
-      {ext(scan::f2), 13},    {ext(scan::f4), 14},     {ext(scan::f1), 15},     {ext(scan::f7), 17},
-      {ext(scan::f5), 18},    {ext(scan::f6), 19},     {ext(scan::f8), 40},     {ext(scan::f9), 41},
-      {ext(scan::f10), 42},   {key(chr::ctrl_p), 60},  {key(chr::ctrl_d), 61},  {ext(scan::ctrl_pgup), 71},
+      {ext(scan::up), 1},         {key(chr::enter), 2},   {ext(scan::down), 2},   {key(chr::tab), 5},
+      {ext(scan::pgup), 6},       {ext(scan::pgdn), 7},   {key(chr::esc), 8},     {ext(scan::f3), 11},
+      {ext(scan::f2), 13},        {ext(scan::f4), 14},    {ext(scan::f1), 15},    {ext(scan::f7), 17},
+      {ext(scan::f5), 18},        {ext(scan::f6), 19},    {ext(scan::f8), 40},    {ext(scan::f9), 41},
+      {ext(scan::f10), 42},       {key(chr::ctrl_p), 60}, {key(chr::ctrl_d), 61}, {ext(scan::ctrl_pgup), 71},
       {ext(scan::ctrl_pgdn), 72},
   };
   for (const auto& [last, code] : exits) {
@@ -120,24 +121,33 @@ TEST(TextEntry, OverwriteInsertDeleteBackspace) {
       {"insert before the cursor", {right, right, ins, key('X')}, padded("ABCDEF"), padded("ABXCDEF")},
       {"insert at the first pushes the last out", {ins, key('Z')}, full, "Z" + full.substr(0, 19)},
       {"insert on the last replaces it", {ext(scan::end), ins, key('z')}, full, full.substr(0, 19) + "z"},
-      {"overwrite wraps from the last to the first", {ext(scan::end), key('1'), key('2')}, full,
+      {"overwrite wraps from the last to the first",
+       {ext(scan::end), key('1'), key('2')},
+       full,
        "2" + full.substr(1, 18) + "1"},
       {"right on the last goes to the first", {ext(scan::end), right, key('q')}, full, "q" + full.substr(1)},
       {"left on the first goes to the last", {left, key('q')}, full, full.substr(0, 19) + "q"},
       {"home after moving", {right, right, ext(scan::home), key('h')}, padded("ABC"), padded("hBC")},
       {"del pulls the rest left", {right, ext(scan::del)}, padded("ABCDEF"), padded("ACDEF")},
       {"del on a full field leaves a blank at the end", {ext(scan::del)}, full, full.substr(1) + " "},
-      {"backspace blanks the character to the left", {right, right, key(chr::backspace)}, padded("ABCDEF"),
+      {"backspace blanks the character to the left",
+       {right, right, key(chr::backspace)},
+       padded("ABCDEF"),
        padded("A CDEF")},
       {"backspace on the first blanks the last", {key(chr::backspace)}, full, full.substr(0, 19) + " "},
-      {"backspace in insert mode moves nothing", {right, right, ins, key(chr::backspace)}, padded("ABCDEF"),
+      {"backspace in insert mode moves nothing",
+       {right, right, ins, key(chr::backspace)},
+       padded("ABCDEF"),
        padded("A CDEF")},
-      {"refused characters", {key('"'), key('%'), key('['), key(']'), key('{'), key('}'), key('|'), key(200)},
-       padded("ABC"), padded("ABC")},
-      {"every accepted kind", {key('^'), key('~'), key('\\'), key(' '), key('9')}, padded("ABCDEF"),
-       padded("^~\\ 9F")},
-      {"Ctrl+PgUp and Ctrl+Left ignored", {ext(scan::ctrl_pgup), ext(scan::ctrl_pgdn), ext(scan::ctrl_left), key('k')},
-       padded("ABC"), padded("kBC")},
+      {"refused characters",
+       {key('"'), key('%'), key('['), key(']'), key('{'), key('}'), key('|'), key(200)},
+       padded("ABC"),
+       padded("ABC")},
+      {"every accepted kind", {key('^'), key('~'), key('\\'), key(' '), key('9')}, padded("ABCDEF"), padded("^~\\ 9F")},
+      {"Ctrl+PgUp and Ctrl+Left ignored",
+       {ext(scan::ctrl_pgup), ext(scan::ctrl_pgdn), ext(scan::ctrl_left), key('k')},
+       padded("ABC"),
+       padded("kBC")},
   };
   for (const Case& c : cases) {
     ScriptedConsole console;
@@ -167,9 +177,9 @@ TEST(TextEntry, InsertLeavesTheCursorOnTheMovedCharacterWithAnUnderline) {
 
 TEST(TextEntry, ExitKeys) {
   const std::vector<std::pair<DosKey, int>> exits = {
-      {ext(scan::up), 1},   {key(chr::enter), 2},  {ext(scan::down), 2},  {key(chr::tab), 5},
-      {ext(scan::pgup), 6}, {ext(scan::pgdn), 7},  {key(chr::esc), 8},    {ext(scan::f1), 15},
-      {ext(scan::f2), 13},  {ext(scan::f10), 42},  {key(chr::ctrl_p), 60}, {key(chr::ctrl_d), 61},
+      {ext(scan::up), 1},   {key(chr::enter), 2}, {ext(scan::down), 2},   {key(chr::tab), 5},
+      {ext(scan::pgup), 6}, {ext(scan::pgdn), 7}, {key(chr::esc), 8},     {ext(scan::f1), 15},
+      {ext(scan::f2), 13},  {ext(scan::f10), 42}, {key(chr::ctrl_p), 60}, {key(chr::ctrl_d), 61},
   };
   for (const auto& [last, code] : exits) {
     ScriptedConsole console;
@@ -213,9 +223,9 @@ TEST(TextEntry, NormalisedWhateverKeyEndsIt) {
 }
 
 TEST(NormalizeTextEntry, ShortFieldsKeepWhatTheyHold) {
-  EXPECT_EQ(normalize_text_entry("notic", 5), "notic");    // NOTICE needs 6
+  EXPECT_EQ(normalize_text_entry("notic", 5), "notic");  // NOTICE needs 6
   EXPECT_EQ(normalize_text_entry("none", 4), "NONE");
-  EXPECT_EQ(normalize_text_entry("   ", 3), "   ");        // blank stays blank below 4
+  EXPECT_EQ(normalize_text_entry("   ", 3), "   ");  // blank stays blank below 4
   EXPECT_EQ(normalize_text_entry("lbunknow", 8), "lbunknow");
   EXPECT_EQ(normalize_text_entry("notice", 6), "NOTICE");
 }

@@ -15,7 +15,7 @@ TEST(IncomeFieldLayout, WidthsAndOffsetsFollowTheRecord) {
   EXPECT_EQ(std::accumulate(income_field_widths.begin(), income_field_widths.end(), 0), 1737);
   // Offsets of fields spread over the record: each is the sum of the widths
   // before it.
-  const std::map<int, int> offsets = {{1, 0},     {2, 6},     {3, 13},    {8, 63},    {19, 413}, {20, 423},
+  const std::map<int, int> offsets = {{1, 0},     {2, 6},     {3, 13},    {8, 63},    {19, 413},  {20, 423},
                                       {40, 623},  {46, 713},  {57, 1063}, {58, 1073}, {60, 1123}, {93, 1695},
                                       {94, 1697}, {95, 1707}, {96, 1717}, {97, 1727}};
   for (const auto& [field, offset] : offsets) {
@@ -37,9 +37,9 @@ TEST(IncomeFieldKinds, TextFieldsAreTheDescriptionsAndThePersons) {
   std::string kinds;
   for (int field = 3; field <= 93; ++field) kinds += is_text_field(field) ? 'T' : 'A';
   const std::string expected = std::string("AAAAA") + "TATATATATATA" +  // 3-19
-                               std::string(17, 'A') +                    // 20-36
-                               "AAA" + "TATATATATATATATATA" +            // 37-57
-                               std::string(36, 'T');                     // 58-93
+                               std::string(17, 'A') +                   // 20-36
+                               "AAA" + "TATATATATATATATATA" +           // 37-57
+                               std::string(36, 'T');                    // 58-93
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(grand_total_field(19), 97);
   EXPECT_EQ(grand_total_field(20), 96);
@@ -59,9 +59,10 @@ TEST(IncomeRecord, CutAndJoinGiveBackEveryByte) {
 
 TEST(AmountText, RightAlignedInTenKeepingTheRightmostCharacters) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {150, "       150"},  {0, "         0"},        {-42, "       -42"},
-      {9999999999.0, "9999999999"},                    {12345678901.0, "2345678901"},
-      {2147483648.0, "2147483648"}, {12.5, "      12.5"}, {-0.0, "         0"},
+      {150, "       150"},           {0, "         0"},
+      {-42, "       -42"},           {9999999999.0, "9999999999"},
+      {12345678901.0, "2345678901"}, {2147483648.0, "2147483648"},
+      {12.5, "      12.5"},          {-0.0, "         0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(format_amount_text(value), text) << value;
 }
@@ -77,7 +78,7 @@ TEST(AmountValue, ReadsTheLeadingNumberBlanksIgnored) {
   EXPECT_EQ(whole_amount(13.5), 14);
   EXPECT_EQ(whole_amount(-2.5), -2);
   EXPECT_EQ(whole_amount(9999999999.0), 9999999999LL);  // beyond 32 bits
-  EXPECT_GT(whole_amount(1e300), 0);                     // clamped, not undefined
+  EXPECT_GT(whole_amount(1e300), 0);                    // clamped, not undefined
 }
 
 }  // namespace
