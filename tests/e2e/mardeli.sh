@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # MARDELI in a real terminal: runs build/mardeli in a private tmux server
-# (80x25) on a copy of the demo case, types amounts
-# on pages 1 to 3 and text on page 4, turns pages with PgUp/PgDn, opens the
-# help menu and leaves it, and quits with ESC; then checks the .INC bytes,
+# (80x25) on a copy of the demo case, types amounts on pages 1 to 3 and text
+# on page 4, turns pages with PgUp/PgDn, opens the help menu and leaves it,
+# and quits with ESC; then checks the .INC bytes,
 # TRANSIT.DAT and that the menu program was started. Also: a case folder that
 # cannot be written stops the program at start; a save that fails keeps the
 # editor running, and the next ESC saves, or F10 leaves with the old file.
@@ -101,6 +101,15 @@ wait_at() {
   for ((i = 0; i < limit * 20; i++)); do
     line=$(printf '%-80s' "$(screen_line "$row")")
     [ "${line:column-1:${#text}}" = "$text" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Waits until the cursor stands at row $1, column $2.
+wait_cursor() {
+  local want="$(($2 - 1)),$(($1 - 1))" i
+  for ((i = 0; i < 200; i++)); do
+    [ "$(tm display -p -t "$session" '#{cursor_x},#{cursor_y}')" = "$want" ] && return 0
     sleep 0.05
   done
   return 1
@@ -205,8 +214,9 @@ wait_at 3 "PAGE 03 OF 04" 68 || fail "PgUp on page 4 did not show page 3"
 keys NPage
 wait_at 3 "PAGE 04 OF 04" 68 || fail "PgDn on page 3 did not show page 4"
 wait_at 10 "NONE" 6 || fail "the blank name that was passed through is not NONE"
+wait_cursor 9 6 || fail "field 58 is not current after PgDn"
 keys Up
-sleep 0.3
+wait_cursor 24 64 || fail "Up on field 58 did not go to field 93"
 keys Escape
 ended edit
 
