@@ -143,12 +143,16 @@ TEST(ProrataPlan, StartMarkAfterThePlansLastMonthSpreadsNothing) {
 }
 
 TEST(ProrataPlan, NoDurationSpreadsNothingButTotalsTheFixedPayments) {
-  Plan plan = worked_example();
-  plan.value(pv::plan_duration) = "  ";  // the attorney keeps its own 12 months
-  calculate_whole_plan(plan);
-  for (int k = 1; k <= 60; ++k) EXPECT_EQ(plan.row(secured).payments[k], 0) << k;
-  EXPECT_EQ(plan.total(mt::to_unsecureds, 1), 0);
-  EXPECT_EQ(plan.value(pv::total_paid_into_plan), "      1320");
+  for (const char* duration : {"  ", " 0", "-5"}) {
+    Plan plan = worked_example();
+    plan.value(pv::plan_duration) = duration;  // the attorney keeps its own 12 months
+    calculate_whole_plan(plan);
+    SCOPED_TRACE(duration);
+    for (int k = 1; k <= 60; ++k) EXPECT_EQ(plan.row(secured).payments[k], 0) << k;
+    EXPECT_EQ(plan.total(mt::to_unsecureds, 1), 0);
+    EXPECT_EQ(plan.row(attorney).payments[12], 10000);
+    EXPECT_EQ(plan.value(pv::total_paid_into_plan), "      1320");
+  }
 }
 
 TEST(ProrataPlan, CommitmentsReachingTheNeedLeaveNothingToSpread) {
