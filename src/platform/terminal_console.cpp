@@ -140,10 +140,16 @@ void TerminalConsole::Impl::open() {
     remove_terminal_guard();
     close_pipe();
     const char* term = std::getenv("TERM");
-    throw SuiteError(std::string("cannot use the terminal \"") + (term ? term : "") +
+    if (term == nullptr || *term == '\0') throw SuiteError("cannot use the terminal: TERM is not set");
+    throw SuiteError(std::string("cannot use the terminal \"") + term +
                      "\": its type is not known on this system (check TERM)");
   }
   ::set_term(screen);
+  if (terminfo_string("cup").empty()) {  // the constructor ends the screen on the way out
+    const char* term = std::getenv("TERM");
+    throw SuiteError(std::string("cannot use the terminal \"") + (term ? term : "") +
+                     "\": it cannot place the cursor (check TERM)");
+  }
   ::raw();
   ::noecho();
   ::nonl();
