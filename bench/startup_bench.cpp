@@ -1,0 +1,132 @@
+// How long VELDOR takes from its start to the slot list on the demo case:
+// the real program started on a pseudo-terminal (a new case, where the plan
+// is made from the creditor file first, and a case that has its plan), and
+// the same start inside the process on the scripted console, without the
+// terminal.
+#include <benchmark/benchmark.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "editor/plan_editor.h"
+#include "platform/scripted_console.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tallowmere;
+
+const fs::path demo_folder = fs::path(__FILE__).parent_path().parent_path() / "demo";
+
+fs::path veldor_program() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return self.parent_path().parent_path() / "veldor";
+}
+
+fs::path fresh_case_copy() {
+  std::string pattern = (fs::temp_directory_path() / "veldor-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  fs::copy(demo_folder, pattern, fs::copy_options::recursive);
+  return pattern;
+}
+
+// Starts veldor in `folder` on a pseudo-terminal of 80x25 and returns the
+// seconds until the last slot label has been written, then ends it with Esc.
+double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::setenv("TERM", "xterm-256color", 1);
+    ::unsetenv("TALLOWMERE_DRIVE_C");
+    ::execl(program.c_str(), "veldor", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  std::string output;
+  char buffer[4096];
+  double seconds = -1;
+  while (seconds < 0) {
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+    if (output.find("PLAN NUMBER 3") != std::string::npos) {
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+  }
+  const char esc = 27;
+  if (::write(master, &esc, 1) != 1) ::kill(child, SIGTERM);
+  // Drain until the program (and the menu program it starts) has ended.
+  while (::read(master, buffer, sizeof buffer) > 0) {
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(master);
+  return seconds;
+}
+
+void run_program_benchmark(benchmark::State& state, bool new_case) {
+  const fs::path program = veldor_program();
+  if (!fs::exists(program)) {
+    state.SkipWithError("build the veldor target first");
+    return;
+  }
+  fs::path folder = fresh_case_copy();
+  if (!new_case) seconds_to_slot_list(program, folder);  // makes the plan once
+  for (auto _ : state) {
+    if (new_case) {
+      fs::remove_all(folder);
+      folder = fresh_case_copy();
+    }
+    const double seconds = seconds_to_slot_list(program, folder);
+    if (seconds < 0) {
+      state.SkipWithError("veldor did not show the slot list");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  fs::remove_all(folder);
+}
+
+void BM_StartToSlotList_NewCase(benchmark::State& state) { run_program_benchmark(state, true); }
+void BM_StartToSlotList_ExistingPlan(benchmark::State& state) { run_program_benchmark(state, false); }
+BENCHMARK(BM_StartToSlotList_NewCase)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToSlotList_ExistingPlan)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The editor's own start on the scripted console: the plan directory check,
+// the import when the case has no plan yet, and the slot list; Esc there.
+void run_in_process(benchmark::State& state, bool new_case) {
+  fs::path folder = fresh_case_copy();
+  ::setenv("TALLOWMERE_DRIVE_C", folder.c_str(), 1);
+  for (auto _ : state) {
+    if (new_case) {
+      state.PauseTiming();
+      for (const char* name : {"DEMO.PLD", "DEMO.PLO", "DEMO.PL1"}) fs::remove(folder / name);
+      state.ResumeTiming();
+    }
+    ScriptedConsole console;
+    console.push(DosKey::character(27));
+    run_plan_editor(console, "C:\\DEMO");
+    benchmark::DoNotOptimize(console.cell(23, 2));
+  }
+  ::unsetenv("TALLOWMERE_DRIVE_C");
+  fs::remove_all(folder);
+}
+
+void BM_EditorStart_NewCase(benchmark::State& state) { run_in_process(state, true); }
+void BM_EditorStart_ExistingPlan(benchmark::State& state) { run_in_process(state, false); }
+BENCHMARK(BM_EditorStart_NewCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditorStart_ExistingPlan)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
