@@ -26,10 +26,11 @@ TEST(LevelPayment, WholeCentsWithAnExactHalfCentGoingDown) {
 }
 
 TEST(LevelPayment, RateIsHeldIn32Bits) {
-  // 10 / 1200 in 32 bits is 0.00833333284..., not 0.008333...; the payment
-  // follows the 32-bit rate.
-  EXPECT_EQ(monthly_rate(10), 10.0F / 1200.0F);
-  EXPECT_NE(static_cast<double>(monthly_rate(10)), 10.0 / 1200.0);
+  // 10 / 1200 in 32 bits is 0.00833333284...; with the exact rate these
+  // payments would come out a cent lower (17.97, 169.43, 211.11).
+  EXPECT_EQ(level_payment(846, 10, 60), 1798);
+  EXPECT_EQ(level_payment(5251, 10, 36), 16944);
+  EXPECT_EQ(level_payment(7044, 5, 36), 21112);
 }
 
 TEST(LevelPayment, NoMonthsGiveNoPayment) {
