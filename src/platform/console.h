@@ -58,6 +58,10 @@ class Console {
   // Waits, without using the processor, until a key is pressed. The screen
   // is brought up to date first.
   virtual DosKey wait_key() = 0;
+  // Brings the screen up to date now, for a message shown before work that
+  // waits for no key (a calculation, printing). Waiting for a key does this
+  // by itself.
+  virtual void refresh() {}
   // Line input with echo at the cursor: printable keys are echoed and kept,
   // Backspace takes back the last one, Enter ends the line (not included).
   std::string read_line();

@@ -24,7 +24,7 @@ class TerminalConsole : public Console {
   // small to show the screen are dropped: the user cannot see what they do.
   DosKey wait_key() override;
   // Brings the terminal up to date with the grid.
-  void refresh();
+  void refresh() override;
   // Leaves full-screen mode now (also done by the destructor).
   void end();
 
