@@ -22,10 +22,9 @@ constexpr QuestionText month_count_question{
     "TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>"};
 
 std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
 }
 
 std::string read_letter_answer(Console& console) {
@@ -56,7 +55,7 @@ std::string read_month_count(Console& console) {
     const int exit_key =
         edit_text_line(console, answer_row, answer_column, 2, entry, CharsetChoice::text, ArrowMode::move);
     answer = trim(entry);
-    if (answer == "q") answer = "Q";
+    if (answer == "q") answer[0] = 'Q';
     if (exit_key == key::down && is_month_count(answer)) break;
     set_video(console, reverse_video);
   }
