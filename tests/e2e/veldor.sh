@@ -230,7 +230,11 @@ echo "bytes sent for one cursor move: right $moved, left $((back - after))"
 [ "$moved" -gt 0 ] && [ "$moved" -lt 300 ] || fail "a cursor move sent $moved bytes"
 
 shell_pid=$(tm display -p -t "$session" '#{pane_pid}')
-veldor_pid=$(pgrep -P "$shell_pid" | head -n 1)
+veldor_pid=""
+for stat in /proc/[0-9]*/stat; do
+  read -r pid _ _ ppid _ <"$stat" 2>/dev/null || continue
+  [ "$ppid" = "$shell_pid" ] && veldor_pid=$pid && break
+done
 if [ -n "$veldor_pid" ] && [ -r "/proc/$veldor_pid/stat" ]; then
   ticks() { awk '{print $14 + $15}' "/proc/$veldor_pid/stat"; }
   t0=$(ticks)
