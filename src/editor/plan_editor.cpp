@@ -89,11 +89,14 @@ bool PlanEditor::choose_first_plan() {
     console_.blank(creating_plan_row, creating_plan_column, static_cast<int>(creating_plan_text.size()));
   }
   // A slot that cannot be read is said so above the list, and the list is
-  // offered again: another slot may be fine, and Esc still ends.
+  // offered again: another slot may be fine, and Esc still ends. The list
+  // itself needs only the plan directory: when that cannot be read any more,
+  // the start ends with the reason instead of offering the list again.
   for (;;) {
     try {
       return !load_plan(console_, case_path_, plan_, state_.current_plan).cancelled;
     } catch (const SuiteError& error) {
+      read_plan_directory(case_path_);
       set_video_now(normal_video);
       console_.blank(start_failure_row, 1, Console::columns);
       console_.blank(start_failure_row + 1, 1, Console::columns);

@@ -93,6 +93,17 @@ TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL1")));
 }
 
+TEST_F(PlanEditorTest, UnreadableSlotAtTheStartIsSaidSoAndTheListOfferedAgain) {
+  store(1, plan_of(sample_creditors()));
+  store(2, plan_of(sample_creditors()));
+  std::filesystem::remove(file("SMITH.PL2"));
+  std::filesystem::create_directory(file("SMITH.PL2"));
+  run({right, enter, enter, esc});
+  EXPECT_EQ(state().current_plan, 1);
+  EXPECT_EQ(screen->beeps(), 1);
+  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 01 OF 11");
+}
+
 // ---- section 1: window and fields ---------------------------------------------------
 
 TEST_F(PlanEditorTest, UpOnTheFirstCreditorDoesNothing) {
