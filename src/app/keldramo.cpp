@@ -1,0 +1,74 @@
+// KELDRAMO.EXE, the suite's menu: shows the current case, starts the plan
+// editor or the income and expenses program in its place (they start the
+// menu again when they end) and lets the user choose another case.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "menu/handoff_flag.h"
+#include "menu/menu.h"
+#include "menu/program_lookup.h"
+#include "platform/terminal_console.h"
+#include "suite/command_line.h"
+
+namespace {
+
+// Exit status when the menu itself cannot run; 1 is left to a started
+// program that failed at its start, which the suite's loop answers by
+// starting the menu again.
+constexpr int menu_failed = 2;
+
+// Started as DIR/KELDRAMO.EXE from outside its suite folder: the suite
+// folder is where the menu lies, as on DOS, where it was started from there.
+void enter_suite_folder(const char* invoked_as) {
+  std::error_code error;
+  if (std::filesystem::exists("SETUP.DAT", error)) return;
+  const std::filesystem::path folder = std::filesystem::path(invoked_as).parent_path();
+  if (!folder.empty() && std::filesystem::exists(folder / "SETUP.DAT", error)) {
+    std::filesystem::current_path(folder, error);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace tallowmere;
+  if (const auto status = handle_standard_options(argc, argv, SuiteProgram::keldramo)) return *status;
+  if (argc > 0) enter_suite_folder(argv[0]);
+
+  std::string notice;
+  try {
+    notice = take_unfinished_notice();
+  } catch (const std::exception& error) {
+    notice = error.what();
+  }
+  const MenuPrograms programs{find_suite_program("veldor"), find_suite_program("mardeli")};
+
+  SuiteProgramChoice choice = SuiteProgramChoice::quit;
+  try {
+    TerminalConsole console;
+    choice = run_menu(console, programs, notice);
+    if (choice != SuiteProgramChoice::quit) write_start_flag(choice);
+    console.set_colour(7, 0);
+    console.clear();
+    console.refresh();
+    console.end();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "keldramo: %s\n", error.what());
+    return menu_failed;
+  }
+  if (choice == SuiteProgramChoice::quit) return 0;
+
+  const std::filesystem::path& program =
+      choice == SuiteProgramChoice::plan_editor ? programs.plan_editor : programs.income_expenses;
+  start_suite_program(program);
+  const int error = errno;
+  std::fprintf(stderr, "keldramo: cannot start %s: %s\n", program.c_str(), std::strerror(error));
+  return 1;
+}

@@ -1,0 +1,176 @@
+// Building the creditor and income files of a new case and writing them.
+#include "cli/case_files.h"
+
+#include <cctype>
+#include <cmath>
+#include <system_error>
+
+#include "casefiles/creditor_record.h"
+#include "casefiles/plan_files.h"
+#include "menu/case_folder.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "suite/error.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr std::string_view none_word = "NONE";
+constexpr std::size_t amount_width = 10;
+constexpr std::size_t disposable_plan_width = 7;
+
+std::string amount_field(long long dollars) {
+  return right_justify(number_text(static_cast<double>(dollars)), amount_width);
+}
+
+// A line of text, or "NONE" when it is blank.
+std::string text_or_none(const std::string& text) { return text.empty() ? std::string(none_word) : text; }
+
+// A record with every text field of four or more characters "NONE" and
+// every amount 0, as a fresh entry screen stores it.
+CaseCreditorRecord blank_creditor_record() {
+  CaseCreditorRecord record;
+  for (int k = 2; k <= 6; ++k) record.field(k) = std::string(none_word);
+  record.remarks_1 = record.remarks_2 = std::string(none_word);
+  record.collateral_1 = record.collateral_2 = record.collateral_3 = record.collateral_4 = std::string(none_word);
+  record.mortgage_amount = record.claim = record.security_value = amount_field(0);
+  return record;
+}
+
+const std::string mark = "X";
+
+CaseCreditorRecord creditor_record(const CreditorEntry& entry) {
+  CaseCreditorRecord record = blank_creditor_record();
+  record.name = entry.name;
+  if (const std::size_t at = intent_mark_letters.find(entry.intent); at != std::string_view::npos) {
+    record.field(ccf::first_intent_mark + static_cast<int>(at)) = mark;
+  }
+  // Type E has no mark of its own: the exclusion mark (field 27) stands
+  // for it in the file and leaves the creditor out of every plan.
+  if (entry.debt_type != 'E') {
+    if (const std::size_t at = debt_type_mark_letters.find(entry.debt_type); at != std::string_view::npos) {
+      record.field(ccf::first_debt_type_mark + static_cast<int>(at)) = mark;
+    }
+  }
+  if (entry.excluded) record.mark_exclude = mark;
+  record.mortgage_amount = amount_field(entry.mortgage_amount);
+  record.claim = amount_field(entry.claim);
+  record.contingency = std::string(1, entry.contingency);
+  record.security_value = amount_field(entry.value);
+  record.remarks_1 = text_or_none(entry.remarks.at(0));
+  record.remarks_2 = text_or_none(entry.remarks.at(1));
+  record.collateral_1 = text_or_none(entry.collateral.at(0));
+  record.collateral_2 = text_or_none(entry.collateral.at(1));
+  record.collateral_3 = text_or_none(entry.collateral.at(2));
+  record.collateral_4 = text_or_none(entry.collateral.at(3));
+  return record;
+}
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+std::string trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
+bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason) {
+  const std::size_t comma = text.rfind(',');
+  if (comma == std::string_view::npos) {
+    reason = "--attorney wants \"NAME,FEE\", for example \"JANE DOE,1200\"";
+    return false;
+  }
+  std::string name;
+  if (!utf8_to_cp437(trim(text.substr(0, comma)), name) || name.empty() || name.size() > creditor_name_width) {
+    reason = "the attorney's name must be 1 to 35 characters the suite's files can hold";
+    return false;
+  }
+  long long fee = 0;
+  if (!read_whole_dollars(text.substr(comma + 1), fee)) {
+    reason = "the attorney's fee must be whole dollars (at most 9 digits)";
+    return false;
+  }
+  attorney = {name, fee};
+  return true;
+}
+
+bool read_disposable_income(std::string_view text, double& dollars, std::string& reason) {
+  const std::string value = trim(text);
+  const std::size_t point = value.find('.');
+  const std::string whole = value.substr(0, point);
+  const std::string cents = point == std::string::npos ? std::string() : value.substr(point + 1);
+  long long whole_dollars = 0;
+  const bool digits_only = cents.find_first_not_of("0123456789") == std::string::npos;
+  if (value.empty() || (whole.empty() && cents.empty()) || !read_whole_dollars(whole, whole_dollars) ||
+      !digits_only || cents.size() > 2 || whole.find(',') != std::string::npos) {
+    reason = "--disposable wants an amount in dollars, for example 450 or 450.50";
+    return false;
+  }
+  dollars = read_number(value);
+  // The plan keeps the number text in 7 characters; one more is the
+  // leading blank, which the plan may lose without changing the amount.
+  if (number_text(dollars).size() > disposable_plan_width + 1) {
+    reason = "--disposable " + value + " does not fit the plan's disposable income field";
+    return false;
+  }
+  return true;
+}
+
+std::string make_case_creditor_file(std::string_view case_name, const AttorneyEntry& attorney,
+                                    const std::vector<CreditorEntry>& creditors) {
+  CaseCreditorRecord case_record = blank_creditor_record();
+  case_record.name = std::string(case_name);
+  CaseCreditorRecord attorney_record = blank_creditor_record();
+  attorney_record.name = attorney.name;
+  attorney_record.claim = amount_field(attorney.fee);
+  attorney_record.contingency = "N";
+
+  std::string content = make_creditor_record(case_record);
+  content += make_creditor_record(attorney_record);
+  content += make_creditor_record(blank_creditor_record());
+  for (const CreditorEntry& entry : creditors) content += make_creditor_record(creditor_record(entry));
+  return content;
+}
+
+std::string make_income_result_file(double disposable_dollars) {
+  return std::string(income_result_record_length - disposable_income_width, ' ') +
+         right_justify(number_text(disposable_dollars), disposable_income_width);
+}
+
+void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEntry& attorney,
+                    const std::vector<CreditorEntry>& creditors, double disposable_dollars) {
+  const std::string case_name = upper(name);
+  if (!valid_case_name(case_name)) {
+    throw SuiteError("\"" + std::string(name) +
+                     "\" is no case name: 1 to 8 letters, digits or $#&@()-_{}'~! (no blanks, no \\)");
+  }
+  const std::filesystem::path folder = data_folder(setup);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw SuiteError("the data folder " + folder.string() + " (" + data_folder_path(setup) +
+                     " in SETUP.DAT) does not exist");
+  }
+  if (const std::string existing = find_case(setup, case_name); !existing.empty()) {
+    throw SuiteError("case " + existing + " exists already in " + folder.string());
+  }
+  const std::string path = data_folder_path(setup) + case_name;
+  const std::filesystem::path income = host_path(case_income_name(path));
+  replace_file(income, make_income_result_file(disposable_dollars));
+  try {
+    replace_file(host_path(case_creditor_name(path)), make_case_creditor_file(case_name, attorney, creditors));
+    make_current_case(setup, case_name);
+  } catch (const SuiteError&) {
+    std::filesystem::remove(host_path(case_creditor_name(path)), error);
+    std::filesystem::remove(income, error);
+    throw;
+  }
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,51 @@
+// A new case made from a creditor table: the case creditor file (".MAT":
+// records 1 to 3 and one record per creditor, 626 characters each) and the
+// Chapter 13 income file (".I13": one 1560-character record that carries the
+// disposable income in its last 10 characters), written into the data
+// folder, and the case made current.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/creditor_csv.h"
+#include "suite/setup.h"
+
+namespace tallowmere {
+
+inline constexpr std::size_t income_result_record_length = 1560;
+inline constexpr std::size_t disposable_income_width = 10;  // characters 1551-1560
+
+struct AttorneyEntry {
+  std::string name = "ATTORNEY";  // 1..35 characters
+  long long fee = 0;              // whole dollars
+};
+
+// Reads --attorney "NAME,FEE" (the fee after the last comma); false with a
+// reason when it is not that.
+bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason);
+// Reads --disposable AMOUNT (dollars, at most two decimals, small enough
+// for the plan's 7-character field); false with a reason otherwise.
+bool read_disposable_income(std::string_view text, double& dollars, std::string& reason);
+
+// The creditor file's content. Record 1 carries the case name, record 2 is
+// the attorney (contingency N, no marks), record 3 is blank; records 4 on
+// are the creditors in table order. Blank text fields of four or more
+// characters hold "NONE", as the suite's entry screens store them.
+std::string make_case_creditor_file(std::string_view case_name, const AttorneyEntry& attorney,
+                                    const std::vector<CreditorEntry>& creditors);
+
+// The income file's content: 1550 blanks and the disposable income's number
+// text right-justified in 10.
+std::string make_income_result_file(double disposable_dollars);
+
+// Writes NAME.MAT and NAME.I13 into the data folder that SETUP.DAT names
+// and makes NAME the current case. Refused with a SuiteError (nothing
+// written) when the name is no case name, the data folder is missing or a
+// case of that name exists there already. When a later file cannot be
+// written the earlier one is removed again.
+void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEntry& attorney,
+                    const std::vector<CreditorEntry>& creditors, double disposable_dollars);
+
+}  // namespace tallowmere

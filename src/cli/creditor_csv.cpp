@@ -1,0 +1,408 @@
+// Reading the creditor table: CSV records, the header, and each row's
+// fields checked against what the creditor file can hold.
+#include "cli/creditor_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "platform/cp437.h"
+
+namespace tallowmere {
+namespace {
+
+struct CsvRecord {
+  int line = 0;
+  std::vector<std::string> fields;
+};
+
+struct CsvText {
+  std::vector<CsvRecord> records;
+  std::string error;  // an unterminated quote
+};
+
+// RFC 4180 records. Empty lines are skipped; a record's line is the line
+// it starts on.
+CsvText split_csv(std::string_view text) {
+  CsvText result;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int line = 1;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    CsvRecord record;
+    record.line = line;
+    std::string field;
+    bool quoted_field = false;
+    bool record_done = false;
+    while (!record_done) {
+      if (at >= text.size()) {
+        record.fields.push_back(field);
+        break;
+      }
+      const char c = text[at];
+      if (c == '"' && field.find_first_not_of(" \t") == std::string::npos) {
+        // A quoted field: everything to the closing quote, "" for a quote.
+        const int quote_line = line;
+        field.clear();
+        quoted_field = true;
+        ++at;
+        for (;;) {
+          if (at >= text.size()) {
+            result.error = "line " + std::to_string(quote_line) + ": a quoted field is not closed";
+            return result;
+          }
+          if (text[at] == '"') {
+            if (at + 1 < text.size() && text[at + 1] == '"') {
+              field.push_back('"');
+              at += 2;
+              continue;
+            }
+            ++at;
+            break;
+          }
+          if (text[at] == '\n') ++line;
+          if (text[at] != '\r') field.push_back(text[at]);
+          ++at;
+        }
+        continue;
+      }
+      if (c == ',') {
+        record.fields.push_back(field);
+        field.clear();
+        quoted_field = false;
+        ++at;
+        continue;
+      }
+      if (c == '\r' || c == '\n') {
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        ++at;
+        ++line;
+        record.fields.push_back(field);
+        record_done = true;
+        continue;
+      }
+      // Blanks after a closing quote are dropped; other text after it joins
+      // the field, as spreadsheets read it.
+      if (!(quoted_field && (c == ' ' || c == '\t'))) field.push_back(c);
+      ++at;
+    }
+    const bool empty_line = record.fields.size() == 1 && record.fields[0].find_first_not_of(" \t") == std::string::npos;
+    if (!empty_line) result.records.push_back(std::move(record));
+  }
+  return result;
+}
+
+std::string trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::string column_key(std::string_view header) {
+  std::string key = trim(header);
+  for (char& c : key) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c == ' ' || c == '-') c = '_';
+  }
+  return key;
+}
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// A one-letter code from a set, or blank; nullopt when it is anything else.
+std::optional<char> read_letter(std::string_view text, std::string_view letters) {
+  const std::string value = trim(text);
+  if (value.empty()) return ' ';
+  if (value.size() != 1) return std::nullopt;
+  const char letter = upper(value[0]);
+  if (letters.find(letter) == std::string_view::npos) return std::nullopt;
+  return letter;
+}
+
+std::optional<bool> read_yes_no(std::string_view text) {
+  std::string value = trim(text);
+  for (char& c : value) c = upper(c);
+  if (value.empty() || value == "N" || value == "NO" || value == "0" || value == "FALSE") return false;
+  if (value == "X" || value == "Y" || value == "YES" || value == "1" || value == "TRUE") return true;
+  return std::nullopt;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+constexpr std::string_view debt_type_letters = "MSPIUE";
+constexpr std::string_view intent_letters = "VCTSNDMJAR";
+constexpr std::string_view contingency_letters = "YCDNB";
+
+class RowReader {
+ public:
+  RowReader(const CsvRecord& record, const std::array<int, std::size(creditor_csv_columns)>& positions,
+            std::vector<std::string>& errors)
+      : record_(record), positions_(positions), errors_(errors) {}
+
+  CreditorEntry read() {
+    CreditorEntry entry;
+    entry.line = record_.line;
+    read_name(entry);
+    amount("claim", entry.claim);
+    amount("value", entry.value);
+    amount("mortgage_amount", entry.mortgage_amount);
+    read_codes(entry);
+    lines("remarks", remarks_line_width, remarks_line_count, entry.remarks);
+    lines("collateral", collateral_line_width, collateral_line_count, entry.collateral);
+    return entry;
+  }
+
+ private:
+  std::string field(std::string_view column) const {
+    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), column);
+    const int position = positions_[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))];
+    if (position < 0) return {};
+    return record_.fields[static_cast<std::size_t>(position)];
+  }
+  void fail(const std::string& message) { errors_.push_back("line " + std::to_string(record_.line) + ": " + message); }
+
+  bool text(std::string_view column, const std::string& value, std::string& bytes) {
+    if (utf8_to_cp437(value, bytes)) return true;
+    fail(std::string(column) + " " + quoted(value) + " holds a character the suite's files cannot hold");
+    return false;
+  }
+
+  void read_name(CreditorEntry& entry) {
+    const std::string name = trim(field("name"));
+    std::string bytes;
+    if (name.empty()) {
+      fail("the name is empty");
+    } else if (text("name", name, bytes)) {
+      if (bytes.size() > creditor_name_width) {
+        fail("the name " + quoted(name) + " is longer than 35 characters");
+      } else {
+        entry.name = bytes;
+      }
+    }
+  }
+
+  void amount(std::string_view column, long long& dollars) {
+    const std::string value = field(column);
+    if (!read_whole_dollars(value, dollars)) {
+      fail(std::string(column) + " " + quoted(trim(value)) + " is not an amount in whole dollars (at most 9 digits)");
+    }
+  }
+
+  void read_codes(CreditorEntry& entry) {
+    const std::string type = trim(field("type"));
+    if (type.size() == 1 && upper(type[0]) == 'A') {
+      fail("type A is the attorney's: give the attorney with --attorney \"NAME,FEE\"");
+    } else if (const auto letter = read_letter(type, debt_type_letters)) {
+      entry.debt_type = *letter == ' ' ? 'E' : *letter;
+    } else {
+      fail("unknown debt type " + quoted(type) + " (one of M S P I U, or blank for none)");
+    }
+    const std::string intent = trim(field("intent"));
+    if (const auto letter = read_letter(intent, intent_letters)) {
+      entry.intent = *letter;
+    } else {
+      fail("unknown intent " + quoted(intent) + " (one of V C T S N D M J A R, or blank)");
+    }
+    const std::string contingency = trim(field("contingency"));
+    if (const auto letter = read_letter(contingency, contingency_letters)) {
+      entry.contingency = *letter == ' ' ? 'N' : *letter;
+    } else {
+      fail("unknown contingency " + quoted(contingency) + " (one of Y C D N B; blank is N)");
+    }
+    const std::string exclude = trim(field("exclude"));
+    if (const auto excluded = read_yes_no(exclude)) {
+      entry.excluded = *excluded;
+    } else {
+      fail("exclude " + quoted(exclude) + " is neither X/yes nor blank/no");
+    }
+  }
+
+  void lines(std::string_view column, std::size_t width, std::size_t count, std::vector<std::string>& result) {
+    const std::string value = trim(field(column));
+    std::string bytes;
+    if (!text(column, value, bytes)) return;
+    if (!split_lines(bytes, width, count, result)) {
+      fail(std::string(column) + " does not fit in " + std::to_string(count) + " lines of " + std::to_string(width) +
+           " characters");
+    }
+  }
+
+  const CsvRecord& record_;
+  const std::array<int, std::size(creditor_csv_columns)>& positions_;
+  std::vector<std::string>& errors_;
+};
+
+}  // namespace
+
+bool read_whole_dollars(std::string_view text, long long& dollars) {
+  const std::string value = trim(text);
+  dollars = 0;
+  std::size_t digits = 0;
+  std::size_t group = 0;
+  bool grouped = false;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == ',') {
+      // Thousands commas: after 1 to 3 digits first, then every 3 digits.
+      if (digits == 0 || group > 3 || (grouped && group != 3)) return false;
+      grouped = true;
+      group = 0;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    dollars = dollars * 10 + (c - '0');
+    ++digits;
+    ++group;
+    if (digits > amount_digits) return false;
+  }
+  if (grouped && group != 3) return false;
+  return true;
+}
+
+bool split_lines(std::string_view text, std::size_t width, std::size_t count, std::vector<std::string>& lines) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    while (!paragraph.empty() && (paragraph.back() == ' ' || paragraph.back() == '\r')) paragraph.remove_suffix(1);
+    // Greedy wrap between words; a word longer than a line is cut.
+    std::string line;
+    bool any = false;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+      const std::size_t word_end = std::min(paragraph.find(' ', at), paragraph.size());
+      std::string_view word = paragraph.substr(at, word_end - at);
+      at = word_end + 1;
+      if (word.empty()) continue;
+      while (!word.empty()) {
+        const std::size_t needed = line.empty() ? word.size() : line.size() + 1 + word.size();
+        if (needed <= width) {
+          if (!line.empty()) line += ' ';
+          line += word;
+          word = {};
+        } else if (line.empty()) {
+          line = std::string(word.substr(0, width));
+          word.remove_prefix(width);
+          result.push_back(line);
+          line.clear();
+        } else {
+          result.push_back(line);
+          line.clear();
+        }
+      }
+      any = true;
+    }
+    if (!line.empty() || !any) result.push_back(line);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  // A text without breaks that the wrap spreads too far still fits when cut
+  // into full lines.
+  if (result.size() > count && text.find('\n') == std::string_view::npos && text.size() <= width * count) {
+    result.clear();
+    for (std::size_t at = 0; at < text.size(); at += width) result.emplace_back(text.substr(at, width));
+  }
+  if (result.size() > count) return false;
+  result.resize(count);
+  lines = std::move(result);
+  return true;
+}
+
+bool utf8_to_cp437(std::string_view text, std::string& bytes) {
+  bytes.clear();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    char32_t code = 0;
+    std::size_t length = 1;
+    if (lead < 0x80) {
+      code = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      code = lead & 0x1F;
+      length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+      code = lead & 0x0F;
+      length = 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+      code = lead & 0x07;
+      length = 4;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    i += length;
+    if (code == '\t') code = ' ';
+    if (code < 0x80) {
+      if (code < 0x20 || code == 0x7F) return false;
+      bytes.push_back(static_cast<char>(code));
+      continue;
+    }
+    const std::optional<unsigned char> byte = cp437_from_unicode(code);
+    if (!byte) return false;
+    bytes.push_back(static_cast<char>(*byte));
+  }
+  return true;
+}
+
+CreditorTable read_creditor_table(std::string_view csv) {
+  CreditorTable table;
+  const CsvText text = split_csv(csv);
+  if (!text.error.empty()) {
+    table.errors.push_back(text.error);
+    return table;
+  }
+  if (text.records.empty()) {
+    table.errors.push_back("line 1: the table is empty: its first line must name the columns");
+    return table;
+  }
+  const CsvRecord& header = text.records.front();
+  std::array<int, std::size(creditor_csv_columns)> positions{};
+  positions.fill(-1);
+  const auto header_error = [&](const std::string& message) {
+    table.errors.push_back("line " + std::to_string(header.line) + ": " + message);
+  };
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string key = column_key(header.fields[i]);
+    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), key);
+    if (found == std::end(creditor_csv_columns)) {
+      std::string known;
+      for (const std::string_view column : creditor_csv_columns) known += (known.empty() ? "" : ", ") + std::string(column);
+      header_error("unknown column " + quoted(trim(header.fields[i])) + " (columns: " + known + ")");
+      continue;
+    }
+    int& position = positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))];
+    if (position >= 0) {
+      header_error("column " + quoted(key) + " is named twice");
+    } else {
+      position = static_cast<int>(i);
+    }
+  }
+  for (const std::string_view required : {std::string_view("name"), std::string_view("claim")}) {
+    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), required);
+    if (positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))] < 0) {
+      header_error("the column " + quoted(required) + " is missing");
+    }
+  }
+  if (!table.errors.empty()) return table;
+
+  for (std::size_t r = 1; r < text.records.size(); ++r) {
+    const CsvRecord& record = text.records[r];
+    if (record.fields.size() != header.fields.size()) {
+      table.errors.push_back("line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                             " fields, but the header names " + std::to_string(header.fields.size()) + " columns");
+      continue;
+    }
+    table.creditors.push_back(RowReader(record, positions, table.errors).read());
+  }
+  if (!table.errors.empty()) table.creditors.clear();
+  return table;
+}
+
+}  // namespace tallowmere

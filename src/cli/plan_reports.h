@@ -1,0 +1,23 @@
+// A stored plan's reports without the editor: the printed synopsis exactly
+// as Ctrl+P sends it to the printer, and the estimate screen's table as
+// lines of text.
+#pragma once
+
+#include <string>
+
+namespace tallowmere {
+
+// The plan slot to report: `slot` (1..3) when given, else the lowest slot
+// in use. A SuiteError when that slot is not in use or none is.
+int report_slot(const std::string& case_path, int slot);
+
+// The synopsis printout of the plan stored in the slot: the bytes the
+// editor's Ctrl+P sends after F3 has loaded that plan (CR LF line ends,
+// form feeds).
+std::string synopsis_report(const std::string& case_path, int slot);
+
+// The estimate screen of the plan stored in the slot as it stands when the
+// table is shown: rows 1 to 18, trailing blanks removed, each ended by LF.
+std::string estimate_report(const std::string& case_path, int slot);
+
+}  // namespace tallowmere

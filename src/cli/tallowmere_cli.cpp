@@ -1,0 +1,310 @@
+// Reading the tallowmere command line and running its sub-commands.
+#include "cli/tallowmere_cli.h"
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include "cli/case_files.h"
+#include "cli/creditor_csv.h"
+#include "cli/plan_reports.h"
+#include "menu/case_folder.h"
+#include "platform/record_file.h"
+#include "suite/command_line.h"
+#include "suite/error.h"
+#include "suite/setup.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr std::string_view program = "tallowmere";
+
+constexpr std::string_view main_usage =
+    "Usage: tallowmere [-C DIR] COMMAND [ARGUMENT]...\n"
+    "Sets up the TALLOWMERE Chapter 13 suite around its programs veldor (plan\n"
+    "editor) and mardeli (income and expenses), makes and chooses cases, and prints\n"
+    "a stored plan's reports.\n"
+    "\n"
+    "Commands:\n"
+    "  init DIR            make a suite folder: SETUP.DAT, the data folder DATA,\n"
+    "                      the help files and the menu KELDRAMO.EXE\n"
+    "  case new NAME --creditors FILE.csv [--attorney \"NAME,FEE\"] [--disposable AMOUNT]\n"
+    "                      make a case from a creditor table; it becomes current\n"
+    "  case list           list the cases of the data folder (* marks the current)\n"
+    "  case use NAME       make NAME the current case\n"
+    "  synopsis [--slot N] print a stored plan's synopsis of payments to creditors\n"
+    "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
+    "\n"
+    "Options:\n"
+    "  -C DIR              work in the suite folder DIR (default: the current directory)\n"
+    "      --help          display this help and exit ('tallowmere COMMAND --help'\n"
+    "                      for a command)\n"
+    "      --version       output version information and exit\n"
+    "\n"
+    "Exit status: 0 when done, 1 when the command failed (the reason on stderr),\n"
+    "2 for wrong usage.\n";
+
+constexpr std::string_view init_usage =
+    "Usage: tallowmere init DIR\n"
+    "Makes the suite folder DIR (created when missing): SETUP.DAT naming drive C and\n"
+    "the data directory DATA\\ (with TALLOWMERE_DRIVE_C unset, drive C is the folder\n"
+    "the programs are started from, so the cases live in DIR/DATA), the data folder,\n"
+    "the help files HELPGENL.OVL and HELPSEC5.OVL, and KELDRAMO.EXE, a link to the\n"
+    "menu program. Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
+
+constexpr std::string_view case_usage =
+    "Usage: tallowmere case new NAME --creditors FILE.csv [--attorney \"NAME,FEE\"]\n"
+    "                           [--disposable AMOUNT]\n"
+    "  or:  tallowmere case list\n"
+    "  or:  tallowmere case use NAME\n"
+    "\n"
+    "case new writes the case's creditor file NAME.MAT and Chapter 13 income file\n"
+    "NAME.I13 into the data folder and makes NAME the current case. NAME is 1 to 8\n"
+    "letters, digits or $#&@()-_{}'~! (upper-cased). Nothing is written when the\n"
+    "case exists already or the table has a fault; every bad row is reported with\n"
+    "its line number.\n"
+    "\n"
+    "  --creditors FILE.csv  the creditors, one row each, after a header row naming\n"
+    "                        the columns (any order, any case):\n"
+    "      name             1 to 35 characters (required)\n"
+    "      claim            amount of the claim, whole dollars (required column)\n"
+    "      value            value of the security, whole dollars\n"
+    "      type             debt type M S P I U; blank for none (E)\n"
+    "      intent           V C T S N D M J A R; blank for none (the plan takes D)\n"
+    "      contingency      Y C D N B; blank is N (only N creditors are calculated)\n"
+    "      exclude          X or yes leaves the creditor out of every plan\n"
+    "      mortgage_amount  plan amount of a mortgage creditor, whole dollars\n"
+    "      remarks          up to 2 lines of 50 characters\n"
+    "      collateral       up to 4 lines of 60 characters\n"
+    "  --attorney \"NAME,FEE\"  the debtor's attorney and fee (default ATTORNEY,0)\n"
+    "  --disposable AMOUNT   the disposable monthly income (default 0)\n"
+    "\n"
+    "case list prints the cases of the data folder, the current one marked with *.\n"
+    "case use makes an existing case the current one.\n";
+
+constexpr std::string_view report_usage =
+    "Usage: tallowmere synopsis [--slot N] [--case NAME]\n"
+    "  or:  tallowmere estimate [--slot N] [--case NAME]\n"
+    "synopsis prints the synopsis of payments to creditors of a stored plan, byte\n"
+    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds).\n"
+    "estimate prints the payment estimate screen's table (plans of 36 to 60 months).\n"
+    "\n"
+    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n";
+
+class UsageError : public std::runtime_error {
+ public:
+  UsageError(const std::string& message, std::string_view usage_of)
+      : std::runtime_error(message), command(usage_of) {}
+  std::string command;
+};
+
+// Options and operands of one sub-command. `valued` are the options that
+// take a value ("--slot 2" or "--slot=2").
+struct CommandLine {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string> options;
+  bool help = false;
+};
+
+CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, const std::set<std::string>& valued,
+                  std::string_view command) {
+  CommandLine line;
+  bool options_done = false;
+  for (std::size_t i = first; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_done || argument.size() < 2 || argument[0] != '-') {
+      line.operands.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      options_done = true;
+      continue;
+    }
+    if (argument == "--help") {
+      line.help = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (!valued.contains(name)) throw UsageError("unrecognized option '" + argument + "'", command);
+    if (equals != std::string::npos) {
+      line.options[name] = argument.substr(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      line.options[name] = arguments[++i];
+    } else {
+      throw UsageError("option '" + name + "' requires an argument", command);
+    }
+  }
+  return line;
+}
+
+void expect_operands(const CommandLine& line, std::size_t count, std::string_view what, std::string_view command) {
+  if (line.operands.size() < count) throw UsageError("missing " + std::string(what), command);
+  if (line.operands.size() > count) throw UsageError("unexpected argument '" + line.operands[count] + "'", command);
+}
+
+int init_command(const std::vector<std::string>& arguments, std::ostream& out, const SuiteSources& sources) {
+  const CommandLine line = parse(arguments, 1, {}, "init");
+  if (line.help) {
+    out << init_usage;
+    return 0;
+  }
+  expect_operands(line, 1, "the folder to make (tallowmere init DIR)", "init");
+  init_suite_folder(line.operands[0], sources);
+  out << "suite folder " << line.operands[0] << " made; make a case with 'tallowmere -C " << line.operands[0]
+      << " case new NAME --creditors FILE.csv', then start the menu with 'cd " << line.operands[0]
+      << " && ./KELDRAMO.EXE'\n";
+  return 0;
+}
+
+int new_case(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  expect_operands(line, 2, "the case name (tallowmere case new NAME --creditors FILE.csv)", "case");
+  const auto creditors_option = line.options.find("--creditors");
+  if (creditors_option == line.options.end()) throw UsageError("missing --creditors FILE.csv", "case");
+  AttorneyEntry attorney;
+  std::string reason;
+  if (const auto found = line.options.find("--attorney"); found != line.options.end()) {
+    if (!read_attorney(found->second, attorney, reason)) throw UsageError(reason, "case");
+  }
+  double disposable = 0;
+  if (const auto found = line.options.find("--disposable"); found != line.options.end()) {
+    if (!read_disposable_income(found->second, disposable, reason)) throw UsageError(reason, "case");
+  }
+  const std::string& csv_name = creditors_option->second;
+  const std::optional<std::string> csv = read_whole_file(csv_name);
+  if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
+
+  SetupRecord setup = read_setup_file();
+  const CreditorTable table = read_creditor_table(*csv);
+  if (!table.errors.empty()) {
+    for (const std::string& error : table.errors) err << program << ": " << csv_name << ": " << error << "\n";
+    err << program << ": nothing written\n";
+    return 1;
+  }
+  write_new_case(setup, line.operands[1], attorney, table.creditors, disposable);
+  const std::string name = current_case_name(setup);
+  out << "case " << name << " made with " << table.creditors.size() << " creditors and the attorney in "
+      << data_folder_path(setup) << "; it is the current case\n";
+  return 0;
+}
+
+int case_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
+  if (line.help) {
+    out << case_usage;
+    return 0;
+  }
+  if (line.operands.empty()) throw UsageError("missing new, list or use", "case");
+  const std::string& action = line.operands[0];
+  if (action == "new") return new_case(line, out, err);
+  if (!line.options.empty()) {
+    throw UsageError("option '" + line.options.begin()->first + "' belongs to case new", "case");
+  }
+  if (action == "list") {
+    expect_operands(line, 1, "", "case");
+    const SetupRecord setup = read_setup_file();
+    std::error_code error;
+    if (!std::filesystem::is_directory(data_folder(setup), error)) {
+      throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
+    }
+    const std::string current = current_case_name(setup);
+    for (const std::string& name : list_cases(setup)) out << (name == current ? "* " : "  ") << name << "\n";
+    return 0;
+  }
+  if (action == "use") {
+    expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
+    SetupRecord setup = read_setup_file();
+    const std::string found = find_case(setup, line.operands[1]);
+    if (found.empty()) {
+      throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
+                       " ('tallowmere case list' shows the cases)");
+    }
+    make_current_case(setup, found);
+    return 0;
+  }
+  throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis) {
+  const std::string_view command = synopsis ? "synopsis" : "estimate";
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
+  if (line.help) {
+    out << report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", command);
+  int slot = 0;
+  if (const auto found = line.options.find("--slot"); found != line.options.end()) {
+    if (found->second != "1" && found->second != "2" && found->second != "3") {
+      throw UsageError("--slot wants 1, 2 or 3", command);
+    }
+    slot = found->second[0] - '0';
+  }
+  const SetupRecord setup = read_setup_file();
+  std::string name = current_case_name(setup);
+  if (const auto found = line.options.find("--case"); found != line.options.end()) {
+    name = find_case(setup, found->second);
+    if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
+  }
+  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
+  const std::string path = data_folder_path(setup) + name;
+  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
+  out.write(report.data(), static_cast<std::streamsize>(report.size()));
+  out.flush();
+  return 0;
+}
+
+}  // namespace
+
+int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const SuiteSources& sources) {
+  std::string command;
+  try {
+    std::vector<std::string> rest = arguments;
+    while (!rest.empty() && rest[0].starts_with("-")) {
+      if (rest[0] == "--help") {
+        out << main_usage;
+        return 0;
+      }
+      if (rest[0] == "--version") {
+        out << program << " (TALLOWMERE) " << suite_version() << "\n";
+        return 0;
+      }
+      if (rest[0] == "-C" || (rest[0].starts_with("-C") && rest[0].size() > 2)) {
+        std::string folder = rest[0].size() > 2 ? rest[0].substr(2) : std::string();
+        rest.erase(rest.begin());
+        if (folder.empty()) {
+          if (rest.empty()) throw UsageError("option '-C' requires an argument", "");
+          folder = rest[0];
+          rest.erase(rest.begin());
+        }
+        std::error_code error;
+        std::filesystem::current_path(folder, error);
+        if (error) throw file_error("change into", folder, error.value());
+        continue;
+      }
+      throw UsageError("unrecognized option '" + rest[0] + "'", "");
+    }
+    if (rest.empty()) throw UsageError("missing command", "");
+    command = rest[0];
+    if (command == "init") return init_command(rest, out, sources);
+    if (command == "case") return case_command(rest, out, err);
+    if (command == "synopsis") return report_command(rest, out, true);
+    if (command == "estimate") return report_command(rest, out, false);
+    command.clear();
+    throw UsageError("unknown command '" + rest[0] + "'", "");
+  } catch (const UsageError& error) {
+    err << program << ": " << error.what() << "\n";
+    err << "Try '" << program << (error.command.empty() ? "" : " " + error.command) << " --help' for more information.\n";
+    return 2;
+  } catch (const std::exception& error) {
+    err << program << ": " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tallowmere

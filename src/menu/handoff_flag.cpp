@@ -1,0 +1,31 @@
+#include "menu/handoff_flag.h"
+
+#include "platform/paths.h"
+#include "platform/record_file.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr std::string_view handoff_file = "TRANSIT.DAT";
+
+RecordFile handoff_record_file() { return RecordFile(host_path(handoff_file), 1); }
+
+}  // namespace
+
+void write_start_flag(SuiteProgramChoice program) {
+  const char letter = program == SuiteProgramChoice::plan_editor ? plan_editor_started : income_expenses_started;
+  handoff_record_file().write(1, std::string(1, letter));
+}
+
+std::string take_unfinished_notice() {
+  const RecordFile file = handoff_record_file();
+  if (!file.exists()) return {};
+  const char flag = file.read(1)[0];
+  std::string notice;
+  if (flag == plan_editor_started) notice = std::string(unfinished_plan_editor_text);
+  if (flag == income_expenses_started) notice = std::string(unfinished_income_expenses_text);
+  if (!notice.empty()) file.write(1, "Y");
+  return notice;
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,91 @@
+// --help and --version of the suite's programs, with the usage texts.
+#include "suite/command_line.h"
+
+#include <string>
+
+namespace tallowmere {
+namespace {
+
+#ifndef TALLOWMERE_VERSION
+#define TALLOWMERE_VERSION "1.0.0"
+#endif
+
+struct ProgramText {
+  std::string_view name;
+  std::string_view usage;
+};
+
+constexpr std::string_view common_tail =
+    "\n"
+    "Start it from the suite folder (the folder holding SETUP.DAT, which names the\n"
+    "current case), usually through the suite's menu KELDRAMO.EXE; when it ends it\n"
+    "starts ./KELDRAMO.EXE again. It exits with status 1 when it cannot start (no\n"
+    "SETUP.DAT, a missing case folder, no terminal); the reason goes to stderr.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "Environment:\n"
+    "  TALLOWMERE_DRIVE_C   host folder that stands for drive C: (likewise D, E, ...);\n"
+    "                       unset, a drive is the current directory\n";
+
+constexpr ProgramText program_texts[] = {
+    {"veldor",
+     "Usage: veldor [OPTION]\n"
+     "The TALLOWMERE Chapter 13 plan editor: imports the current case's creditors,\n"
+     "keeps three plans per case, calculates the payments month by month, estimates\n"
+     "the monthly payment for 36 to 60 months and prints a synopsis.\n"},
+    {"mardeli",
+     "Usage: mardeli [OPTION]\n"
+     "The TALLOWMERE income and expenses program: the debtor's monthly income and\n"
+     "expenses for the current case, on four pages, stored in the case's .INC file.\n"},
+    {"keldramo",
+     "Usage: keldramo [OPTION]\n"
+     "The TALLOWMERE menu (installed into a suite folder as KELDRAMO.EXE): shows the\n"
+     "current case, starts the plan editor or the income and expenses program, and\n"
+     "lets the user choose another case of the data folder.\n"},
+};
+
+constexpr std::string_view printer_note =
+    "  TALLOWMERE_PRINTER   where printing goes: a file, or |command (default |lp,\n"
+    "                       else the file LPT1.PRN)\n";
+
+}  // namespace
+
+std::string_view suite_version() { return TALLOWMERE_VERSION; }
+
+std::optional<int> handle_standard_options(int argc, const char* const argv[], SuiteProgram program,
+                                           std::ostream& out, std::ostream& err) {
+  if (argc <= 1) return std::nullopt;
+  const ProgramText& text = program_texts[static_cast<int>(program)];
+  const std::string_view argument = argv[1];
+  if (argument == "--help") {
+    out << text.usage;
+    if (program == SuiteProgram::keldramo) {
+      out << "\n"
+             "Start it from the suite folder (tallowmere init makes one). It exits with\n"
+             "status 0 when the user quits; a program it started that fails at start ends\n"
+             "with status 1 instead, since there is no menu to come back to.\n"
+             "\n"
+             "      --help     display this help and exit\n"
+             "      --version  output version information and exit\n";
+    } else {
+      out << common_tail;
+      if (program == SuiteProgram::veldor) out << printer_note;
+    }
+    return 0;
+  }
+  if (argument == "--version") {
+    out << text.name << " (TALLOWMERE) " << suite_version() << "\n";
+    return 0;
+  }
+  if (argument.starts_with("-")) {
+    err << text.name << ": unrecognized option '" << argument << "'\n";
+  } else {
+    err << text.name << ": unexpected argument '" << argument << "'\n";
+  }
+  err << "Try '" << text.name << " --help' for more information.\n";
+  return 2;
+}
+
+}  // namespace tallowmere
