@@ -217,13 +217,22 @@ wait_at 9 "VIEW / PAGE 02 OF 11" 1 || fail "the help did not come back to page 0
 settle
 tm pipe-pane -t "$session" "cat >> '$work/pane.out'"
 sleep 0.3
+# The size of the captured output once it has grown past $1 and stopped growing.
+grown_size() {
+  local last=-1 size i
+  for ((i = 0; i < 100; i++)); do
+    size=$(stat -c %s "$work/pane.out" 2>/dev/null || echo 0)
+    [ "$size" -gt "$1" ] && [ "$size" -eq "$last" ] && break
+    last=$size
+    sleep 0.1
+  done
+  echo "$size"
+}
 before=$(stat -c %s "$work/pane.out" 2>/dev/null || echo 0)
 keys Right
-sleep 0.5
-after=$(stat -c %s "$work/pane.out" 2>/dev/null || echo 0)
+after=$(grown_size "$before")
 keys Left
-sleep 0.5
-back=$(stat -c %s "$work/pane.out" 2>/dev/null || echo 0)
+back=$(grown_size "$after")
 tm pipe-pane -t "$session"
 moved=$((after - before))
 echo "bytes sent for one cursor move: right $moved, left $((back - after))"
