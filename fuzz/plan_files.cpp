@@ -1,0 +1,83 @@
+// Fuzz target: the plan files of a slot as a damaged disk or an older
+// program may have left them, read through load_plan. Loading never
+// crashes; the plan loaded stores into another slot, and that stored plan
+// loads again and stores back to the same bytes.
+// Input: byte 0 picks the slot (1 to 3) and how the plan directory looks;
+// the next 2319 bytes (or fewer) are the slot's header record, the rest is
+// the slot's creditor file.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casefiles/plan_files.h"
+#include "casefiles/plan_slots.h"
+#include "editor/plan.h"
+#include "frame/record_widths.h"
+#include "fuzz_support.h"
+#include "suite/error.h"
+
+using namespace tallowmere;
+using namespace tallowmere::fuzzing;
+
+namespace {
+
+const std::string case_path = "C:\\SMITH";
+constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::vector<std::string> row_records(const Plan& plan) {
+  std::vector<std::string> records;
+  for (int r = 1; r <= plan.row_count(); ++r) records.push_back(make_plan_row_record(plan.row(r)));
+  return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  empty_scratch_folder();
+  const int slot = data[0] % 3 + 1;
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string_view header = rest.substr(0, header_length);
+  const std::string_view rows = rest.substr(header.size());
+
+  std::string directory = "   ";
+  directory[static_cast<std::size_t>(slot - 1)] = '1';
+  if ((data[0] & 0x80U) != 0) directory.push_back(static_cast<char>(data[0]));  // a longer, odd directory file
+  put_file("SMITH.PLD", directory);
+  put_file("SMITH.PLO", std::string(header_length * static_cast<std::size_t>(slot - 1), ' ') + std::string(header));
+  put_file("SMITH.PL" + std::to_string(slot), rows);
+
+  // Through the slot list, as the user loads it: Right to the slot, Enter.
+  ScriptedConsole console;
+  for (int s = 1; s < slot; ++s) console.push(DosKey::scan(scan::right));
+  console.push(DosKey::character(chr::enter));
+  Plan plan;
+  int current_plan = 0;
+  const SlotChoice choice = load_plan(console, case_path, plan, current_plan);
+  check(!choice.cancelled && choice.slot == slot && current_plan == slot);
+  check(plan.row_count() >= 8);
+  check_console(console);
+
+  // Stored into the next slot, loaded again, stored again: the same bytes.
+  const int other = slot % 3 + 1;
+  try {
+    write_stored_plan(case_path, other, plan);
+  } catch (const SuiteError&) {
+    std::abort();  // the scratch folder has room: a store must not fail here
+  }
+  const std::string stored_header = read_plan_header(case_path, other);
+  const std::vector<std::string> stored_rows = read_plan_rows(case_path, other);
+  check(stored_header == make_plan_header_record(plan));
+  check(stored_rows == row_records(plan));
+  const Plan again = read_stored_plan(case_path, other);
+  check(make_plan_header_record(again) == stored_header);
+  check(row_records(again) == stored_rows);
+  return 0;
+}

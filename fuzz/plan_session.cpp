@@ -1,0 +1,98 @@
+// Fuzz target: the plan editor on a stored plan of any content, driven by
+// any keys: entries, movement, the calculation, copy, remarks, print,
+// estimate, save, load, delete and default plan. Nothing crashes, the
+// cursor stays on the screen, and every plan in a slot marked in use loads
+// again and stores back to the same bytes.
+// Input: byte 0 is the length of the key part (in bytes, times 2); the key
+// part follows; the rest is the header record (2319 bytes) and then the
+// creditor file of slot 1.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casefiles/creditor_record.h"
+#include "casefiles/plan_files.h"
+#include "editor/plan_editor.h"
+#include "frame/record_widths.h"
+#include "fuzz_support.h"
+#include "suite/error.h"
+
+using namespace tallowmere;
+using namespace tallowmere::fuzzing;
+
+namespace {
+
+const std::string case_path = "C:\\SMITH";
+constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
+
+void check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// A creditor file for F4 (a default plan): the attorney and two creditors.
+const std::string& creditor_file() {
+  static const std::string file = [] {
+    std::string text;
+    for (int k = 1; k <= 5; ++k) {
+      CaseCreditorRecord record = cut_creditor_record("");
+      record.name = k == 2 ? "LAW OFFICE" : "CREDITOR " + std::to_string(k);
+      record.claim = "      " + std::to_string(k * 1000);
+      record.security_value = k == 4 ? "       500" : "         0";
+      if (k == 4) record.mark_secured = "X";
+      if (k == 5) record.mark_unsecured = "X";
+      text += make_creditor_record(record);
+    }
+    return text;
+  }();
+  return file;
+}
+
+std::vector<std::string> row_records(const Plan& plan) {
+  std::vector<std::string> records;
+  for (int r = 1; r <= plan.row_count(); ++r) records.push_back(make_plan_row_record(plan.row(r)));
+  return records;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  empty_scratch_folder();
+  std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string_view keys = rest.substr(0, static_cast<std::size_t>(data[0]) * 2);
+  rest.remove_prefix(keys.size());
+  const std::string_view header = rest.substr(0, header_length);
+  const std::string_view rows = rest.substr(header.size());
+
+  put_file("SMITH.PLD", "1  ");
+  put_file("SMITH.PLO", std::string(header));
+  put_file("SMITH.PL1", rows);
+  put_file("SMITH.MAT", creditor_file());
+
+  ScriptedConsole console;
+  console.push(DosKey::character(chr::enter));  // load slot 1
+  push_keys(console, keys);
+  try {
+    run_plan_editor(console, case_path);
+  } catch (const KeysExhausted&) {
+  } catch (const SuiteError&) {
+  }
+  check_console(console);
+
+  const PlanDirectory directory = read_plan_directory(case_path);
+  for (int slot = 1; slot <= plan_slot_count; ++slot) {
+    if (!directory.in_use(slot)) continue;
+    const Plan stored = read_stored_plan(case_path, slot);
+    if (stored.row_count() != static_cast<int>(read_plan_rows(case_path, slot).size())) continue;  // short file
+    write_stored_plan(case_path, slot, stored);
+    const std::string header_bytes = read_plan_header(case_path, slot);
+    const std::vector<std::string> row_bytes = read_plan_rows(case_path, slot);
+    const Plan again = read_stored_plan(case_path, slot);
+    check(make_plan_header_record(again) == header_bytes);
+    check(row_records(again) == row_bytes);
+  }
+  return 0;
+}

@@ -1,0 +1,50 @@
+// Fuzz target: SETUP.DAT, whatever the suite (or a damaged disk) left in
+// it. Reading it, building the case path and finding the case's files on
+// the host either works or ends in a SuiteError, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "frame/startup.h"
+#include "fuzz_support.h"
+#include "platform/paths.h"
+#include "suite/error.h"
+#include "suite/setup.h"
+
+using namespace tallowmere;
+using namespace tallowmere::fuzzing;
+
+namespace {
+
+void prepare_folder() {
+  static const bool prepared = [] {
+    std::filesystem::create_directories(scratch_folder() / "Cases");
+    put_file("Cases/Smith.PLD", "1  ");
+    put_file("SMITH.INC", "");
+    return true;
+  }();
+  (void)prepared;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  prepare_folder();
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+  const SetupRecord record = SetupRecord::from_bytes(bytes);
+  if (record.to_bytes().size() != static_cast<std::size_t>(setup_record_length)) std::abort();
+  if (SetupRecord::from_bytes(record.to_bytes()).to_bytes() != record.to_bytes()) std::abort();
+
+  put_file("SETUP.DAT", bytes);
+  try {
+    const SetupRecord setup = read_setup_file();
+    const std::string path = case_path(setup);
+    for (const char* extension : {".MAT", ".I13", ".PLD", ".PLO", ".PL1", ".INC"}) (void)host_path(path + extension);
+    (void)current_case_path();
+  } catch (const SuiteError&) {
+  }
+  return 0;
+}
