@@ -173,6 +173,7 @@ void PlanEditor::calculate() {
   const ProgressReport report = [this](const ProgressMessage& message) {
     set_video_now(reverse_video);
     print_in_row(console_, message.row, message.column, message.text);
+    console_.refresh();  // each step is shown while it runs
   };
   if (answer == "C") {
     calculate_current_creditor(plan_, state_.current_row, report);

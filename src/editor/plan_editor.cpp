@@ -82,6 +82,7 @@ bool PlanEditor::choose_first_plan() {
   console_.clear();
   if (!read_plan_directory(case_path_).any_in_use()) {
     print_in_row(console_, creating_plan_row, creating_plan_column, creating_plan_text);
+    console_.refresh();  // shown while the plan is made, before any key is read
     // The import marks slot 1 in use only once the plan is written, so a
     // creditor file that cannot be read leaves the case as it was.
     import_case_creditors(case_path_, 1);
