@@ -220,9 +220,20 @@ class RowReader {
   }
 
   void lines(std::string_view column, std::size_t width, std::size_t count, std::vector<std::string>& result) {
+    // Line ends in the text are kept: each line is turned into CP437 alone.
     const std::string value = trim(field(column));
     std::string bytes;
-    if (!text(column, value, bytes)) return;
+    for (std::size_t start = 0;;) {
+      const std::size_t end = value.find('\n', start);
+      std::string line_bytes;
+      if (!text(column, value.substr(start, end == std::string::npos ? std::string::npos : end - start), line_bytes)) {
+        return;
+      }
+      bytes += line_bytes;
+      if (end == std::string::npos) break;
+      bytes += '\n';
+      start = end + 1;
+    }
     if (!split_lines(bytes, width, count, result)) {
       fail(std::string(column) + " does not fit in " + std::to_string(count) + " lines of " + std::to_string(width) +
            " characters");

@@ -1,0 +1,203 @@
+// The tallowmere command end to end in a scratch folder: init, the case
+// sub-commands, the reports of a stored plan, and the exit statuses.
+#include "cli/tallowmere_cli.h"
+
+#include <gtest/gtest.h>
+
+#include "casefiles/creditor_import.h"
+#include "casefiles/plan_files.h"
+#include "suite/fields.h"
+#include "suite/number.h"
+#include "suite_fixture.h"
+#include "views/synopsis.h"
+
+namespace tallowmere {
+namespace {
+
+using testing::CommandResult;
+using testing::SuiteFixture;
+
+const std::string fresh_setup = "C" + left_justify("DATA\\", 60) + std::string(30, ' ');
+
+TEST(TallowmereInit, MakesTheSuiteFolder) {
+  SuiteFixture suite;
+  const CommandResult made = suite.run({"init", "new/suite"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const auto& scratch = suite.scratch();
+  EXPECT_EQ(scratch.get("new/suite/SETUP.DAT"), fresh_setup);
+  EXPECT_EQ(scratch.get("new/suite/HELPGENL.OVL"), std::string(800, 'G'));
+  EXPECT_EQ(scratch.get("new/suite/HELPSEC5.OVL"), std::string(3600, 'S'));
+  EXPECT_TRUE(std::filesystem::is_directory(scratch / "new/suite/DATA"));
+  const std::filesystem::path menu = scratch / "new/suite/KELDRAMO.EXE";
+  ASSERT_TRUE(std::filesystem::is_symlink(menu));
+  EXPECT_EQ(std::filesystem::read_symlink(menu), scratch / "install/keldramo");
+
+  // A second init of the same folder is refused and changes nothing.
+  scratch.put("new/suite/SETUP.DAT", "D" + fresh_setup.substr(1));
+  const CommandResult again = suite.run({"init", "new/suite"});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("is a suite folder already"), std::string::npos) << again.err;
+  EXPECT_EQ(scratch.get("new/suite/SETUP.DAT"), "D" + fresh_setup.substr(1));
+
+  // A missing help file stops it before anything is made.
+  std::filesystem::remove(scratch / "install/HELPSEC5.OVL");
+  const CommandResult missing = suite.run({"init", "other"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("HELPSEC5.OVL"), std::string::npos) << missing.err;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "other"));
+}
+
+constexpr std::string_view table =
+    "name,claim,value,type,intent\n"
+    "SMITH BANK,5000,,U,N\n"
+    "ZEBRA AUTO,9000,6000,S,T\n";
+
+TEST(TallowmereCase, NewListUse) {
+  SuiteFixture suite;
+  suite.make_suite();
+  suite.scratch().put("credit.csv", std::string(table));
+  const CommandResult made = suite.run({"case", "new", "smith", "--creditors", "../credit.csv", "--attorney",
+                                        "JANE DOE,1200", "--disposable=450"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const auto& scratch = suite.scratch();
+  EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup.substr(0, 69) + "SMITH   " + std::string(14, ' '));
+  const auto creditors = scratch.get("suite/DATA/SMITH.MAT");
+  ASSERT_TRUE(creditors);
+  EXPECT_EQ(creditors->size(), 626u * 5);
+  EXPECT_EQ(creditors->substr(626 + 4, 35), left_justify("JANE DOE", 35));
+  EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), std::string(1550, ' ') + "       450");
+
+  ASSERT_EQ(suite.run({"case", "new", "JONES", "--creditors", "../credit.csv"}).status, 0);
+  EXPECT_EQ(suite.run({"case", "list"}).out, "* JONES\n  SMITH\n");
+  const CommandResult used = suite.run({"case", "use", "smith"});
+  EXPECT_EQ(used.status, 0) << used.err;
+  EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
+
+  // An existing case is never written over; an unknown one is not chosen.
+  const CommandResult twice = suite.run({"case", "new", "Jones", "--creditors", "../credit.csv", "--disposable", "9"});
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_NE(twice.err.find("case JONES exists already"), std::string::npos) << twice.err;
+  EXPECT_EQ(scratch.get("suite/DATA/JONES.I13"), std::string(1550, ' ') + "         0");
+  EXPECT_EQ(suite.run({"case", "use", "BROWN"}).status, 1);
+  EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
+}
+
+TEST(TallowmereCase, RefusedInputWritesNothing) {
+  SuiteFixture suite;
+  suite.make_suite();
+  const auto& scratch = suite.scratch();
+  scratch.put("bad.csv", "name,claim,type\nSMITH BANK,5000,U\nACME,12O0,U\nZEBRA,5,Q\n");
+  scratch.put("good.csv", std::string(table));
+  const CommandResult bad = suite.run({"case", "new", "SMITH", "--creditors", "../bad.csv"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err,
+            "tallowmere: ../bad.csv: line 3: claim \"12O0\" is not an amount in whole dollars (at most 9 digits)\n"
+            "tallowmere: ../bad.csv: line 4: unknown debt type \"Q\" (one of M S P I U, or blank for none)\n"
+            "tallowmere: nothing written\n");
+  for (const std::string name : {"TOOLONGNM", "A B", "A\\B", "A.B", ""}) {
+    EXPECT_EQ(suite.run({"case", "new", name, "--creditors", "../good.csv"}).status, 1) << name;
+  }
+  EXPECT_EQ(suite.run({"case", "new", "SMITH", "--creditors", "../none.csv"}).status, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(scratch / "suite/DATA"));
+  EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup);
+
+  // Outside a suite folder.
+  std::filesystem::current_path(scratch.path());
+  const CommandResult outside = suite.run({"case", "new", "SMITH", "--creditors", "good.csv"});
+  EXPECT_EQ(outside.status, 1);
+  EXPECT_NE(outside.err.find("SETUP.DAT not found"), std::string::npos) << outside.err;
+}
+
+TEST(TallowmereCommand, UsageErrorsExitWith2) {
+  SuiteFixture suite;
+  suite.make_suite();
+  suite.scratch().put("good.csv", std::string(table));
+  const std::vector<std::vector<std::string>> wrong = {
+      {},
+      {"frobnicate"},
+      {"--frobnicate"},
+      {"init"},
+      {"init", "a", "b"},
+      {"case"},
+      {"case", "open", "X"},
+      {"case", "new", "X"},
+      {"case", "new", "X", "--creditors"},
+      {"case", "new", "X", "--creditors", "../good.csv", "--attorney", "JANE DOE"},
+      {"case", "new", "X", "--creditors", "../good.csv", "--disposable", "lots"},
+      {"case", "list", "--creditors", "x"},
+      {"synopsis", "--slot", "4"},
+      {"estimate", "--slot"},
+      {"-C"},
+  };
+  for (const auto& arguments : wrong) {
+    const CommandResult result = suite.run(arguments);
+    EXPECT_EQ(result.status, 2) << (arguments.empty() ? "" : arguments[0]) << " " << result.err;
+    EXPECT_NE(result.err.find("Try 'tallowmere"), std::string::npos) << result.err;
+    EXPECT_TRUE(result.out.empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(suite.scratch() / "suite/DATA"));
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--help"}, {"init", "--help"}, {"case", "--help"}, {"synopsis", "--help"}, {"--version"}}) {
+    const CommandResult result = suite.run(arguments);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(result.out.empty());
+    EXPECT_TRUE(result.err.empty());
+  }
+}
+
+// A case with the plan of the payment calculation's worked example stored
+// in slot 2.
+class TallowmereReports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    suite_.make_suite();
+    suite_.scratch().put("example.csv",
+                         "name,claim,value,type,intent\n"
+                         "CAR LENDER,10000,6000,S,T\n"
+                         "CARD BANK,9000,,U,N\n");
+    ASSERT_EQ(suite_.run({"case", "new", "EXAMPLE", "--creditors", "../example.csv", "--attorney",
+                          "COUNSEL,1200"})
+                  .status,
+              0);
+    import_case_creditors(case_path, 2);
+    Plan plan = read_stored_plan(case_path, 2);
+    plan.value(pv::plan_duration) = "36";
+    plan.value(pv::unsecured_percent) = "50 ";
+    write_stored_plan(case_path, 2, plan);
+  }
+
+  SuiteFixture suite_;
+  const std::string case_path = "C:\\DATA\\EXAMPLE";
+};
+
+TEST_F(TallowmereReports, EstimateIsTheScreensTable) {
+  const CommandResult estimate = suite_.run({"estimate"});
+  ASSERT_EQ(estimate.status, 0) << estimate.err;
+  std::vector<std::string> lines;
+  std::istringstream in(estimate.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "THE FOLLOWING ESTIMATE IS BASED ON ALL PRORATA AND  50 % TO UNSECUREDS.");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[3], "# OF MONTHS   REQUIRED PAYMENT         # OF MONTHS   REQURIED PAYMENT");
+  EXPECT_EQ(lines[5], " 36                 448.23              49                 337.48");
+  EXPECT_EQ(lines[16], " 47                 350.49              60                 281.39");
+  EXPECT_EQ(lines[17], " 48                 343.86");
+}
+
+TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
+  // The first stored plan unless a slot is named.
+  const CommandResult synopsis = suite_.run({"synopsis"});
+  ASSERT_EQ(synopsis.status, 0) << synopsis.err;
+  EXPECT_EQ(synopsis.out, synopsis_printout(read_stored_plan(case_path, 2)));
+  EXPECT_TRUE(synopsis.out.starts_with("       " + std::string(synopsis_title_text) + "\r\n"));
+  EXPECT_EQ(suite_.run({"synopsis", "--slot", "2", "--case", "example"}).out, synopsis.out);
+
+  const CommandResult empty = suite_.run({"synopsis", "--slot", "1"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "tallowmere: plan 1 of case C:\\DATA\\EXAMPLE is empty\n");
+  EXPECT_EQ(suite_.run({"estimate", "--case", "OTHER"}).status, 1);
+}
+
+}  // namespace
+}  // namespace tallowmere
