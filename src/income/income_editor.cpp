@@ -63,12 +63,13 @@ std::string save_failure_message(std::string_view reason) {
   const auto fits = [](std::string_view text) { return text.size() + save_failed_hint.size() <= Console::columns; };
   std::string text(reason);
   if (!fits(text)) {
-    // Long folder names say least: keep only the last part of each path.
+    // Long folder names say least: keep only the last part of each path
+    // (a word that starts with "/"; "Input/output error" is no path).
     std::istringstream words{std::string(reason)};
     std::string word;
     text.clear();
     while (words >> word) {
-      if (const auto slash = word.rfind('/'); slash != std::string::npos && slash + 1 < word.size()) {
+      if (const auto slash = word.rfind('/'); word.front() == '/' && slash + 1 < word.size()) {
         word.erase(0, slash + 1);
       }
       if (!text.empty()) text += ' ';
