@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fault_injection.h"
 #include "suite/error.h"
 
 extern char** environ;
@@ -51,6 +52,10 @@ void print_to_file(const std::string& file, std::string_view text) {
   if (fd < 0) throw file_error("print to", file, errno);
   std::size_t written = 0;
   while (written < text.size()) {
+    if (const int fault = injected_file_fault(FileOp::write)) {
+      ::close(fd);
+      throw file_error("print to", file, fault);
+    }
     const ssize_t result = ::write(fd, text.data() + written, text.size() - written);
     if (result < 0 && errno == EINTR) continue;
     if (result <= 0) {
