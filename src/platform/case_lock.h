@@ -1,0 +1,40 @@
+// One editor per case: an advisory lock that VELDOR and MARDELI take on the
+// case when they start. The lock file is case path + ".LCK" beside the case
+// files (no program of the suite reads it); each program locks its own byte
+// of it, so VELDOR and MARDELI may work on one case at once (they write
+// different files) but a second VELDOR, or a second MARDELI, is refused.
+// The lock belongs to the open file: the kernel drops it when the process
+// ends in any way, a crash included, and the file is opened close-on-exec,
+// so starting the menu program in the program's place drops it too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallowmere {
+
+enum class CaseEditor { veldor = 1, mardeli = 2 };
+
+inline constexpr std::string_view case_lock_extension = ".LCK";
+
+class CaseLock {
+ public:
+  // Takes the program's lock on the case. A case already being edited by
+  // the same program is a SuiteError: "<case> is already being edited by
+  // VELDOR (process N)" (the process number when the holder wrote it). A
+  // lock file that cannot be made (a folder that takes no new files) is no
+  // error: the program runs unlocked, as it could not save there anyway.
+  CaseLock(const std::string& case_path, CaseEditor editor);
+  ~CaseLock();
+  CaseLock(const CaseLock&) = delete;
+  CaseLock& operator=(const CaseLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+  // Drops the lock now (also done by the destructor).
+  void release();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace tallowmere

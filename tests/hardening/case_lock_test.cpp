@@ -1,0 +1,118 @@
+// One editor per case: a second VELDOR (or MARDELI) on a case is refused
+// with a plain message, the other program may work on the same case, and
+// the lock goes away on every way out: release, exec of the menu program
+// (close-on-exec) and a crash.
+#include "platform/case_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "hardening_case.h"
+#include "suite/error.h"
+
+namespace tallowmere::hardening {
+namespace {
+
+// Whether VELDOR's lock on the case can be taken now, tried for up to two
+// seconds (a child process may still be on its way out).
+bool lock_comes_free(CaseEditor editor) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    try {
+      CaseLock lock(smith, editor);
+      return lock.held();
+    } catch (const SuiteError&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  return false;
+}
+
+// A child that takes the lock, tells the parent, then does `then`.
+template <typename Then>
+pid_t child_holding_lock(Then then) {
+  int ready[2];
+  if (::pipe(ready) != 0) std::abort();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    try {
+      CaseLock lock(smith, CaseEditor::veldor);
+      (void)!::write(ready[1], "L", 1);
+      then();
+    } catch (...) {
+    }
+    ::_exit(3);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  EXPECT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not take the lock";
+  ::close(ready[0]);
+  return child;
+}
+
+TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
+  HardeningCase folder;
+  CaseLock first(smith, CaseEditor::veldor);
+  ASSERT_TRUE(first.held());
+  try {
+    CaseLock second(smith, CaseEditor::veldor);
+    FAIL() << "a second VELDOR got the lock";
+  } catch (const SuiteError& error) {
+    EXPECT_EQ(std::string(error.what()), std::string(smith) + " is already being edited by VELDOR (process " +
+                                             std::to_string(::getpid()) +
+                                             "); this one ends without touching the case's files");
+  }
+  // MARDELI writes other files of the case: it may run beside VELDOR.
+  CaseLock income(smith, CaseEditor::mardeli);
+  EXPECT_TRUE(income.held());
+  EXPECT_THROW(CaseLock(smith, CaseEditor::mardeli), SuiteError);
+  // Another case in the same folder is free.
+  CaseLock other("C:\\JONES", CaseEditor::veldor);
+  EXPECT_TRUE(other.held());
+  // Released, it can be taken again; the lock file stays (it is never removed).
+  first.release();
+  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor));
+  EXPECT_TRUE(folder.folder().get("SMITH.LCK").has_value());
+}
+
+TEST(CaseLock, FolderThatTakesNoFilesRunsUnlocked) {
+  HardeningCase folder;
+  CaseLock lock("C:\\NO-SUCH-FOLDER\\SMITH", CaseEditor::veldor);
+  EXPECT_FALSE(lock.held());
+}
+
+TEST(CaseLock, HeldUntilTheHolderEndsOrStartsAnotherProgram) {
+  HardeningCase folder;
+  // Holding it, the child keeps others out.
+  const pid_t holder = child_holding_lock([] { ::pause(); });
+  EXPECT_THROW(CaseLock(smith, CaseEditor::veldor), SuiteError);
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after the holder was killed";
+
+  // A crash drops it.
+  const pid_t crashing = child_holding_lock([] { std::abort(); });
+  int status = 0;
+  ::waitpid(crashing, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after a crash";
+
+  // Starting another program in the holder's place (as VELDOR starts the
+  // menu program) drops it while that program runs.
+  const pid_t menu = child_holding_lock([] {
+    ::execl("/bin/sh", "sh", "-c", "sleep 5", static_cast<char*>(nullptr));
+  });
+  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "the program started in its place holds the lock";
+  ::kill(menu, SIGKILL);
+  ::waitpid(menu, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace tallowmere::hardening
