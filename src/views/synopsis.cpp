@@ -170,6 +170,7 @@ PrintOutcome print_synopsis(Console& console, const Plan& plan) {
   console.blank(22, 1, Console::columns);
   print_in_row(console, 22, 27, synopsis_sending_text);
   console.locate(24, 40);
+  console.refresh();  // shown while the printer takes the data
 
   PrintOutcome outcome;
   try {

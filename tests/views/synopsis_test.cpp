@@ -172,7 +172,8 @@ TEST(SynopsisHeading, SetsShowTheirOwnMonths) {
 
 // ---- the dialogue --------------------------------------------------------
 
-// Records the prompt area and the cursor when the dialogue waits.
+// Records the prompt area and the cursor when the dialogue waits, and what
+// the terminal is brought up to show before work that waits for no key.
 class WatchingConsole : public ScriptedConsole {
  public:
   DosKey wait_key() override {
@@ -180,8 +181,14 @@ class WatchingConsole : public ScriptedConsole {
     cursor_at_wait = {cursor_row(), cursor_column()};
     return ScriptedConsole::wait_key();
   }
+  void refresh() override {
+    row_22_at_refresh = row_text(22);
+    cursor_at_refresh = {cursor_row(), cursor_column()};
+  }
   std::vector<std::string> rows_at_wait;
   std::pair<int, int> cursor_at_wait{};
+  std::string row_22_at_refresh;
+  std::pair<int, int> cursor_at_refresh{};
 };
 
 bool same_plan(const Plan& a, const Plan& b) {
@@ -213,6 +220,9 @@ TEST_F(PrintSynopsisTest, SendsThePrintoutAndLeavesNoWorkFile) {
   EXPECT_EQ(console.rows_at_wait[0], std::string(80, ' '));
   EXPECT_EQ(console.rows_at_wait[1], row_of({{23, "WHEN PRINTER IS READY PRESS  <ENTER>"}}));
   EXPECT_EQ(console.cursor_at_wait, std::make_pair(24, 40));
+  // The notice is on the terminal while the printer takes the data.
+  EXPECT_EQ(console.row_22_at_refresh, row_of({{27, "SENDING  DATA TO THE PRINTER"}}));
+  EXPECT_EQ(console.cursor_at_refresh, std::make_pair(24, 40));
   EXPECT_TRUE(outcome.printed);
   EXPECT_EQ(outcome.message, "PRINTED TO " + target);
   EXPECT_EQ(folder.get("out.prn"), synopsis_printout(plan));
