@@ -39,7 +39,9 @@ constexpr std::string_view main_usage =
     "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
     "\n"
     "Options:\n"
-    "  -C DIR              work in the suite folder DIR (default: the current directory)\n"
+    "  -C DIR              work in the suite folder DIR (default: the current\n"
+    "                      directory); other file names stay relative to the\n"
+    "                      current directory\n"
     "      --help          display this help and exit ('tallowmere COMMAND --help'\n"
     "                      for a command)\n"
     "      --version       output version information and exit\n"
@@ -142,26 +144,34 @@ CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, 
   return line;
 }
 
+// A file named on the command line: relative names are taken from the
+// folder tallowmere was started in, also after -C.
+std::filesystem::path given_file(const std::filesystem::path& start_folder, const std::string& name) {
+  const std::filesystem::path path(name);
+  return path.is_absolute() || start_folder.empty() ? path : start_folder / path;
+}
+
 void expect_operands(const CommandLine& line, std::size_t count, std::string_view what, std::string_view command) {
   if (line.operands.size() < count) throw UsageError("missing " + std::string(what), command);
   if (line.operands.size() > count) throw UsageError("unexpected argument '" + line.operands[count] + "'", command);
 }
 
-int init_command(const std::vector<std::string>& arguments, std::ostream& out, const SuiteSources& sources) {
+int init_command(const std::vector<std::string>& arguments, std::ostream& out, const SuiteSources& sources,
+                 const std::filesystem::path& start_folder) {
   const CommandLine line = parse(arguments, 1, {}, "init");
   if (line.help) {
     out << init_usage;
     return 0;
   }
   expect_operands(line, 1, "the folder to make (tallowmere init DIR)", "init");
-  init_suite_folder(line.operands[0], sources);
+  init_suite_folder(given_file(start_folder, line.operands[0]), sources);
   out << "suite folder " << line.operands[0] << " made; make a case with 'tallowmere -C " << line.operands[0]
       << " case new NAME --creditors FILE.csv', then start the menu with 'cd " << line.operands[0]
       << " && ./KELDRAMO.EXE'\n";
   return 0;
 }
 
-int new_case(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, const std::filesystem::path& start_folder) {
   expect_operands(line, 2, "the case name (tallowmere case new NAME --creditors FILE.csv)", "case");
   const auto creditors_option = line.options.find("--creditors");
   if (creditors_option == line.options.end()) throw UsageError("missing --creditors FILE.csv", "case");
@@ -175,7 +185,7 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!read_disposable_income(found->second, disposable, reason)) throw UsageError(reason, "case");
   }
   const std::string& csv_name = creditors_option->second;
-  const std::optional<std::string> csv = read_whole_file(csv_name);
+  const std::optional<std::string> csv = read_whole_file(given_file(start_folder, csv_name));
   if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file();
@@ -192,7 +202,8 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-int case_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int case_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 const std::filesystem::path& start_folder) {
   const CommandLine line = parse(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
   if (line.help) {
     out << case_usage;
@@ -200,7 +211,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   }
   if (line.operands.empty()) throw UsageError("missing new, list or use", "case");
   const std::string& action = line.operands[0];
-  if (action == "new") return new_case(line, out, err);
+  if (action == "new") return new_case(line, out, err, start_folder);
   if (!line.options.empty()) {
     throw UsageError("option '" + line.options.begin()->first + "' belongs to case new", "case");
   }
@@ -212,7 +223,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
     }
     const std::string current = current_case_name(setup);
-    for (const std::string& name : list_cases(setup)) out << (name == current ? "* " : "  ") << name << "\n";
+    for (const std::string& name : list_cases(setup)) out << (same_case_name(name, current) ? "* " : "  ") << name << "\n";
     return 0;
   }
   if (action == "use") {
@@ -262,7 +273,8 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
 
 int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const SuiteSources& sources) {
-  std::string command;
+  std::error_code no_folder;
+  const std::filesystem::path start_folder = std::filesystem::current_path(no_folder);
   try {
     std::vector<std::string> rest = arguments;
     while (!rest.empty() && rest[0].starts_with("-")) {
@@ -290,13 +302,12 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
       throw UsageError("unrecognized option '" + rest[0] + "'", "");
     }
     if (rest.empty()) throw UsageError("missing command", "");
-    command = rest[0];
-    if (command == "init") return init_command(rest, out, sources);
-    if (command == "case") return case_command(rest, out, err);
+    const std::string& command = rest[0];
+    if (command == "init") return init_command(rest, out, sources, start_folder);
+    if (command == "case") return case_command(rest, out, err, start_folder);
     if (command == "synopsis") return report_command(rest, out, true);
     if (command == "estimate") return report_command(rest, out, false);
-    command.clear();
-    throw UsageError("unknown command '" + rest[0] + "'", "");
+    throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";
     err << "Try '" << program << (error.command.empty() ? "" : " " + error.command) << " --help' for more information.\n";

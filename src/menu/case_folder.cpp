@@ -52,7 +52,8 @@ std::vector<std::string> list_cases(const SetupRecord& setup) {
         !valid_case_name(stem)) {
       continue;
     }
-    const bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return upper(n) == upper(stem); });
+    const bool known =
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return same_case_name(n, stem); });
     if (!known) names.push_back(stem);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
@@ -61,10 +62,12 @@ std::vector<std::string> list_cases(const SetupRecord& setup) {
 
 std::string find_case(const SetupRecord& setup, std::string_view name) {
   for (const std::string& known : list_cases(setup)) {
-    if (upper(known) == upper(name)) return known;
+    if (same_case_name(known, name)) return known;
   }
   return {};
 }
+
+bool same_case_name(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
 
 bool valid_case_name(std::string_view name) {
   return !name.empty() && name.size() <= case_name_width &&

@@ -36,6 +36,10 @@ std::vector<std::string> list_cases(const SetupRecord& setup);
 // case, as it is spelled on disk; empty when there is none.
 std::string find_case(const SetupRecord& setup, std::string_view name);
 
+// Whether two case names name the same case (file names are matched
+// without regard to case).
+bool same_case_name(std::string_view a, std::string_view b);
+
 // Whether a name can be a case name: 1 to 8 characters of the suite's file
 // name characters (letters, digits, $#&@()-_{}'~!), no blanks or "\".
 bool valid_case_name(std::string_view name);

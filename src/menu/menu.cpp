@@ -162,7 +162,7 @@ class Menu {
     const std::filesystem::path folder = data_folder(*setup_);
     int selected = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
-      if (cases[i] == current) selected = static_cast<int>(i);
+      if (same_case_name(cases[i], current)) selected = static_cast<int>(i);
     }
     int top = 0;
     for (;;) {
@@ -181,7 +181,9 @@ class Menu {
         const int i = top + r;
         put(console_, chooser_first_row + r, chooser_column, left_justify(" " + cases[i], chooser_width),
             i == selected ? reverse : normal);
-        if (cases[i] == current) put(console_, chooser_first_row + r, chooser_column + chooser_width + 1, chooser_current_text, label);
+        if (same_case_name(cases[i], current)) {
+          put(console_, chooser_first_row + r, chooser_column + chooser_width + 1, chooser_current_text, label);
+        }
       }
       if (count > chooser_window_rows) {
         put_centred(console_, chooser_first_row + chooser_window_rows,

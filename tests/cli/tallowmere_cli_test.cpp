@@ -72,6 +72,10 @@ TEST(TallowmereCase, NewListUse) {
   const CommandResult used = suite.run({"case", "use", "smith"});
   EXPECT_EQ(used.status, 0) << used.err;
   EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
+  // SETUP.DAT may spell the current case in another case than its files.
+  scratch.put("suite/SETUP.DAT", fresh_setup.substr(0, 69) + "jones   " + std::string(14, ' '));
+  EXPECT_EQ(suite.run({"case", "list"}).out, "* JONES\n  SMITH\n");
+  ASSERT_EQ(suite.run({"case", "use", "smith"}).status, 0);
 
   // An existing case is never written over; an unknown one is not chosen.
   const CommandResult twice = suite.run({"case", "new", "Jones", "--creditors", "../credit.csv", "--disposable", "9"});
@@ -100,6 +104,13 @@ TEST(TallowmereCase, RefusedInputWritesNothing) {
   EXPECT_EQ(suite.run({"case", "new", "SMITH", "--creditors", "../none.csv"}).status, 1);
   EXPECT_TRUE(std::filesystem::is_empty(scratch / "suite/DATA"));
   EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup);
+
+  // With -C, the table is still found from where tallowmere was started.
+  std::filesystem::current_path(scratch.path());
+  const CommandResult elsewhere = suite.run({"-C", "suite", "case", "new", "Smith", "--creditors", "good.csv"});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_TRUE(scratch.get("suite/DATA/SMITH.MAT"));
+  EXPECT_EQ(std::filesystem::current_path(), scratch / "suite");
 
   // Outside a suite folder.
   std::filesystem::current_path(scratch.path());
