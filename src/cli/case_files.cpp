@@ -108,8 +108,8 @@ bool read_disposable_income(std::string_view text, double& dollars, std::string&
   const std::string cents = point == std::string::npos ? std::string() : value.substr(point + 1);
   long long whole_dollars = 0;
   const bool digits_only = cents.find_first_not_of("0123456789") == std::string::npos;
-  if (value.empty() || (whole.empty() && cents.empty()) || !read_whole_dollars(whole, whole_dollars) ||
-      !digits_only || cents.size() > 2 || whole.find(',') != std::string::npos) {
+  if (value.empty() || (whole.empty() && cents.empty()) || !read_whole_dollars(whole, whole_dollars) || !digits_only ||
+      cents.size() > 2 || whole.find(',') != std::string::npos) {
     reason = "--disposable wants an amount in dollars, for example 450 or 450.50";
     return false;
   }

@@ -277,7 +277,8 @@ bool split_lines(std::string_view text, std::size_t width, std::size_t count, st
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find('\n', start);
-    std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view paragraph =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     while (!paragraph.empty() && (paragraph.back() == ' ' || paragraph.back() == '\r')) paragraph.remove_suffix(1);
     // Greedy wrap between words; a word longer than a line is cut.
     std::string line;
@@ -384,7 +385,8 @@ CreditorTable read_creditor_table(std::string_view csv) {
     const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), key);
     if (found == std::end(creditor_csv_columns)) {
       std::string known;
-      for (const std::string_view column : creditor_csv_columns) known += (known.empty() ? "" : ", ") + std::string(column);
+      for (const std::string_view column : creditor_csv_columns)
+        known += (known.empty() ? "" : ", ") + std::string(column);
       header_error("unknown column " + quoted(trim(header.fields[i])) + " (columns: " + known + ")");
       continue;
     }

@@ -14,8 +14,7 @@ namespace tallowmere {
 // regard to case; blanks and hyphens count as "_"). name and claim are
 // required, the others optional.
 inline constexpr std::string_view creditor_csv_columns[] = {
-    "name",      "claim",   "value",           "type",    "intent",
-    "contingency", "exclude", "mortgage_amount", "remarks", "collateral",
+    "name", "claim", "value", "type", "intent", "contingency", "exclude", "mortgage_amount", "remarks", "collateral",
 };
 
 inline constexpr std::size_t creditor_name_width = 35;
@@ -30,14 +29,14 @@ inline constexpr std::size_t amount_digits = 9;
 // One creditor as the table gave it, checked and in the file's terms: text
 // in CP437 bytes, amounts in whole dollars, letters upper case.
 struct CreditorEntry {
-  int line = 0;               // line of the table the row starts on
-  std::string name;           // 1..35 characters
-  long long claim = 0;        // dollars
-  long long value = 0;        // value of the security, dollars
-  char debt_type = 'E';       // M S P I U, or E for none
-  char intent = ' ';          // V C T S N D M J A R, or blank for none
-  char contingency = 'N';     // Y C D N B
-  bool excluded = false;      // the exclusion mark
+  int line = 0;            // line of the table the row starts on
+  std::string name;        // 1..35 characters
+  long long claim = 0;     // dollars
+  long long value = 0;     // value of the security, dollars
+  char debt_type = 'E';    // M S P I U, or E for none
+  char intent = ' ';       // V C T S N D M J A R, or blank for none
+  char contingency = 'N';  // Y C D N B
+  bool excluded = false;   // the exclusion mark
   long long mortgage_amount = 0;
   std::vector<std::string> remarks;     // 2 lines, each at most 50
   std::vector<std::string> collateral;  // 4 lines, each at most 60

@@ -99,8 +99,7 @@ constexpr std::string_view report_usage =
 
 class UsageError : public std::runtime_error {
  public:
-  UsageError(const std::string& message, std::string_view usage_of)
-      : std::runtime_error(message), command(usage_of) {}
+  UsageError(const std::string& message, std::string_view usage_of) : std::runtime_error(message), command(usage_of) {}
   std::string command;
 };
 
@@ -223,7 +222,8 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
     }
     const std::string current = current_case_name(setup);
-    for (const std::string& name : list_cases(setup)) out << (same_case_name(name, current) ? "* " : "  ") << name << "\n";
+    for (const std::string& name : list_cases(setup))
+      out << (same_case_name(name, current) ? "* " : "  ") << name << "\n";
     return 0;
   }
   if (action == "use") {
@@ -310,7 +310,8 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";
-    err << "Try '" << program << (error.command.empty() ? "" : " " + error.command) << " --help' for more information.\n";
+    err << "Try '" << program << (error.command.empty() ? "" : " " + error.command)
+        << " --help' for more information.\n";
     return 2;
   } catch (const std::exception& error) {
     err << program << ": " << error.what() << "\n";

@@ -27,7 +27,7 @@ std::filesystem::path find_suite_program(std::string_view name) {
     const std::string_view folder = rest.substr(0, colon);
     rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
     if (folder.empty()) continue;  // the current directory is never searched
-    const std::filesystem::path candidate = std::filesystem::path(folder) / name;
+    std::filesystem::path candidate = std::filesystem::path(folder) / name;
     if (is_program(candidate)) return candidate;
   }
   return {};

@@ -54,8 +54,8 @@ constexpr std::string_view printer_note =
 
 std::string_view suite_version() { return TALLOWMERE_VERSION; }
 
-std::optional<int> handle_standard_options(int argc, const char* const argv[], SuiteProgram program,
-                                           std::ostream& out, std::ostream& err) {
+std::optional<int> handle_standard_options(int argc, const char* const argv[], SuiteProgram program, std::ostream& out,
+                                           std::ostream& err) {
   if (argc <= 1) return std::nullopt;
   const ProgramText& text = program_texts[static_cast<int>(program)];
   const std::string_view argument = argv[1];

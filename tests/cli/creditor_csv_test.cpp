@@ -63,9 +63,9 @@ TEST(CreditorTable, SampleBecomesThePlanRowsOfTheImport) {
     EXPECT_EQ(f[rf::claim], row.claim) << row.name;
     EXPECT_EQ(f[rf::secured_value], row.value) << row.name;
     EXPECT_EQ(f[rf::plan_amount], row.plan_amount) << row.name;
-    EXPECT_EQ(f[rf::status] + f[rf::disposition] + f[rf::how_paid] + f[rf::debt_type] + f[rf::intent] +
-                  f[rf::contingency],
-              row.letters)
+    EXPECT_EQ(
+        f[rf::status] + f[rf::disposition] + f[rf::how_paid] + f[rf::debt_type] + f[rf::intent] + f[rf::contingency],
+        row.letters)
         << row.name;
     EXPECT_EQ(f[rf::interest_percent], row.interest) << row.name;
     EXPECT_EQ(f[rf::months], row.months) << row.name;
@@ -91,7 +91,9 @@ TEST(CreditorTable, CreditorRecordFields) {
   const CreditorTable table = read_creditor_table(sample_table);
   ASSERT_TRUE(table.errors.empty());
   const std::string file = make_case_creditor_file("SMITH", {}, table.creditors);
-  const auto record = [&](std::size_t n) { return cut_creditor_record(std::string_view(file).substr((n - 1) * 626, 626)); };
+  const auto record = [&](std::size_t n) {
+    return cut_creditor_record(std::string_view(file).substr((n - 1) * 626, 626));
+  };
   EXPECT_EQ(record(1).name, left_justify("SMITH", 35));
   EXPECT_EQ(record(2).name, left_justify("ATTORNEY", 35));
   EXPECT_EQ(record(2).claim, "         0");
@@ -102,9 +104,9 @@ TEST(CreditorTable, CreditorRecordFields) {
   const auto marks = [&](std::size_t n) { return file.substr((n - 1) * 626 + 189, 16); };
   EXPECT_EQ(marks(2), std::string(16, ' '));
   EXPECT_EQ(marks(4), "X" + std::string(14, ' ') + "X");  // intent N (17), unsecured (32)
-  EXPECT_EQ(marks(7), " X         X    ");      // intent T (18), mortgage (28)
-  EXPECT_EQ(marks(8), std::string(10, ' ') + "X    X");  // excluded (27) and unsecured
-  EXPECT_EQ(marks(10), std::string(16, ' '));           // no type, no intent
+  EXPECT_EQ(marks(7), " X         X    ");                // intent T (18), mortgage (28)
+  EXPECT_EQ(marks(8), std::string(10, ' ') + "X    X");   // excluded (27) and unsecured
+  EXPECT_EQ(marks(10), std::string(16, ' '));             // no type, no intent
 
   const CaseCreditorRecord home = record(7);
   EXPECT_EQ(home.mortgage_amount, "      1500");
@@ -158,11 +160,21 @@ TEST(CreditorTable, Amounts) {
     bool valid;
     long long dollars;
   } cases[] = {
-      {"0", true, 0},           {" 1200 ", true, 1200},     {"", true, 0},
-      {"1,200", true, 1200},    {"12,345,678", true, 12345678}, {"999999999", true, 999999999},
-      {"1000000000", false, 0}, {"1,20", false, 0},         {",200", false, 0},
-      {"1200,", false, 0},      {"12a", false, 0},          {"-5", false, 0},
-      {"1.5", false, 0},        {"$5", false, 0},           {"1234,567", false, 0},
+      {"0", true, 0},
+      {" 1200 ", true, 1200},
+      {"", true, 0},
+      {"1,200", true, 1200},
+      {"12,345,678", true, 12345678},
+      {"999999999", true, 999999999},
+      {"1000000000", false, 0},
+      {"1,20", false, 0},
+      {",200", false, 0},
+      {"1200,", false, 0},
+      {"12a", false, 0},
+      {"-5", false, 0},
+      {"1.5", false, 0},
+      {"$5", false, 0},
+      {"1234,567", false, 0},
   };
   for (const auto& c : cases) {
     long long dollars = -1;
@@ -216,10 +228,18 @@ TEST(CaseFiles, IncomeFileAndOptionValues) {
 
   double dollars = 0;
   std::string reason;
-  for (const auto& [text, valid, value] : std::vector<std::tuple<std::string, bool, double>>{
-           {"450", true, 450}, {"450.50", true, 450.5}, {"9999.99", true, 9999.99}, {"999999", true, 999999},
-           {"12345.67", false, 0}, {"1000000", true, 1000000}, {"10000000", false, 0}, {"4a", false, 0}, {"-5", false, 0}, {"", false, 0},
-           {".", false, 0}, {"1.234", false, 0}}) {
+  for (const auto& [text, valid, value] : std::vector<std::tuple<std::string, bool, double>>{{"450", true, 450},
+                                                                                             {"450.50", true, 450.5},
+                                                                                             {"9999.99", true, 9999.99},
+                                                                                             {"999999", true, 999999},
+                                                                                             {"12345.67", false, 0},
+                                                                                             {"1000000", true, 1000000},
+                                                                                             {"10000000", false, 0},
+                                                                                             {"4a", false, 0},
+                                                                                             {"-5", false, 0},
+                                                                                             {"", false, 0},
+                                                                                             {".", false, 0},
+                                                                                             {"1.234", false, 0}}) {
     EXPECT_EQ(read_disposable_income(text, dollars, reason), valid) << text;
     if (valid) {
       EXPECT_DOUBLE_EQ(dollars, value) << text;

@@ -56,8 +56,8 @@ TEST(TallowmereCase, NewListUse) {
   SuiteFixture suite;
   suite.make_suite();
   suite.scratch().put("credit.csv", std::string(table));
-  const CommandResult made = suite.run({"case", "new", "smith", "--creditors", "../credit.csv", "--attorney",
-                                        "JANE DOE,1200", "--disposable=450"});
+  const CommandResult made = suite.run(
+      {"case", "new", "smith", "--creditors", "../credit.csv", "--attorney", "JANE DOE,1200", "--disposable=450"});
   ASSERT_EQ(made.status, 0) << made.err;
   const auto& scratch = suite.scratch();
   EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup.substr(0, 69) + "SMITH   " + std::string(14, ' '));
@@ -166,10 +166,9 @@ class TallowmereReports : public ::testing::Test {
                          "name,claim,value,type,intent\n"
                          "CAR LENDER,10000,6000,S,T\n"
                          "CARD BANK,9000,,U,N\n");
-    ASSERT_EQ(suite_.run({"case", "new", "EXAMPLE", "--creditors", "../example.csv", "--attorney",
-                          "COUNSEL,1200"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        suite_.run({"case", "new", "EXAMPLE", "--creditors", "../example.csv", "--attorney", "COUNSEL,1200"}).status,
+        0);
     import_case_creditors(case_path, 2);
     Plan plan = read_stored_plan(case_path, 2);
     plan.value(pv::plan_duration) = "36";

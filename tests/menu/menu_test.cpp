@@ -68,7 +68,8 @@ TEST_F(MenuTest, Screen) {
     const Cell expected_colours = k == 1 ? Cell{' ', 0, 15} : Cell{' ', 15, 0};
     EXPECT_EQ(console_.cell(row, 57), expected_colours) << k;
   }
-  EXPECT_EQ(console_.row_text(24), left_justify("            SELECT USING ( \x18 \x19 ) OR THE NUMBER, THEN PRESS  <ENTER>", 80));
+  EXPECT_EQ(console_.row_text(24),
+            left_justify("            SELECT USING ( \x18 \x19 ) OR THE NUMBER, THEN PRESS  <ENTER>", 80));
   EXPECT_EQ(console_.cell(24, 13).fg, 11);
   EXPECT_EQ(console_.text(25, 1, 9), "ESC=Quit ");
   EXPECT_EQ(console_.cell(25, 1), (Cell{'E', 0, 15}));
