@@ -86,6 +86,8 @@ TEST_F(MonthGridTest, PageHeadersAndMonthLabels) {
        "DEC--99 JAN--00 FEB--00 MAR--00 APR--00 MAY--00 "},
       {9, "VIEW / PAGE 11 OF 11", "MONTHS 55 THROUGH 60   55      56      57      58      59      60",
        "JUN--03 JUL--03 AUG--03 SEP--03 OCT--03 NOV--03 "},
+      // A page past the last: no heading, no labels, no months read past 60.
+      {10, "VIEW / PAGE 12 OF 11", "MONTHS 61 THROUGH 66", ""},
   };
   for (const Case& c : cases) {
     draw_month_page(console, plan, calendar, c.page, 1);
