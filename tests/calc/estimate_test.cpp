@@ -38,6 +38,15 @@ TEST(Estimate, NoUnsecuredShareAt0And101) {
   EXPECT_EQ(estimate_payments(worked_example("100")).monthly_cents[36], 64684);  // (11111 + 25000 + 19360 + 3333) * 1.1
 }
 
+TEST(Estimate, UnsecuredPartIsSpreadWithoutInterestAHalfCentGoingDown) {
+  // Offset (N) keeps a secured claim retained but not estimated: only half
+  // of its unsecured part of 2,002 dollars counts, 1,001 / 40 = 25.025.
+  const Plan plan = testing::make_plan("36", "50", {{"3002", "1000", "0", "NIPSNN", "0", ""}});
+  const PaymentEstimate estimate = estimate_payments(plan);
+  EXPECT_EQ(estimate.monthly_cents[40], 2752);  // 25.02 and 2.50
+  EXPECT_EQ(estimate.monthly_cents[36], 3059);  // 27.81 and 2.78
+}
+
 TEST(Estimate, OnlyEstimatedCreditorsCount) {
   Plan plan = worked_example();
   // The unsecured creditor counts only with intent N.

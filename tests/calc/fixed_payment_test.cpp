@@ -53,6 +53,9 @@ TEST(FixedCreditor, MonthlyPaymentByAmountInterestAndMonths) {
       {"1000", "12", "12", 8885, 889, 9774},      // r = 0.01
       {"5000", " 10", "36", 16134, 1613, 17747},  //
       {"UNKNOWN", "0", "6", 0, 0, 0},             // a valuation word pays 0
+      // Without interest the amount is held in 32 bits: 16,777,217 dollars
+      // are paid as 16,777,216.
+      {"16777217", "0", "1", 1677721600, 167772160, 1845493760},
   };
   for (const Case& c : cases) {
     Plan plan = make_plan("36", "0", {{"0", "0", c.amount, "NIFSTN", c.interest, c.months}});

@@ -33,6 +33,8 @@ void PrintTo(const MonthTotals& t, std::ostream* os) {
 
 TEST(ProrataPlan, WorkedExample) {
   Plan plan = worked_example();
+  // The weight is worked out over the plan's months, not the creditor's own.
+  plan.row(secured).field(rf::months) = "12";
   calculate_whole_plan(plan);
 
   EXPECT_EQ(plan.value(pv::unsecured_plan_total), " 13000   ");
@@ -63,6 +65,53 @@ TEST(ProrataPlan, HeavyEarlyPaymentsAreLevelledOut) {
     EXPECT_EQ(plan.total(mt::to_unsecureds, k), 0);
   }
   EXPECT_EQ(plan.row(6).field(rf::months), "36");
+}
+
+TEST(ProrataPlan, LevellingRepeatsPassesUntilNothingChanges) {
+  // 120.00 fixed in month 1 stays under the first level (131.11); months 2
+  // and 3 (500.00 each) bring the level down to 109.41, so a second pass
+  // takes month 1 out as well: 109.09 in months 4 to 36.
+  Plan plan = make_plan("36", "0",
+                        {{"120", "0", "120", "NIFSTN", "0", "1"},
+                         {"1000", "0", "1000", "NIFSTN", "0", "2"},
+                         {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  plan.row(6).payments[2] = start_mark;
+  calculate_whole_plan(plan);
+  for (int k = 1; k <= 36; ++k) EXPECT_EQ(plan.row(7).payments[k], k <= 3 ? 0 : 10909) << k;
+  EXPECT_EQ(plan.total(mt::to_creditors, 1), 12000);
+}
+
+TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
+  // Large plans (a fixed attorney over 12 months, two pro-rata creditors)
+  // where the 32-bit weights and their 32-bit sum (first case) and the
+  // 32-bit unsecured share u (second case) give month 13 a cent less, or
+  // more, than double-precision working values would.
+  struct Case {
+    const char* percent;
+    const char* attorney;
+    testing::Creditor first, second;
+    double to_creditors;
+  };
+  const Case cases[] = {
+      {"0", "125000", {"876333", "0", "876333", "NIPSTN", "5", ""}, {"6929", "0", "6929", "NIPSTN", "0", ""}, 2992916},
+      {"50",
+       "26800",
+       {"69446", "0", "69446", "NIPSTN", "0", ""},
+       {"855935", "0", "855935", "NIPUNN", "0", ""},
+       1456149},
+  };
+  for (const Case& c : cases) {
+    Plan plan = make_plan("36", c.percent, {{"0", "0", c.attorney, "NIFATN", "0", "12"}, c.first, c.second});
+    calculate_whole_plan(plan);
+    EXPECT_EQ(plan.total(mt::to_creditors, 13), c.to_creditors) << c.percent;
+  }
+}
+
+TEST(ProrataPlan, TotalPaidIsWholeDollarsRoundedDown) {
+  // 12 months of 97.74 are 1,172.88 dollars.
+  Plan plan = make_plan("12", "0", {{"1000", "0", "1000", "NIFSTN", "12", "12"}});
+  calculate_whole_plan(plan);
+  EXPECT_EQ(plan.value(pv::total_paid_into_plan), "      1172");
 }
 
 TEST(ProrataPlan, MonthExcludedFromTheSecuredLevelOnlyStillGetsThePool) {
@@ -120,7 +169,9 @@ TEST(ProrataPlan, UnsecuredPercentChoosesThePool) {
 TEST(ProrataPlan, StartMarkMovesTheStartForAllProrataCreditors) {
   Plan plan = worked_example();
   plan.row(secured).payments[7] = start_mark;
+  plan.row(unsecured).payments[4] = start_mark;  // an earlier mark on a later row: the latest mark counts
   calculate_whole_plan(plan);
+  EXPECT_EQ(plan.row(unsecured).payments[4], 0);
   // committed = months 7-12 only: secured level 210.26, total level 390.82.
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(plan.row(secured).payments[k], 0) << k;
