@@ -7,6 +7,7 @@
 // creditor file.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -26,8 +27,11 @@ namespace {
 constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
 constexpr auto row_length = static_cast<std::size_t>(plan_row_record_length);
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 }  // namespace
@@ -56,14 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const SuiteError&) {
     return 0;
   }
-  check(made.header_record.size() == header_length);
-  check(made.row_records.size() >= 8);
-  for (const std::string& record : made.row_records) check(record.size() == row_length);
+  check(made.header_record.size() == header_length, "made.header_record.size() == header_length");
+  check(made.row_records.size() >= 8, "made.row_records.size() >= 8");
+  for (const std::string& record : made.row_records) check(record.size() == row_length, "record.size() == row_length");
   for (std::size_t r = 0; r < 4; ++r) {
-    check(made.row_records[r] == std::string(row_length, ' '));
-    check(made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' '));
+    check(made.row_records[r] == std::string(row_length, ' '), "made.row_records[r] == std::string(row_length, ' ')");
+    check(made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' '), "made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' ')");
   }
-  check(disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7);
+  check(disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7, "disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7");
 
   // It loads: every group bound is 0 or a row of the plan.
   Plan plan;
@@ -73,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plan.row(r) = cut_plan_row_record(made.row_records[static_cast<std::size_t>(r - 1)]);
   for (int v = pv::type_group_bounds; v <= plan_value_count; ++v) {
     const double bound = read_number(plan.value(v));
-    check(bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row()));
+    check(bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row()), "bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row())");
   }
   // And what loaded stores as records of the same widths.
-  check(make_plan_header_record(plan).size() == header_length);
-  for (int r = 1; r <= plan.row_count(); ++r) check(make_plan_row_record(plan.row(r)).size() == row_length);
+  check(make_plan_header_record(plan).size() == header_length, "make_plan_header_record(plan).size() == header_length");
+  for (int r = 1; r <= plan.row_count(); ++r) check(make_plan_row_record(plan.row(r)).size() == row_length, "make_plan_row_record(plan.row(r)).size() == row_length");
   return 0;
 }

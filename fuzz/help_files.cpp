@@ -6,6 +6,7 @@
 // HELPSEC5.OVL.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@ using namespace tallowmere::fuzzing;
 
 namespace {
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 int page_of(int field) {
@@ -52,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_console(console);
     // Row 10 shows record 1 of the general help as it is in the file.
     const std::string first(general.substr(0, 80));
-    check(console.row_text(10).substr(0, first.size()) == first);
+    check(console.row_text(10).substr(0, first.size()) == first, "console.row_text(10).substr(0, first.size()) == first");
     for (int field = 3; field <= 93; ++field) {
       const FieldHelpRecords records = field_help_records(field);
-      check(records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45);
+      check(records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45, "records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45");
     }
     // Every page, and a field the input picks.
     for (int field : {3, 20, 37, 58, 3 + data[1] % 91}) {
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const SuiteError&) {
     return 0;
   }
-  check(console.row_text(1).substr(0, 7) == "ROW ONE");
-  check(console.row_text(25).substr(0, 8) == "ESC=Quit");
+  check(console.row_text(1).substr(0, 7) == "ROW ONE", "console.row_text(1).substr(0, 7) == \"ROW ONE\"");
+  check(console.row_text(25).substr(0, 8) == "ESC=Quit", "console.row_text(25).substr(0, 8) == \"ESC=Quit\"");
   return 0;
 }

@@ -7,6 +7,7 @@
 // the file's bytes.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -25,8 +26,11 @@ namespace {
 
 constexpr auto record_length = static_cast<std::size_t>(income_record_length);
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 }  // namespace
@@ -41,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string record = left_justify(file.substr(0, record_length), record_length);
   const IncomeExpenseRecord fields = cut_income_record(record);
-  check(join_income_record(fields) == record);
+  check(join_income_record(fields) == record, "join_income_record(fields) == record");
   for (int f = 1; f <= income_field_count; ++f) {
-    check(fields[f].size() == static_cast<std::size_t>(field_place(f).width));
+    check(fields[f].size() == static_cast<std::size_t>(field_place(f).width), "fields[f].size() == static_cast<std::size_t>(field_place(f).width)");
     const std::string text = format_amount_text(amount_value(fields[f]));
-    check(text.size() == static_cast<std::size_t>(amount_text_width));
+    check(text.size() == static_cast<std::size_t>(amount_text_width), "text.size() == static_cast<std::size_t>(amount_text_width)");
   }
 
   put_file("SMITH.INC", file);
@@ -60,13 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   check_console(console);
   const auto after = get_file("SMITH.INC");
-  check(after.has_value());
+  check(after.has_value(), "after.has_value()");
   if (saved) {
-    check(after->size() >= record_length);
-    check(after->substr(0, 13) == record.substr(0, 13));
-    check(after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string()));
+    check(after->size() >= record_length, "after->size() >= record_length");
+    check(after->substr(0, 13) == record.substr(0, 13), "after->substr(0, 13) == record.substr(0, 13)");
+    check(after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string()), "after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string())");
   } else {
-    check(*after == file);  // nothing is written before ESC
+    check(*after == file, "*after == file");  // nothing is written before ESC
   }
   return 0;
 }

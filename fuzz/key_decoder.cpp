@@ -5,6 +5,7 @@
 // and where the escape delay runs out.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,11 @@ const std::vector<TerminalKey>& terminal_keys() {
   return keys;
 }
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 }  // namespace
@@ -44,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       while (!rest.empty()) {
         const DecodeStep step = keys ? decode_key(rest, no_more, *keys) : decode_key(rest, no_more);
         if (step.kind == DecodeStep::Kind::need_more) {
-          check(!no_more);
+          check(!no_more, "!no_more");
           break;
         }
-        check(step.length >= 1 && step.length <= rest.size());
+        check(step.length >= 1 && step.length <= rest.size(), "step.length >= 1 && step.length <= rest.size()");
         rest.remove_prefix(step.length);
       }
     }
@@ -69,15 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++read;
   }
   decoder.expire();
-  check(!decoder.waiting());
+  check(!decoder.waiting(), "!decoder.waiting()");
   while (decoder.next()) ++keys_out;
-  check(keys_out <= bytes.size());
+  check(keys_out <= bytes.size(), "keys_out <= bytes.size()");
 
   // A lone ESC after the delay is the Esc key.
   KeyDecoder lone;
   lone.feed("\x1b");
   lone.expire();
   const auto esc = lone.next();
-  check(esc && *esc == DosKey::character(27));
+  check(esc && *esc == DosKey::character(27), "esc && *esc == DosKey::character(27)");
   return 0;
 }

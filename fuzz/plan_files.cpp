@@ -1,12 +1,13 @@
 // Fuzz target: the plan files of a slot as a damaged disk or an older
 // program may have left them, read through load_plan. Loading never
 // crashes; the plan loaded stores into another slot, and that stored plan
-// loads again and stores back to the same bytes.
+// loads again and stores back to the same bytes (see plan_round_trip.h).
 // Input: byte 0 picks the slot (1 to 3) and how the plan directory looks;
 // the next 2319 bytes (or fewer) are the slot's header record, the rest is
 // the slot's creditor file.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "editor/plan.h"
 #include "frame/record_widths.h"
 #include "fuzz_support.h"
+#include "plan_round_trip.h"
 #include "suite/error.h"
 
 using namespace tallowmere;
@@ -27,14 +29,11 @@ namespace {
 const std::string case_path = "C:\\SMITH";
 constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
 
-void check(bool condition) {
-  if (!condition) std::abort();
-}
-
-std::vector<std::string> row_records(const Plan& plan) {
-  std::vector<std::string> records;
-  for (int r = 1; r <= plan.row_count(); ++r) records.push_back(make_plan_row_record(plan.row(r)));
-  return records;
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 }  // namespace
@@ -61,23 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Plan plan;
   int current_plan = 0;
   const SlotChoice choice = load_plan(console, case_path, plan, current_plan);
-  check(!choice.cancelled && choice.slot == slot && current_plan == slot);
-  check(plan.row_count() >= 8);
+  check(!choice.cancelled && choice.slot == slot && current_plan == slot, "!choice.cancelled && choice.slot == slot && current_plan == slot");
+  check(plan.row_count() >= 8, "plan.row_count() >= 8");
   check_console(console);
 
-  // Stored into the next slot, loaded again, stored again: the same bytes.
+  // Stored into the next slot: the files hold what the plan stores as, and
+  // they load again as the same plan, storing back to the same bytes.
+  if (const char* failure = store_load_fails(plan)) check(false, failure);
   const int other = slot % 3 + 1;
   try {
     write_stored_plan(case_path, other, plan);
   } catch (const SuiteError&) {
-    std::abort();  // the scratch folder has room: a store must not fail here
+    check(false, "a store into the scratch folder failed");
   }
-  const std::string stored_header = read_plan_header(case_path, other);
-  const std::vector<std::string> stored_rows = read_plan_rows(case_path, other);
-  check(stored_header == make_plan_header_record(plan));
-  check(stored_rows == row_records(plan));
-  const Plan again = read_stored_plan(case_path, other);
-  check(make_plan_header_record(again) == stored_header);
-  check(row_records(again) == stored_rows);
+  check(StoredForm{read_plan_header(case_path, other), read_plan_rows(case_path, other)} == stored_form(plan),
+        "the files hold what the plan stores as");
   return 0;
 }

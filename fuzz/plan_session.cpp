@@ -2,12 +2,13 @@
 // any keys: entries, movement, the calculation, copy, remarks, print,
 // estimate, save, load, delete and default plan. Nothing crashes, the
 // cursor stays on the screen, and every plan in a slot marked in use loads
-// again and stores back to the same bytes.
+// again and stores back to the same bytes (see plan_round_trip.h).
 // Input: byte 0 is the length of the key part (in bytes, times 2); the key
 // part follows; the rest is the header record (2319 bytes) and then the
 // creditor file of slot 1.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "editor/plan_editor.h"
 #include "frame/record_widths.h"
 #include "fuzz_support.h"
+#include "plan_round_trip.h"
 #include "suite/error.h"
 
 using namespace tallowmere;
@@ -28,8 +30,11 @@ namespace {
 const std::string case_path = "C:\\SMITH";
 constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
 
-void check(bool condition) {
-  if (!condition) std::abort();
+// A property that must hold; the crash report names it.
+void check(bool condition, const char* property) {
+  if (condition) return;
+  std::fprintf(stderr, "property does not hold: %s\n", property);
+  std::abort();
 }
 
 // A creditor file for F4 (a default plan): the attorney and two creditors.
@@ -48,12 +53,6 @@ const std::string& creditor_file() {
     return text;
   }();
   return file;
-}
-
-std::vector<std::string> row_records(const Plan& plan) {
-  std::vector<std::string> records;
-  for (int r = 1; r <= plan.row_count(); ++r) records.push_back(make_plan_row_record(plan.row(r)));
-  return records;
 }
 
 }  // namespace
@@ -85,14 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const PlanDirectory directory = read_plan_directory(case_path);
   for (int slot = 1; slot <= plan_slot_count; ++slot) {
     if (!directory.in_use(slot)) continue;
-    const Plan stored = read_stored_plan(case_path, slot);
-    if (stored.row_count() != static_cast<int>(read_plan_rows(case_path, slot).size())) continue;  // short file
-    write_stored_plan(case_path, slot, stored);
-    const std::string header_bytes = read_plan_header(case_path, slot);
-    const std::vector<std::string> row_bytes = read_plan_rows(case_path, slot);
-    const Plan again = read_stored_plan(case_path, slot);
-    check(make_plan_header_record(again) == header_bytes);
-    check(row_records(again) == row_bytes);
+    if (const char* failure = store_load_fails(read_stored_plan(case_path, slot))) check(false, failure);
   }
   return 0;
 }

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Signals while editing: veldor and mardeli in a private tmux server (80x25),
+# some edits typed and not saved, then SIGTERM, SIGHUP or SIGINT from
+# outside. The program must die of the signal with the terminal put back
+# (normal screen, cursor visible, canonical mode with echo, nothing of the
+# program's screen left) and every file as it was before the unsaved edits:
+# no hand-off, no menu program, no temporary file left behind.
+# Usage: hardening_signals.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
+set -u
+
+build_dir=$(cd "${1:?usage: hardening_signals.sh BUILD_DIR SOURCE_DIR}" && pwd)
+source_dir=${2:?usage: hardening_signals.sh BUILD_DIR SOURCE_DIR}
+socket="tallowmere-signals-$$-$RANDOM"
+work=$(mktemp -d "${TMPDIR:-/tmp}/hardening_signals.XXXXXX")
+export LC_ALL=C.UTF-8
+unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
+
+tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+session=""
+fail() {
+  echo "FAIL: $*"
+  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
+  exit 1
+}
+for program in veldor mardeli; do
+  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
+done
+command -v tmux >/dev/null || fail "tmux is not installed"
+
+tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+
+screen_text() { tm capture-pane -p -t "$session"; }
+wait_for() {
+  local text=$1 limit=${2:-15} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen_text | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+keys() { tm send-keys -t "$session" "$@"; }
+# The files of a folder with their checksums, one a line.
+fingerprint() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+
+# make_suite NAME: the demo folder with a menu program that leaves a mark.
+make_suite() {
+  local suite="$work/$1"
+  mkdir -p "$suite"
+  cp -r "$source_dir/demo/." "$suite/"
+  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/DEMO.INC"
+  printf '#!/bin/sh\necho ran > KELDRAMO.RAN\n' >"$suite/KELDRAMO.EXE"
+  chmod +x "$suite/KELDRAMO.EXE"
+}
+
+# start NAME PROGRAM: the program in a shell that reports how it ended and
+# what mode the terminal was left in.
+start() {
+  session=$1
+  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$1" \
+    "'$build_dir/$2' 2>stderr.log; echo EXIT-STATUS \$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo MODE-SHOWN; sleep 600" ||
+    fail "cannot open a tmux session"
+}
+program_pid() { ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -1 | tr -d ' '; }
+
+signal_number() { kill -l "$1"; }
+
+# interrupted NAME SIGNAL SCREEN-TEXT: after the signal the program died of
+# it, the terminal is back, the files are as in $before.
+interrupted() {
+  local name=$1 signal=$2 gone_text=$3 pid status
+  pid=$(program_pid)
+  [ -n "$pid" ] || fail "$name: no program running"
+  kill -s "$signal" "$pid"
+  wait_for "MODE-SHOWN" || fail "$name: the program did not end on SIG$signal"
+  status=$(screen_text | sed -n 's/.*EXIT-STATUS \([0-9]*\).*/\1/p')
+  [ "$status" = $((128 + $(signal_number "$signal"))) ] || fail "$name: exit status $status after SIG$signal"
+  screen_text | grep -qE '(^| )icanon echo ' || fail "$name: the terminal was not put back into canonical mode with echo"
+  [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still on the full-screen buffer"
+  [ "$(tm display -p -t "$session" '#{cursor_flag}')" = 1 ] || fail "$name: the cursor is hidden"
+  screen_text | grep -qF -- "$gone_text" && fail "$name: the program's screen was left on the terminal"
+  [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
+$(diff <(echo "$before") <(fingerprint "$work/$name"))"
+  echo "$name: SIG$signal ended it with status $status, terminal restored, files as before"
+  tm kill-session -t "$session"
+  session=""
+}
+
+for signal in TERM HUP INT; do
+  # VELDOR: a plan is made at the first start; then edits are typed.
+  name=veldor-$signal
+  make_suite "$name"
+  start "$name" veldor
+  wait_for " PLAN NUMBER 1  AVAIL " || fail "$name: no slot list"
+  keys Enter
+  wait_for "ESC=QUIT F1=HELP" || fail "$name: no main screen"
+  sleep 0.3
+  rm -f "$work/$name/stderr.log"
+  before=$(fingerprint "$work/$name")
+  keys 1 2 3 4 5 Right Right Right Right f Down 9 9 Tab 3 6 Enter 5 0 Enter F7 p
+  sleep 0.5
+  interrupted "$name" "$signal" "ESC=QUIT F1=HELP"
+
+  # MARDELI on a case with a record: amounts typed, not saved.
+  name=mardeli-$signal
+  make_suite "$name"
+  printf '%-1737s' "ab12cdXYZ0001        10" >"$work/$name/DEMO.INC"
+  before=$(fingerprint "$work/$name")
+  start "$name" mardeli
+  wait_for "ESC=Quit" || fail "$name: mardeli did not draw its screen"
+  keys 2 5 0 0 Enter 1 2 0 0 Down NPage 9 0 0
+  sleep 0.5
+  rm -f "$work/$name/stderr.log"
+  interrupted "$name" "$signal" "ESC=Quit"
+done
+echo "PASS"
+exit 0
