@@ -29,7 +29,6 @@ namespace {
 const DosKey enter = DosKey::character(chr::enter);
 const DosKey esc = DosKey::character(chr::esc);
 const DosKey right = DosKey::scan(scan::right);
-const DosKey down = DosKey::scan(scan::down);
 const DosKey f2 = DosKey::scan(scan::f2);
 const DosKey f4 = DosKey::scan(scan::f4);
 const DosKey f6 = DosKey::scan(scan::f6);

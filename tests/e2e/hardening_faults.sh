@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The real veldor on a new case (no plan yet) with a failing disk
+# (TALLOWMERE_FAULT): for every k, the k-th write, fsync or rename of the
+# start-up import fails with ENOSPC or EIO. The program must end with status
+# 1 and a message naming the reason, the terminal put back, slot 1 not
+# marked, no plan file made half way, no hand-off and no menu program; or,
+# once k is past the import's operations, run on with slot 1 in use.
+# Then F2 over slot 1 with the same faults: the editor stays up and slot 1
+# holds the old plan or the new one.
+# Usage: hardening_faults.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
+set -u
+
+build_dir=$(cd "${1:?usage: hardening_faults.sh BUILD_DIR SOURCE_DIR}" && pwd)
+source_dir=${2:?usage: hardening_faults.sh BUILD_DIR SOURCE_DIR}
+program=$build_dir/veldor
+socket="tallowmere-faults-$$-$RANDOM"
+work=$(mktemp -d "${TMPDIR:-/tmp}/hardening_faults.XXXXXX")
+export LC_ALL=C.UTF-8
+unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
+
+tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+session=""
+fail() {
+  echo "FAIL: $*"
+  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
+  exit 1
+}
+[ -x "$program" ] || fail "no program at $program"
+command -v tmux >/dev/null || fail "tmux is not installed"
+tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+
+screen_text() { tm capture-pane -p -t "$session"; }
+wait_for() {
+  local text=$1 limit=${2:-15} i
+  for ((i = 0; i < limit * 20; i++)); do
+    screen_text | grep -qF -- "$text" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+fingerprint() { (cd "$1" && find . -type f ! -name stderr.log -print0 | sort -z | xargs -0 sha256sum); }
+
+make_suite() {
+  local suite="$work/$1"
+  mkdir -p "$suite"
+  cp -r "$source_dir/demo/." "$suite/"
+  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/DEMO.INC"
+  printf '#!/bin/sh\necho ran > KELDRAMO.RAN\n' >"$suite/KELDRAMO.EXE"
+  chmod +x "$suite/KELDRAMO.EXE"
+}
+# start NAME FAULT: veldor under the fault, in a shell that reports its end.
+start() {
+  session=$1
+  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$1" \
+    "env TALLOWMERE_FAULT=$2 '$program' 2>stderr.log; echo EXIT-STATUS \$?; sleep 600" || fail "cannot open a tmux session"
+}
+finish() {
+  tm kill-session -t "$session"
+  session=""
+}
+
+# k runs from 1 until the fault comes after the import's last operation
+# (how many there are depends on the sizes: big files are written in pieces).
+operations=0
+ended=0
+continued=0
+for kind in ENOSPC EIO; do
+  for ((k = 1; k <= 80; k++)); do
+    name=start-$kind-$k
+    make_suite "$name"
+    before=$(fingerprint "$work/$name")
+    fault="any:$k:$kind"
+    [ "$kind" = EIO ] && fault="any:$k+:$kind"
+    start "$name" "$fault"
+    for ((i = 0; i < 300; i++)); do
+      screen_text | grep -qE 'EXIT-STATUS|PLAN NUMBER 1' && break
+      sleep 0.05
+    done
+    if screen_text | grep -qF "EXIT-STATUS"; then
+      screen_text | grep -qF "EXIT-STATUS 1" || fail "$name: exit status is not 1"
+      message=$(cat "$work/$name/stderr.log")
+      [[ $message == veldor:* ]] || fail "$name: no message on stderr ($message)"
+      case $kind in
+        ENOSPC) [[ $message == *"No space left on device"* ]] || fail "$name: the message does not name the reason: $message" ;;
+        EIO) [[ $message == *"Input/output error"* ]] || fail "$name: the message does not name the reason: $message" ;;
+      esac
+      [ "$(head -c 1 "$work/$name/DEMO.PLD" 2>/dev/null)" = 1 ] && fail "$name: slot 1 is marked"
+      [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
+$(diff <(echo "$before") <(fingerprint "$work/$name"))"
+      [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still full-screen"
+      ended=$((ended + 1))
+    else
+      [ "$(head -c 1 "$work/$name/DEMO.PLD")" = 1 ] || fail "$name: the program runs on but slot 1 is not marked"
+      continued=$((continued + 1))
+      # With a single fault past the import's operations nothing failed:
+      # the operations are counted. From k on every one fails with EIO, so
+      # the run that goes on is the one whose fault never came.
+      operations=$((k - 1))
+      finish
+      break
+    fi
+    finish
+  done
+done
+((ended >= 2)) || fail "no fault made the start-up import fail"
+((continued == 2)) || fail "with k past the import's operations the program did not run on"
+echo "start-up import: $operations file operations; for each k and both faults ($ended runs) the program ended with status 1 and the reason, files as before"
+
+# F2 over slot 1 while the disk fails: the editor stays, slot 1 old or new.
+store_failed=0
+for kind in ENOSPC EIO; do
+  for ((k = operations + 1; k <= operations + 16; k++)); do
+    name=store-$kind-$k
+    make_suite "$name"
+    start "$name" "any:$k:$kind"
+    wait_for " PLAN NUMBER 1  AVAIL " || fail "$name: no slot list"
+    old_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
+    tm send-keys -t "$session" Enter
+    wait_for "ESC=QUIT F1=HELP" || fail "$name: no main screen"
+    tm send-keys -t "$session" F7 p
+    sleep 0.5
+    tm send-keys -t "$session" F2 Enter
+    sleep 0.5
+    wait_for "ESC=QUIT F1=HELP" || fail "$name: the editor did not come back after F2"
+    screen_text | grep -qF "EXIT-STATUS" && fail "$name: the program ended"
+    new_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
+    if screen_text | grep -qF "THE COMMAND COULD NOT BE CARRIED OUT:"; then
+      [ "$new_plan" = "$old_plan" ] || fail "$name: the store failed but slot 1 changed"
+      store_failed=$((store_failed + 1))
+    else
+      [ "$new_plan" != "$old_plan" ] || fail "$name: no failure shown but the plan was not stored"
+    fi
+    [ "$(head -c 1 "$work/$name/DEMO.PLD")" = 1 ] || fail "$name: slot 1 is not in use"
+    ls -A "$work/$name" | grep -q '^\.' && fail "$name: a temporary file was left: $(ls -A "$work/$name" | grep '^\.')"
+    finish
+  done
+done
+((store_failed >= 2)) || fail "no fault made F2 fail"
+echo "F2 with a failing disk: $store_failed stores failed with the reason shown, the editor stayed up, slot 1 whole every time"
+echo "PASS"
+exit 0
