@@ -160,7 +160,18 @@ std::string disposable_income_text(std::optional<std::string_view> income_file) 
     const std::string record = record_at(*income_file, income_record_length, 1);
     income = read_number(std::string_view(record).substr(income_offset, income_width));
   }
-  return right_justify(number_text(income), 7);
+  // The field holds seven characters; right-justifying keeps the last ones,
+  // which costs only the leading blank up to 9999.99. An income whose cents
+  // do not fit even then (10,000.00 and more) is kept in whole dollars
+  // rather than losing its leading digits: 12345.67 is stored as "  12346",
+  // never as "2345.67".
+  const auto fitted = [](std::string text) {
+    if (text.size() > 7 && text.front() == ' ') text.erase(0, 1);
+    return text;
+  };
+  std::string text = fitted(number_text(income));
+  if (text.size() > 7) text = fitted(number_text(round_half_even(income)));
+  return right_justify(text, 7);
 }
 
 std::string read_disposable_income(const std::string& case_path) {

@@ -294,6 +294,12 @@ TEST(CreditorImport, DisposableIncomeFromTheIncomeFile) {
   EXPECT_EQ(disposable_income_text(std::nullopt), "      0");
   EXPECT_EQ(disposable_income_text(std::string_view("")), "      0");
   EXPECT_EQ(disposable_income_text(std::string_view(std::string(1550, ' ') + "  UNKNOWN ")), "      0");
+  // Too wide for the field with its cents: whole dollars, never the last
+  // seven characters of the number.
+  const auto income_of = [](const char* amount) { return std::string(1550, ' ') + amount; };
+  EXPECT_EQ(disposable_income_text(std::string_view(income_of("  12345.67"))), "  12346");
+  EXPECT_EQ(disposable_income_text(std::string_view(income_of("  9999.99 "))), "9999.99");
+  EXPECT_EQ(disposable_income_text(std::string_view(income_of("   1234567"))), "1234567");
   const ImportedPlan plan = import_of(attorney(), {}, std::string_view(record));
   EXPECT_EQ(plan.header_record.substr(31, 7), " 1234.5");
 }
