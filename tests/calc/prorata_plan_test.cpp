@@ -83,9 +83,10 @@ TEST(ProrataPlan, LevellingRepeatsPassesUntilNothingChanges) {
 
 TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
   // Large plans (a fixed attorney over 12 months, two pro-rata creditors)
-  // where the 32-bit weights and their 32-bit sum (first case) and the
-  // 32-bit unsecured share u (second case) give month 13 a cent less, or
-  // more, than double-precision working values would.
+  // where the 32-bit weights and their 32-bit sum (first case), the 32-bit
+  // unsecured share u (second case) and the 32-bit month amount a of a
+  // level above 2^24 cents (third case) give month 13 a cent less, or more,
+  // than double-precision working values would.
   struct Case {
     const char* percent;
     const char* attorney;
@@ -99,6 +100,7 @@ TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
        {"69446", "0", "69446", "NIPSTN", "0", ""},
        {"855935", "0", "855935", "NIPUNN", "0", ""},
        1456149},
+      {"0", "0", {"7000002", "0", "7000002", "NIPSTN", "0", ""}, {"0", "0", "0", "NIPSCN", "0", ""}, 19444448},
   };
   for (const Case& c : cases) {
     Plan plan = make_plan("36", c.percent, {{"0", "0", c.attorney, "NIFATN", "0", "12"}, c.first, c.second});
