@@ -13,6 +13,8 @@
 //     prepares a case for a session whose totals can be checked: slot 1
 //     holds the case's creditors imported, every one paid fixed over its
 //     months, and the plan calculated.
+//   hardening_check lock CASE_PATH veldor|mardeli
+//     whether that program's lock on the case is free now.
 // Prints what it checked; exit 0 when all holds, 1 with the reason.
 #include <cmath>
 #include <cstdio>
@@ -30,6 +32,8 @@
 #include "frame/record_widths.h"
 #include "suite/fields.h"
 #include "income/income_record.h"
+#include "platform/case_lock.h"
+#include "suite/error.h"
 #include "suite/number.h"
 
 using namespace tallowmere;
@@ -155,15 +159,29 @@ int check_income(const std::string& file, const std::string& carried) {
 
 }  // namespace
 
+int check_lock(const std::string& case_path, const std::string& program) {
+  try {
+    const CaseLock lock(case_path, program == "mardeli" ? CaseEditor::mardeli : CaseEditor::veldor);
+    std::printf("%s\n", lock.held() ? "free" : "no lock file can be made");
+    return lock.held() ? 0 : 1;
+  } catch (const SuiteError& error) {
+    std::printf("%s\n", error.what());
+    return 1;
+  }
+}
+
 int main(int argc, char** argv) {
   try {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "plans" && argc == 3) return check_plans(argv[2]);
+    if (what == "lock" && argc == 4) return check_lock(argv[2], argv[3]);
     if (what == "make-fixed" && argc == 3) return make_fixed(argv[2]);
     if (what == "income" && argc == 4) return check_income(argv[2], argv[3]);
   } catch (const std::exception& error) {
     return fail(error.what());
   }
-  std::fprintf(stderr, "usage: hardening_check plans CASE_PATH | income FILE CARRIED\n");
+  std::fprintf(stderr,
+               "usage: hardening_check plans CASE_PATH | income FILE CARRIED | make-fixed CASE_PATH |"
+               " lock CASE_PATH PROGRAM\n");
   return 2;
 }

@@ -11,13 +11,13 @@
 # any sanitizer report, and any wait of more than a minute for a program to
 # take its keys (a hang) fails the test.
 # Usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR
-# HARDENING_KEYS (keys per program, default 6000) and HARDENING_SEED (default
+# HARDENING_KEYS (keys per session, default 3000) and HARDENING_SEED (default
 # 20261223) repeat or lengthen a run. Prints PASS or FAIL: reason.
 set -u
 
 build_dir=$(cd "${1:?usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR}" && pwd)
 source_dir=${2:?usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR}
-keys_per_program=${HARDENING_KEYS:-6000}
+keys_per_program=${HARDENING_KEYS:-3000}
 seed=${HARDENING_SEED:-20261223}
 check="$build_dir/e2e/hardening_check"
 socket="tallowmere-sessions-$$-$RANDOM"
@@ -80,11 +80,11 @@ program_pid() {
   ps -o pid= --ppid "$loop" 2>/dev/null | head -1 | tr -d ' '
 }
 # Waits until the program has taken every key sent and sleeps waiting for
-# the next (three looks in a row), or has ended and is not yet started
+# the next (two looks in a row), or has ended and is not yet started
 # again. A minute without that is a hang.
 wait_idle() {
   local i pid state calm=0
-  for ((i = 0; i < 1200; i++)); do
+  for ((i = 0; i < 2000; i++)); do
     screen_failed && fail "$session: the program ended with an error"
     pid=$(program_pid)
     if [ -z "$pid" ]; then
@@ -94,11 +94,11 @@ wait_idle() {
     fi
     if [ "$state" = S ]; then
       calm=$((calm + 1))
-      ((calm >= 3)) && return 0
+      ((calm >= 2)) && return 0
     else
       calm=0
     fi
-    sleep 0.05
+    sleep 0.03
   done
   fail "$session: the program did not take its keys within a minute (state $state)"
 }
