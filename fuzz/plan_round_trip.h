@@ -3,8 +3,8 @@
 // same bytes, unless a value did not fit its field (a month total or a
 // payment wider than its 7 characters, which only a damaged file or an
 // impossible plan holds: the format keeps the last or first 7 characters,
-// and those may read as another number). After such a cut the next store is
-// stable.
+// and those may read as another number). After such a cut a few more
+// stores reach a stable form.
 #pragma once
 
 #include <cmath>
@@ -60,8 +60,16 @@ inline const char* store_load_fails(const Plan& plan) {
   const Plan loaded = loaded_form(first);
   const StoredForm second = stored_form(loaded);
   if (nothing_cut(plan, loaded) && second != first) return "a plan that fits its fields does not store back the same";
-  if (stored_form(loaded_form(second)) != second) return "a stored plan does not store back the same after a cut";
-  return nullptr;
+  // A cut text may read as a number that is cut again ("333D+36" reads as
+  // 3.33E+38, stored as ".33D+38", which reads as 3.3E+37...): a few more
+  // rounds must reach a form that stores back to itself.
+  StoredForm form = second;
+  for (int round = 0; round < 4; ++round) {
+    const StoredForm next = stored_form(loaded_form(form));
+    if (next == form) return nullptr;
+    form = next;
+  }
+  return "a stored plan never stores back the same after a cut";
 }
 
 }  // namespace tallowmere::fuzzing
