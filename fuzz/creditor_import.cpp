@@ -5,6 +5,8 @@
 // Input: byte 0 says whether there is an income file and how it is made;
 // then, for an income file, its length (2 bytes) and bytes; the rest is the
 // creditor file.
+#include "casefiles/creditor_import.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "editor/plan.h"
 #include "frame/record_widths.h"
@@ -42,16 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::optional<std::string> income;
   if (mode != 0) {
-    const std::size_t length = (static_cast<std::size_t>(static_cast<unsigned char>(rest[0])) << 8 |
-                                static_cast<unsigned char>(rest[1])) %
-                               1600;
+    const std::size_t length =
+        (static_cast<std::size_t>(static_cast<unsigned char>(rest[0])) << 8 | static_cast<unsigned char>(rest[1])) %
+        1600;
     rest.remove_prefix(2);
     const std::string_view part = rest.substr(0, length);
     rest.remove_prefix(part.size());
     // Mode 2: the bytes are the last characters of a whole record, so the
     // income field itself is what varies.
-    income = mode == 1 ? std::string(part) : std::string(1560 - std::min<std::size_t>(part.size(), 1560), ' ') +
-                                                 std::string(part);
+    income = mode == 1 ? std::string(part)
+                       : std::string(1560 - std::min<std::size_t>(part.size(), 1560), ' ') + std::string(part);
   }
 
   ImportedPlan made;
@@ -65,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& record : made.row_records) check(record.size() == row_length, "record.size() == row_length");
   for (std::size_t r = 0; r < 4; ++r) {
     check(made.row_records[r] == std::string(row_length, ' '), "made.row_records[r] == std::string(row_length, ' ')");
-    check(made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' '), "made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' ')");
+    check(made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' '),
+          "made.row_records[made.row_records.size() - 1 - r] == std::string(row_length, ' ')");
   }
-  check(disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7, "disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7");
+  check(disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7,
+        "disposable_income_text(income ? std::optional<std::string_view>(*income) : std::nullopt).size() == 7");
 
   // It loads: every group bound is 0 or a row of the plan.
   Plan plan;
@@ -77,10 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plan.row(r) = cut_plan_row_record(made.row_records[static_cast<std::size_t>(r - 1)]);
   for (int v = pv::type_group_bounds; v <= plan_value_count; ++v) {
     const double bound = read_number(plan.value(v));
-    check(bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row()), "bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row())");
+    check(bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row()),
+          "bound == 0 || (bound >= 5 && bound <= plan.last_creditor_row())");
   }
   // And what loaded stores as records of the same widths.
   check(make_plan_header_record(plan).size() == header_length, "make_plan_header_record(plan).size() == header_length");
-  for (int r = 1; r <= plan.row_count(); ++r) check(make_plan_row_record(plan.row(r)).size() == row_length, "make_plan_row_record(plan.row(r)).size() == row_length");
+  for (int r = 1; r <= plan.row_count(); ++r)
+    check(make_plan_row_record(plan.row(r)).size() == row_length,
+          "make_plan_row_record(plan.row(r)).size() == row_length");
   return 0;
 }

@@ -56,10 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_console(console);
     // Row 10 shows record 1 of the general help as it is in the file.
     const std::string first(general.substr(0, 80));
-    check(console.row_text(10).substr(0, first.size()) == first, "console.row_text(10).substr(0, first.size()) == first");
+    check(console.row_text(10).substr(0, first.size()) == first,
+          "console.row_text(10).substr(0, first.size()) == first");
     for (int field = 3; field <= 93; ++field) {
       const FieldHelpRecords records = field_help_records(field);
-      check(records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45, "records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45");
+      check(records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45,
+            "records.first >= 6 && records.first <= 45 && records.second >= 0 && records.second <= 45");
     }
     // Every page, and a field the input picks.
     for (int field : {3, 20, 37, 58, 3 + data[1] % 91}) {

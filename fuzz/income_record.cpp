@@ -5,6 +5,8 @@
 // bytes that were read.
 // Input: byte 0 is the length of the key part (times 2), the key part, then
 // the file's bytes.
+#include "income/income_record.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,7 +17,6 @@
 #include "fuzz_support.h"
 #include "income/income_editor.h"
 #include "income/income_file.h"
-#include "income/income_record.h"
 #include "suite/error.h"
 #include "suite/number.h"
 
@@ -47,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const IncomeExpenseRecord fields = cut_income_record(record);
   check(join_income_record(fields) == record, "join_income_record(fields) == record");
   for (int f = 1; f <= income_field_count; ++f) {
-    check(fields[f].size() == static_cast<std::size_t>(field_place(f).width), "fields[f].size() == static_cast<std::size_t>(field_place(f).width)");
+    check(fields[f].size() == static_cast<std::size_t>(field_place(f).width),
+          "fields[f].size() == static_cast<std::size_t>(field_place(f).width)");
     const std::string text = format_amount_text(amount_value(fields[f]));
-    check(text.size() == static_cast<std::size_t>(amount_text_width), "text.size() == static_cast<std::size_t>(amount_text_width)");
+    check(text.size() == static_cast<std::size_t>(amount_text_width),
+          "text.size() == static_cast<std::size_t>(amount_text_width)");
   }
 
   put_file("SMITH.INC", file);
@@ -68,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (saved) {
     check(after->size() >= record_length, "after->size() >= record_length");
     check(after->substr(0, 13) == record.substr(0, 13), "after->substr(0, 13) == record.substr(0, 13)");
-    check(after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string()), "after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string())");
+    check(after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string()),
+          "after->substr(record_length) == (file.size() > record_length ? file.substr(record_length) : std::string())");
   } else {
     check(*after == file, "*after == file");  // nothing is written before ESC
   }

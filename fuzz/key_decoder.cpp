@@ -3,14 +3,14 @@
 // reads past them, and a lone ESC after the delay is always Esc.
 // The first byte of the input chooses where the stream is cut into reads
 // and where the escape delay runs out.
+#include "platform/key_decoder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
-
-#include "platform/key_decoder.h"
 
 using namespace tallowmere;
 
@@ -19,8 +19,8 @@ namespace {
 // Sequences a terminfo entry may name, so the precedence path is taken too.
 const std::vector<TerminalKey>& terminal_keys() {
   static const std::vector<TerminalKey> keys = {
-      {"\x1bOP", DosKey::scan(59)},   {"\x1b[11~", DosKey::scan(59)}, {"\x1b[A", DosKey::scan(72)},
-      {"\x1b[[A", DosKey::scan(59)},  {"\x1b", DosKey::character(27)}, {"\x7f", DosKey::character(8)},
+      {"\x1bOP", DosKey::scan(59)},     {"\x1b[11~", DosKey::scan(59)},  {"\x1b[A", DosKey::scan(72)},
+      {"\x1b[[A", DosKey::scan(59)},    {"\x1b", DosKey::character(27)}, {"\x7f", DosKey::character(8)},
       {"\x1b[1;5C", DosKey::scan(116)},
   };
   return keys;

@@ -5,6 +5,8 @@
 // Input: byte 0 picks the slot (1 to 3) and how the plan directory looks;
 // the next 2319 bytes (or fewer) are the slot's header record, the rest is
 // the slot's creditor file.
+#include "casefiles/plan_files.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "casefiles/plan_files.h"
 #include "casefiles/plan_slots.h"
 #include "editor/plan.h"
 #include "frame/record_widths.h"
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Plan plan;
   int current_plan = 0;
   const SlotChoice choice = load_plan(console, case_path, plan, current_plan);
-  check(!choice.cancelled && choice.slot == slot && current_plan == slot, "!choice.cancelled && choice.slot == slot && current_plan == slot");
+  check(!choice.cancelled && choice.slot == slot && current_plan == slot,
+        "!choice.cancelled && choice.slot == slot && current_plan == slot");
   check(plan.row_count() >= 8, "plan.row_count() >= 8");
   check_console(console);
 

@@ -32,7 +32,8 @@ inline Plan loaded_form(const StoredForm& form) {
   Plan plan;
   cut_plan_header_record(form.header, plan);
   plan.resize_rows(static_cast<int>(form.rows.size()));
-  for (int r = 1; r <= plan.row_count(); ++r) plan.row(r) = cut_plan_row_record(form.rows[static_cast<std::size_t>(r - 1)]);
+  for (int r = 1; r <= plan.row_count(); ++r)
+    plan.row(r) = cut_plan_row_record(form.rows[static_cast<std::size_t>(r - 1)]);
   return plan;
 }
 

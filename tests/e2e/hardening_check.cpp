@@ -30,10 +30,10 @@
 #include "casefiles/plan_files.h"
 #include "editor/plan.h"
 #include "frame/record_widths.h"
-#include "suite/fields.h"
 #include "income/income_record.h"
 #include "platform/case_lock.h"
 #include "suite/error.h"
+#include "suite/fields.h"
 #include "suite/number.h"
 
 using namespace tallowmere;

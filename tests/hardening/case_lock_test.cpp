@@ -106,9 +106,7 @@ TEST(CaseLock, HeldUntilTheHolderEndsOrStartsAnotherProgram) {
 
   // Starting another program in the holder's place (as VELDOR starts the
   // menu program) drops it while that program runs.
-  const pid_t menu = child_holding_lock([] {
-    ::execl("/bin/sh", "sh", "-c", "sleep 5", static_cast<char*>(nullptr));
-  });
+  const pid_t menu = child_holding_lock([] { ::execl("/bin/sh", "sh", "-c", "sleep 5", static_cast<char*>(nullptr)); });
   EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "the program started in its place holds the lock";
   ::kill(menu, SIGKILL);
   ::waitpid(menu, nullptr, 0);

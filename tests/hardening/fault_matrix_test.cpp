@@ -175,12 +175,12 @@ TEST_P(EditorFaultMatrix, EveryKLeavesSlotsWholeAndTheEditorUp) {
       ASSERT_TRUE(run.stayed_up) << "the editor ended: " << run.failure;
       EXPECT_EQ(run.plan, clean.plan) << "the plan in memory changed";
       const std::vector<SlotState> slots = slot_states(smith);
-      const bool reported = screen_shows(run.console, std::string(failure_heading_text)) ||
-                            screen_shows(run.console, "NOT PRINTED: ");
+      const bool reported =
+          screen_shows(run.console, std::string(failure_heading_text)) || screen_shows(run.console, "NOT PRINTED: ");
       if (reported) {
         ++failures_seen;
-        EXPECT_TRUE(screen_shows(run.console, std::strerror(kind.error_number)) ||
-                    screen_shows(run.console, "space") || screen_shows(run.console, "I/O"))
+        EXPECT_TRUE(screen_shows(run.console, std::strerror(kind.error_number)) || screen_shows(run.console, "space") ||
+                    screen_shows(run.console, "I/O"))
             << "the reason is not on screen";
       }
       for (std::size_t s = 0; s < slots.size(); ++s) {
@@ -342,8 +342,8 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
 // The reason of a failed save keeps its words when the paths in it are
 // shortened: "Input/output error" is not a path.
 TEST(IncomeSaveFaults, ShortenedReasonKeepsTheSystemsWords) {
-  const std::string reason = "cannot write /srv/cases/a-rather-long-folder-name/of/the/case/SMITH.INC: " +
-                             std::string(std::strerror(EIO));
+  const std::string reason =
+      "cannot write /srv/cases/a-rather-long-folder-name/of/the/case/SMITH.INC: " + std::string(std::strerror(EIO));
   const std::string text = save_failure_message(reason);
   EXPECT_EQ(text, "cannot write SMITH.INC: " + std::string(std::strerror(EIO)) + std::string(save_failed_hint));
 }
