@@ -1,11 +1,13 @@
 // The case lock: an open-file-description lock (F_OFD_SETLK) on one byte of
 // case path + ".LCK", with the holder's process number written beside it
-// for the message a second editor shows. The lock file is never deleted:
-// removing it while another program has it open would let two programs
-// lock two different files of one name.
+// for the message a second editor shows. The last holder removes the file
+// while it holds all of it; one that opened the file just before checks
+// after locking that the name still stands for it, and opens again if not,
+// so two programs never hold two files of one name.
 #include "platform/case_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,24 +28,38 @@ off_t record_offset(CaseEditor editor) { return (static_cast<int>(editor) - 1) *
 
 const char* program_name(CaseEditor editor) { return editor == CaseEditor::veldor ? "VELDOR" : "MARDELI"; }
 
-struct flock lock_request(short type, CaseEditor editor) {
+struct flock lock_request(short type, off_t start, off_t length) {
   struct flock request {};
   request.l_type = type;
   request.l_whence = SEEK_SET;
-  request.l_start = record_offset(editor);
-  request.l_len = 1;
+  request.l_start = start;
+  request.l_len = length;
   return request;
 }
 
-// Takes the lock without waiting: 0, or the errno (EAGAIN/EACCES: held).
-int try_lock(int fd, CaseEditor editor) {
-  struct flock request = lock_request(F_WRLCK, editor);
+// A holder that is ending holds the whole file for a moment while it
+// removes it: a conflict is only believed when it lasts this many tries.
+constexpr int conflict_tries = 5;
+
+// Locks `length` bytes from `start` (0: to the end) without waiting: 0, or
+// the errno (EAGAIN/EACCES: another holds some of them).
+int try_lock(int fd, off_t start, off_t length) {
+  struct flock request = lock_request(F_WRLCK, start, length);
   if (::fcntl(fd, F_OFD_SETLK, &request) == 0) return 0;
   if (errno != EINVAL) return errno;
   // A kernel without open-file-description locks: a process lock does the
   // same here, as the program opens the lock file only once.
-  request = lock_request(F_WRLCK, editor);
+  request = lock_request(F_WRLCK, start, length);
   return ::fcntl(fd, F_SETLK, &request) == 0 ? 0 : errno;
+}
+
+// Whether the open file is still the one the name stands for (a holder
+// that ended may have removed it since it was opened).
+bool still_named(int fd, const std::string& name) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
 }
 
 // The process number the holder wrote, or "" when there is none.
@@ -67,31 +83,43 @@ void write_holder(int fd, CaseEditor editor) {
 
 }  // namespace
 
-CaseLock::CaseLock(const std::string& case_path, CaseEditor editor) {
-  const std::string name = host_path(case_path + std::string(case_lock_extension)).string();
-  const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;  // no lock file can be made here: run unlocked
-  const int error = try_lock(fd, editor);
-  if (error == EAGAIN || error == EACCES) {
-    const std::string holder = holder_of(fd, editor);
+CaseLock::CaseLock(const std::string& case_path, CaseEditor editor)
+    : name_(host_path(case_path + std::string(case_lock_extension)).string()) {
+  int conflicts = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;  // no lock file can be made here: run unlocked
+    const int error = try_lock(fd, record_offset(editor), 1);
+    if (error == 0 && still_named(fd, name_)) {
+      fd_ = fd;
+      write_holder(fd_, editor);
+      return;
+    }
+    if (error != 0 && error != EAGAIN && error != EACCES) {
+      ::close(fd);
+      return;  // locks not offered by this file system: run unlocked
+    }
+    if (error != 0 && still_named(fd, name_) && ++conflicts >= conflict_tries) {
+      const std::string holder = holder_of(fd, editor);
+      ::close(fd);
+      throw SuiteError(case_path + " is already being edited by " + program_name(editor) +
+                       (holder.empty() ? std::string() : " (process " + holder + ")") +
+                       "; this one ends without touching the case's files");
+    }
+    // Removed by a holder that ended, or held for a moment: again.
     ::close(fd);
-    throw SuiteError(case_path + " is already being edited by " + program_name(editor) +
-                     (holder.empty() ? std::string() : " (process " + holder + ")") +
-                     "; this one ends without touching the case's files");
+    ::usleep(10000);
   }
-  if (error != 0) {
-    ::close(fd);
-    return;  // locks not offered by this file system: run unlocked
-  }
-  fd_ = fd;
-  write_holder(fd_, editor);
 }
 
 CaseLock::~CaseLock() { release(); }
 
 void CaseLock::release() {
   if (fd_ < 0) return;
-  ::close(fd_);  // closing the only descriptor drops the lock
+  // The file goes when no other program holds a part of it; closing the
+  // only descriptor drops the lock.
+  if (try_lock(fd_, 0, 0) == 0 && still_named(fd_, name_)) ::unlink(name_.c_str());
+  ::close(fd_);
   fd_ = -1;
 }
 

@@ -5,7 +5,9 @@
 // different files) but a second VELDOR, or a second MARDELI, is refused.
 // The lock belongs to the open file: the kernel drops it when the process
 // ends in any way, a crash included, and the file is opened close-on-exec,
-// so starting the menu program in the program's place drops it too.
+// so starting the menu program in the program's place drops it too. The
+// lock file is removed when the last holder releases it; after a crash it
+// stays until the next holder's release.
 #pragma once
 
 #include <string>
@@ -34,6 +36,7 @@ class CaseLock {
   void release();
 
  private:
+  std::string name_;  // the lock file on the host
   int fd_ = -1;
 };
 

@@ -1,7 +1,7 @@
 // One editor per case: a second VELDOR (or MARDELI) on a case is refused
 // with a plain message, the other program may work on the same case, and
 // the lock goes away on every way out: release, exec of the menu program
-// (close-on-exec) and a crash.
+// (close-on-exec) and a crash; the lock file goes with its last holder.
 #include "platform/case_lock.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +76,14 @@ TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
   // Another case in the same folder is free.
   CaseLock other("C:\\JONES", CaseEditor::veldor);
   EXPECT_TRUE(other.held());
-  // Released, it can be taken again; the lock file stays (it is never removed).
+  // Released, it can be taken again; the lock file stays while MARDELI
+  // holds its part, and goes with the last holder.
   first.release();
   EXPECT_TRUE(lock_comes_free(CaseEditor::veldor));
   EXPECT_TRUE(folder.folder().get("SMITH.LCK").has_value());
+  income.release();
+  other.release();
+  EXPECT_EQ(folder.folder().listing(), "");
 }
 
 TEST(CaseLock, FolderThatTakesNoFilesRunsUnlocked) {
@@ -102,7 +106,9 @@ TEST(CaseLock, HeldUntilTheHolderEndsOrStartsAnotherProgram) {
   int status = 0;
   ::waitpid(crashing, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(folder.folder().get("SMITH.LCK").has_value());
   EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after a crash";
+  EXPECT_FALSE(folder.folder().get("SMITH.LCK").has_value()) << "the next holder did not remove the lock file";
 
   // Starting another program in the holder's place (as VELDOR starts the
   // menu program) drops it while that program runs.
