@@ -3,10 +3,12 @@
 // pages, writes it back on ESC and hands control to the menu program.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "income/income_file.h"
 #include "income/income_program.h"
+#include "platform/case_lock.h"
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
@@ -30,8 +32,12 @@ int main() {
   // the screen is taken: the case, and that its record can be written at
   // the end (the file itself is created only then).
   std::string case_name;
+  // One MARDELI per case: a second one says so and touches no file. The
+  // lock goes with the process, and with the exec of the menu program.
+  std::optional<CaseLock> lock;
   try {
     case_name = case_path(read_setup_file());
+    lock.emplace(case_name, CaseEditor::mardeli);
     check_income_file(income_file_path(case_name));
   } catch (const std::exception& error) {
     return fail(error.what());
@@ -48,5 +54,6 @@ int main() {
     // The console is gone by now, so the terminal is back to normal.
     return fail(error.what());
   }
+  lock.reset();
   start_menu_program();
 }

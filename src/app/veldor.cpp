@@ -8,6 +8,7 @@
 
 #include "editor/plan_editor.h"
 #include "frame/startup.h"
+#include "platform/case_lock.h"
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
@@ -32,6 +33,9 @@ int main() {
     // Where the case lives is settled before the screen is taken over, so a
     // missing SETUP.DAT or case folder is reported on a plain terminal.
     const std::string case_path = current_case_path();
+    // One VELDOR per case: a second one says so and touches no file. The
+    // lock goes with the process, and with the exec of the menu program.
+    const CaseLock lock(case_path, CaseEditor::veldor);
     {
       TerminalConsole console;
       run_plan_editor(console, case_path);
