@@ -4,7 +4,8 @@
 # outside. The program must die of the signal with the terminal put back
 # (normal screen, cursor visible, canonical mode with echo, nothing of the
 # program's screen left) and every file as it was before the unsaved edits:
-# no hand-off, no menu program, no temporary file left behind.
+# no hand-off, no menu program, no temporary file left behind; the case
+# lock is free again.
 # Usage: hardening_signals.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
 set -u
 
@@ -30,6 +31,7 @@ fail() {
 for program in veldor mardeli; do
   [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
 done
+[ -x "$build_dir/e2e/hardening_check" ] || fail "no checker at $build_dir/e2e/hardening_check"
 command -v tmux >/dev/null || fail "tmux is not installed"
 
 tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
@@ -44,8 +46,10 @@ wait_for() {
   return 1
 }
 keys() { tm send-keys -t "$session" "$@"; }
-# The files of a folder with their checksums, one a line.
-fingerprint() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+# The files of a folder with their checksums, one a line; the case lock's
+# file is no case file (a program ended by a signal leaves it for the next
+# holder to remove).
+fingerprint() { (cd "$1" && find . -type f ! -name '*.LCK' -print0 | sort -z | xargs -0 sha256sum); }
 
 # make_suite NAME: the demo folder with a menu program that leaves a mark.
 make_suite() {
@@ -85,7 +89,10 @@ interrupted() {
   screen_text | grep -qF -- "$gone_text" && fail "$name: the program's screen was left on the terminal"
   [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
 $(diff <(echo "$before") <(fingerprint "$work/$name"))"
-  echo "$name: SIG$signal ended it with status $status, terminal restored, files as before"
+  (cd "$work/$name" && "$build_dir/e2e/hardening_check" lock 'C:\DEMO' "${name%%-*}" >/dev/null) ||
+    fail "$name: the case lock outlived the program"
+  ls "$work/$name" | grep -q '\.LCK$' && fail "$name: the next holder did not remove the lock file"
+  echo "$name: SIG$signal ended it with status $status, terminal restored, files as before, case lock free"
   tm kill-session -t "$session"
   session=""
 }
