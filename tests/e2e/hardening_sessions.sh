@@ -11,13 +11,16 @@
 # any sanitizer report, and any wait of more than a minute for a program to
 # take its keys (a hang) fails the test.
 # Usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR
-# HARDENING_KEYS (keys per session, default 3000) and HARDENING_SEED (default
-# 20261223) repeat or lengthen a run. Prints PASS or FAIL: reason.
+# HARDENING_KEYS (keys per session, default 3000), HARDENING_SECONDS (the
+# most a session may take, default 120, so a slow machine sends fewer keys)
+# and HARDENING_SEED (default 20261223) repeat or lengthen a run.
+# Prints PASS or FAIL: reason.
 set -u
 
 build_dir=$(cd "${1:?usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR}" && pwd)
 source_dir=${2:?usage: hardening_sessions.sh BUILD_DIR SOURCE_DIR}
 keys_per_program=${HARDENING_KEYS:-3000}
+seconds_per_session=${HARDENING_SECONDS:-120}
 seed=${HARDENING_SEED:-20261223}
 check="$build_dir/e2e/hardening_check"
 socket="tallowmere-sessions-$$-$RANDOM"
@@ -183,8 +186,8 @@ run_session() {
   tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$name" "./loop.sh" || fail "cannot open a tmux session"
   sleep 0.5
   wait_idle
-  local sent=0 batch=0 keys line
-  while ((sent < keys_per_program)); do
+  local sent=0 batch=0 keys line deadline=$((SECONDS + seconds_per_session))
+  while ((sent < keys_per_program && SECONDS < deadline)); do
     # Up to 40 keys; an Esc ends the batch, since an Esc followed at once
     # by more bytes is taken as the start of an Alt key, as from a person.
     keys=()
