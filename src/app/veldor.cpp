@@ -12,6 +12,7 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "suite/command_line.h"
 #include "suite/error.h"
 
 namespace {
@@ -26,8 +27,9 @@ int fail(const char* reason) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
   using namespace tallowmere;
+  if (const auto status = handle_standard_options(argc, argv, SuiteProgram::veldor)) return *status;
   load_file_fault_from_environment();
   try {
     // Where the case lives is settled before the screen is taken over, so a
