@@ -2,6 +2,7 @@
 // movement keys. The command keys are in editor_commands.cpp.
 #include "editor/plan_editor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,6 +48,31 @@ std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   }
   return lines;
+}
+
+// A failure message on two rows of `width`: when it needs more, the paths
+// in it keep only their file names, and what is still too long loses its
+// beginning, so the reason at its end always shows.
+std::vector<std::string> failure_lines(std::string_view message, std::size_t width) {
+  std::vector<std::string> lines = wrap_text(message, width);
+  if (lines.size() <= 2) return lines;
+  std::string shorter;
+  std::size_t at = 0;
+  while (at < message.size()) {
+    std::size_t end = message.find(' ', at);
+    if (end == std::string_view::npos) end = message.size();
+    std::string_view word = message.substr(at, end - at);
+    const std::size_t slash = word.rfind('/');
+    if (!word.empty() && word.front() == '/' && slash + 1 < word.size()) word.remove_prefix(slash + 1);
+    if (!shorter.empty()) shorter += ' ';
+    shorter += word;
+    at = end + 1;
+  }
+  lines = wrap_text(shorter, width);
+  if (lines.size() <= 2) return lines;
+  const std::string tail =
+      shorter.size() <= 2 * width ? shorter : "..." + shorter.substr(shorter.size() - (2 * width - 3));
+  return {tail.substr(0, width), tail.substr(std::min(width, tail.size()))};
 }
 
 }  // namespace
@@ -101,7 +127,7 @@ bool PlanEditor::choose_first_plan() {
       set_video_now(normal_video);
       console_.blank(start_failure_row, 1, Console::columns);
       console_.blank(start_failure_row + 1, 1, Console::columns);
-      const auto lines = wrap_text(error.what(), Console::columns);
+      const auto lines = failure_lines(error.what(), Console::columns);
       for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
         print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
       }
@@ -190,7 +216,7 @@ void PlanEditor::show_failure(const std::string& message) {
   console_.beep();
   clear_prompt_area(console_);
   print_in_row(console_, 21, 2, failure_heading_text);
-  const auto lines = wrap_text(message, Console::columns - 2);
+  const auto lines = failure_lines(message, Console::columns - 2);
   for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
     print_in_row(console_, 22 + static_cast<int>(i), 2, lines[i]);
   }
