@@ -19,6 +19,8 @@
 #include "income/income_editor.h"
 #include "income/income_record.h"
 #include "platform/fault_injection.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/scripted_console.h"
 #include "suite/error.h"
 #include "suite/number.h"
@@ -91,11 +93,15 @@ std::set<std::string> names_of(const Snapshot& files) {
   return names;
 }
 
+// Writes a case file where drive C is now.
+void write_whole(const std::string& name, const std::string& bytes) { replace_file(host_path("C:\\" + name), bytes); }
+
 // A case with a plan in slot 1 (imported, then calculated and stored) and
 // an imported plan in slot 2 whose values differ, so old and new differ in
 // every slot a command may write.
-void make_two_plan_case(const HardeningCase& folder) {
-  folder.put_case_files();
+void make_two_plan_case() {
+  write_whole("SMITH.MAT", creditor_file());
+  write_whole("SMITH.I13", income_result_file());
   import_case_creditors(smith, 1);
   Plan second = read_stored_plan(smith, 1);
   second.value(pv::plan_duration) = "48";
@@ -140,7 +146,7 @@ TEST_P(EditorFaultMatrix, EveryKLeavesSlotsWholeAndTheEditorUp) {
   Snapshot old_files;
   {
     HardeningCase folder;
-    make_two_plan_case(folder);
+    make_two_plan_case();
     old_slots = slot_states(smith);
     old_files = folder.files();
     clear_file_fault();
@@ -166,7 +172,7 @@ TEST_P(EditorFaultMatrix, EveryKLeavesSlotsWholeAndTheEditorUp) {
     for (int k = 1; k <= operations + 1; ++k) {
       SCOPED_TRACE(std::string(kind.name) + ", k = " + std::to_string(k));
       HardeningCase folder;
-      make_two_plan_case(folder);
+      make_two_plan_case();
       set_file_fault({FileOp::any, k, kind.error_number, kind.repeat});
       EditorRun run;
       run_editor(path.keys, run);
@@ -220,6 +226,26 @@ std::string path_name(const ::testing::TestParamInfo<int>& param) {
   return names[param.param];
 }
 INSTANTIATE_TEST_SUITE_P(SavePaths, EditorFaultMatrix, ::testing::Range(0, 5), path_name);
+
+// A case folder deep down a long path: the reason of a failed store still
+// shows, whatever the length of the file names in the message.
+TEST(EditorFaults, ReasonShowsForACaseDeepDownALongPath) {
+  FaultOff fault_off;
+  HardeningCase folder;
+  const std::filesystem::path deep =
+      folder.folder().path() / std::string(60, 'd') / std::string(60, 'e') / std::string(60, 'f');
+  std::filesystem::create_directories(deep);
+  const EnvironmentGuard drive("TALLOWMERE_DRIVE_C", deep.string());
+  make_two_plan_case();
+  set_file_fault({FileOp::any, 1, ENOSPC, false});
+  EditorRun run;
+  run_editor({enter, f2, right, enter}, run);
+  clear_file_fault();
+  ASSERT_TRUE(run.stayed_up) << run.failure;
+  EXPECT_TRUE(screen_shows(run.console, std::string(failure_heading_text)));
+  EXPECT_TRUE(screen_shows(run.console, std::strerror(ENOSPC))) << "the reason is not on screen";
+  EXPECT_TRUE(screen_shows(run.console, "SMITH.PL2")) << "the file is not named";
+}
 
 // The import when the editor starts on a case with no plan: a failure ends
 // the run with the reason, slot 1 is not marked, and no plan file is made
