@@ -13,7 +13,6 @@
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
 #include "suite/command_line.h"
-#include "suite/error.h"
 
 namespace {
 
@@ -44,8 +43,6 @@ int main(int argc, char* argv[]) {
       finish_editor_run(console);
       console.end();
     }
-  } catch (const SuiteError& error) {
-    return fail(error.what());
   } catch (const std::exception& error) {
     return fail(error.what());
   }
