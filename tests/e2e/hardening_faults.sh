@@ -59,6 +59,24 @@ start() {
   tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$1" \
     "env TALLOWMERE_FAULT=$2 '$program' 2>stderr.log; echo EXIT-STATUS \$?; sleep 600" || fail "cannot open a tmux session"
 }
+# Waits until veldor has taken every key sent and sleeps waiting for the
+# next (two looks in a row), at most 30 seconds.
+wait_idle() {
+  local i pid state calm=0
+  sleep 0.2
+  for ((i = 0; i < 600; i++)); do
+    pid=$(ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -1 | tr -d ' ')
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
+    if [ "$state" = S ]; then
+      calm=$((calm + 1))
+      ((calm >= 2)) && return 0
+    else
+      calm=0
+    fi
+    sleep 0.05
+  done
+  fail "$session: veldor did not come to rest"
+}
 finish() {
   tm kill-session -t "$session"
   session=""
@@ -123,9 +141,9 @@ for kind in ENOSPC EIO; do
     tm send-keys -t "$session" Enter
     wait_for "ESC=QUIT F1=HELP" || fail "$name: no main screen"
     tm send-keys -t "$session" F7 p
-    sleep 0.5
+    wait_idle
     tm send-keys -t "$session" F2 Enter
-    sleep 0.5
+    wait_idle
     wait_for "ESC=QUIT F1=HELP" || fail "$name: the editor did not come back after F2"
     screen_text | grep -qF "EXIT-STATUS" && fail "$name: the program ended"
     new_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
