@@ -12,26 +12,11 @@ set -u
 build_dir=${1:?usage: mardeli.sh BUILD_DIR SOURCE_DIR}
 source_dir=${2:?usage: mardeli.sh BUILD_DIR SOURCE_DIR}
 program=$(cd "$build_dir" && pwd)/mardeli
-socket="tallowmere-mardeli-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/mardeli_e2e.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT
-
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  chmod -R u+w "$work" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -n "${session:-}" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin mardeli_e2e
 
 [ -x "$program" ] || fail "no program at $program"
-command -v tmux >/dev/null || fail "tmux is not installed"
 
 # --- the record ---------------------------------------------------------------
 # Widths of the 97 fields of the .INC record.
@@ -66,56 +51,18 @@ record() {
 # $work/NAME-drive.
 make_suite() {
   local suite="$work/$1"
-  mkdir -p "$suite" "$work/$1-drive/CASES"
-  cp -r "$source_dir/demo/." "$suite/"
+  demo_suite "$suite"
+  mkdir -p "$work/$1-drive/CASES"
   rm -f "$suite/TRANSIT.DAT" "$suite"/*.INC "$suite"/*.inc
-  cat >"$suite/KELDRAMO.EXE" <<'MENU'
-#!/bin/sh
-echo "menu program started in $(pwd)" > KELDRAMO.RAN
-MENU
-  chmod +x "$suite/KELDRAMO.EXE"
 }
 smith_setup() {
   printf '%-1s%-60s%-8s%-8s%-2s%-12s' C 'CASES\' '' SMITH '' '' >"$work/$1/SETUP.DAT"
 }
 
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+start_tmux
 
-session=""
-screen_text() { tm capture-pane -p -t "$session"; }
-screen_line() { screen_text | sed -n "${1}p"; }
-
-# Waits (at most $2 seconds, default 10) until the screen shows the text.
-wait_for() {
-  local text=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-# Waits until screen line $1 shows the text $2 starting at column $3 (tmux
-# drops the blanks at the end of a line; they are put back here).
-wait_at() {
-  local row=$1 text=$2 column=$3 limit=${4:-10} i line
-  for ((i = 0; i < limit * 20; i++)); do
-    line=$(printf '%-80s' "$(screen_line "$row")")
-    [ "${line:column-1:${#text}}" = "$text" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 # Waits until the cursor stands at row $1, column $2.
-wait_cursor() {
-  local want="$(($2 - 1)),$(($1 - 1))" i
-  for ((i = 0; i < 200; i++)); do
-    [ "$(tm display -p -t "$session" '#{cursor_x},#{cursor_y}')" = "$want" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-keys() { tm send-keys -t "$session" "$@"; }
-typed() { tm send-keys -t "$session" -l "$1"; }
+wait_cursor() { within 10 pane_reads '#{cursor_x},#{cursor_y}' "$(($2 - 1)),$(($1 - 1))"; }
 
 # start NAME [ENV...]: mardeli in the suite folder NAME, with drive C at
 # $work/NAME-drive unless the settings given say otherwise, under a shell
@@ -123,20 +70,9 @@ typed() { tm send-keys -t "$session" -l "$1"; }
 start() {
   local name=$1
   shift
-  session=$name
-  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$name" \
-    "env TALLOWMERE_DRIVE_C='$work/$name-drive' $* '$program'; echo EXIT-STATUS \$?; sleep 600" ||
-    fail "cannot open a tmux session"
+  open_session "$name" "$work/$name" "env TALLOWMERE_DRIVE_C='$work/$name-drive' $* '$program'"
   wait_for "ESC=Quit" || fail "$name: mardeli did not draw its screen"
   wait_at 3 "PAGE 01 OF 04" 68 || fail "$name: page 1 is not shown"
-}
-
-# ended NAME: the program has ended, TRANSIT.DAT holds Y and the menu program ran.
-ended() {
-  local suite="$work/$1"
-  wait_for "EXIT-STATUS 0" || fail "$1: mardeli did not end normally"
-  [ "$(cat "$suite/TRANSIT.DAT" 2>/dev/null)" = "Y" ] || fail "$1: TRANSIT.DAT does not hold Y"
-  grep -qF "menu program started in $suite" "$suite/KELDRAMO.RAN" 2>/dev/null || fail "$1: KELDRAMO.EXE did not run"
 }
 
 # --- a whole session on the demo case, which has no .INC yet -----------------

@@ -15,54 +15,13 @@ set -u
 build_dir=$(cd "${1:?usage: suite.sh BUILD_DIR SOURCE_DIR}" && pwd)
 source_dir=${2:?usage: suite.sh BUILD_DIR SOURCE_DIR}
 tallowmere=$build_dir/tallowmere
-socket="tallowmere-suite-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/suite_e2e.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
-
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-session=""
-fail() {
-  echo "FAIL: $*"
-  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin suite_e2e
 
 for program in tallowmere keldramo veldor mardeli; do
   [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
 done
-command -v tmux >/dev/null || fail "tmux is not installed"
-
-screen_text() { tm capture-pane -p -t "$session"; }
-screen_at() {
-  local line
-  line=$(printf '%-80s' "$(screen_text | sed -n "${1}p")")
-  printf '%s' "${line:$2-1:$3}"
-}
-wait_for() {
-  local text=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_at() {
-  local row=$1 text=$2 column=$3 limit=${4:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    [ "$(screen_at "$row" "$column" "${#text}")" = "$text" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-settle() { sleep 0.3; }
-keys() { tm send-keys -t "$session" "$@"; }
-typed() { tm send-keys -t "$session" -l "$1"; }
 
 # --- the suite folder and a case, from the command line ------------------------
 suite="$work/suite"
@@ -92,11 +51,9 @@ grep -qF "line 2: claim" "$work/bad.err" || fail "the bad row's line is not repo
 ls "$suite/DATA" | grep -qi '^bad\.' && fail "a refused table wrote files"
 
 # --- the menu in the suite's loop ----------------------------------------------------
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
-session=suite
-tm new-session -d -s "$session" -x 80 -y 25 -c "$suite" \
-  "env TALLOWMERE_PRINTER='$work/printed.prn' bash -c 'while :; do s=0; ./KELDRAMO.EXE 2>>\"$work/programs.err\" || s=\$?; [ \$s -eq 1 ] || break; echo RETURN-TO-MENU; read -r _; done; echo EXIT-STATUS \$s'; sleep 600" ||
-  fail "cannot open a tmux session"
+start_tmux
+open_session suite "$suite" \
+  "env TALLOWMERE_PRINTER='$work/printed.prn' bash -c 'while :; do s=0; ./KELDRAMO.EXE 2>>\"$work/programs.err\" || s=\$?; [ \$s -eq 1 ] || break; echo RETURN-TO-MENU; read -r _; done; exit \$s'"
 wait_at 1 "MAIN MENU" 71 || fail "the menu is not shown"
 wait_at 4 "CURRENT CASE : SMITH" 20 || fail "the menu does not show the current case"
 

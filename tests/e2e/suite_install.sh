@@ -8,12 +8,9 @@
 set -u
 
 build_dir=$(cd "${1:?usage: suite_install.sh BUILD_DIR SOURCE_DIR}" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/suite_install.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin suite_install
 
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install failed: $(cat "$work/install.log")"

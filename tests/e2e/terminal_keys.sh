@@ -12,23 +12,11 @@ set -u
 
 build_dir=${1:?usage: terminal_keys.sh BUILD_DIR SOURCE_DIR}
 program="$build_dir/e2e/key_echo"
-socket="tallowmere-keys-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/terminal_keys.XXXXXX")
-export LC_ALL=C.UTF-8
-
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin terminal_keys
 
 [ -x "$program" ] || fail "no test program at $program"
-command -v tmux >/dev/null || fail "tmux is not installed"
 
 # Not a terminal: a plain message and a failure status, nothing drawn.
 message=$("$program" </dev/null 2>&1 >/dev/null)
@@ -39,24 +27,8 @@ case "$message" in
   *) fail "without a terminal the message was: $message" ;;
 esac
 
-tm start-server \; set -g exit-empty off || fail "cannot start tmux"
-
-session=""
+start_tmux
 count=0
-
-screen_text() { tm capture-pane -p -t "$session"; }
-screen_line() { screen_text | sed -n "${1}p"; }
-pane() { tm display -p -t "$session" "$1"; }
-
-# Waits (at most $2 seconds, default 10) until the screen shows the text.
-wait_for() {
-  local text=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 # start_run NAME TERM [ENV]: key_echo in a new session whose pane has that
 # TERM (and the environment assignments ENV), under a shell that afterwards
@@ -75,25 +47,17 @@ start_run() {
   [ "$2" = linux ] || [ "$(pane '#{alternate_on}')" = 1 ] || fail "$session: not on the alternate screen"
 }
 
-# Waits (at most $3 seconds) until screen line $1 reads exactly $2 (tmux
-# drops the blanks at the end of a line).
-wait_for_line() {
-  local row=$1 text=$2 limit=${3:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    [ "$(screen_line "$row")" = "$text" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# Screen line $1 reads exactly $2 (tmux drops the blanks at the end of a line).
+line_reads() { [ "$(screen_line "$1")" = "$2" ]; }
 
 # key ARGS EXPECTED: sends the key (tmux send-keys arguments) and waits for
 # the program to show it as the next decoded key.
 key() {
   local args=$1 expected=$2
   # shellcheck disable=SC2086
-  tm send-keys -t "$session" $args
+  keys $args
   count=$((count + 1))
-  wait_for_line 7 "KEY $count: $expected" 5 ||
+  within 5 line_reads 7 "KEY $count: $expected" ||
     fail "$session: '$args' should arrive as $expected (key $count), the screen shows: $(screen_line 7)"
 }
 
@@ -229,16 +193,14 @@ run_ends() {
 # cursor_shapes BLOCK UNDERLINE: Alt+B and Alt+U send these sequences (the
 # terminal's way of setting the cursor's shape; tmux keeps no record of it).
 cursor_shapes() {
-  local block=$1 underline=$2 i
+  local block=$1 underline=$2
   : >"$work/shape"
   tm pipe-pane -O -t "$session" "cat >> '$work/shape'"
   sleep 0.3
-  tm send-keys -t "$session" M-b
-  for ((i = 0; i < 100; i++)); do grep -qF -- "$block" "$work/shape" && break; sleep 0.05; done
-  grep -qF -- "$block" "$work/shape" || fail "$session: Alt+B did not send the block cursor $(printf %q "$block")"
-  tm send-keys -t "$session" M-u
-  for ((i = 0; i < 100; i++)); do grep -qF -- "$underline" "$work/shape" && break; sleep 0.05; done
-  grep -qF -- "$underline" "$work/shape" ||
+  keys M-b
+  within 5 grep -qF -- "$block" "$work/shape" || fail "$session: Alt+B did not send the block cursor $(printf %q "$block")"
+  keys M-u
+  within 5 grep -qF -- "$underline" "$work/shape" ||
     fail "$session: Alt+U did not send the underline cursor $(printf %q "$underline")"
   tm pipe-pane -t "$session"
 }
@@ -258,17 +220,15 @@ label="KEY $count: EXT 72"
 [ "$(pane '#{cursor_x},#{cursor_y}')" = "${#label},6" ] ||
   fail "cursor at $(pane '#{cursor_x},#{cursor_y}'), expected ${#label},6"
 [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden"
-tm send-keys -t "$session" M-h
-for ((i = 0; i < 100; i++)); do [ "$(pane '#{cursor_flag}')" = 0 ] && break; sleep 0.05; done
-[ "$(pane '#{cursor_flag}')" = 0 ] || fail "Alt+H did not hide the cursor"
-tm send-keys -t "$session" M-h
-for ((i = 0; i < 100; i++)); do [ "$(pane '#{cursor_flag}')" = 1 ] && break; sleep 0.05; done
-[ "$(pane '#{cursor_flag}')" = 1 ] || fail "Alt+H did not show the cursor again"
+keys M-h
+within 5 pane_reads '#{cursor_flag}' 0 || fail "Alt+H did not hide the cursor"
+keys M-h
+within 5 pane_reads '#{cursor_flag}' 1 || fail "Alt+H did not show the cursor again"
 
 # Line input with echo: typed characters echo, Backspace takes one back.
-tm send-keys -t "$session" M-l
+keys M-l
 wait_for "LINE?" || fail "line input did not start"
-tm send-keys -t "$session" a b c BSpace d Enter
+keys a b c BSpace d Enter
 wait_for "LINE: abd|" || fail "line input gave: $(screen_line 10)"
 
 cursor_shapes $'\e[1 q' $'\e[3 q'
@@ -287,9 +247,8 @@ cpu_ms=$(((after - before) * 1000 / hz))
 # What the terminal receives for one changed cell and one cursor move.
 tm pipe-pane -O -t "$session" "cat >> '$work/wire'"
 sleep 0.3
-tm send-keys -t "$session" M-m
-for ((i = 0; i < 100; i++)); do [ "$(screen_line 12 | cut -c40)" = "*" ] && break; sleep 0.05; done
-[ "$(screen_line 12 | cut -c40)" = "*" ] || fail "Alt+M did not change the cell at row 12, column 40"
+keys M-m
+wait_at 12 "*" 40 5 || fail "Alt+M did not change the cell at row 12, column 40"
 sleep 0.5
 tm pipe-pane -t "$session"
 wire_bytes=$(wc -c <"$work/wire" | tr -d ' ')
@@ -301,7 +260,7 @@ wire_text=$(od -An -c "$work/wire" | tr -s ' ' | tr -d '\n')
 tm resize-window -t "$session" -x 60 -y 20
 wait_for "Terminal too small: 80x25 needed, this one is 60x20" ||
   fail "no notice on a 60x20 terminal: $(screen_line 1)"
-tm send-keys -t "$session" q
+keys q
 sleep 0.5
 tm resize-window -t "$session" -x 80 -y 25
 wait_for "BLACK ON BRIGHT WHITE" || fail "the screen was not redrawn after growing back to 80x25"
@@ -319,7 +278,7 @@ check_screen
 check_bright_colours
 check_palette
 key_table
-tm send-keys -t "$session" M-x
+keys M-x
 run_ends 0
 
 # --- TERM=screen: eight colours, bright by bold; abort() -----------------------
@@ -329,7 +288,7 @@ cyan=$(line_colours 3)
 [[ $cyan =~ \[1m ]] && [[ $cyan =~ \[36m ]] ||
   fail "screen: colour 11 is not bold cyan on an 8-colour terminal: $(printf %q "$cyan")"
 key_table
-tm send-keys -t "$session" M-a
+keys M-a
 run_ends 134
 
 # --- TERM=linux: no Ctrl+arrows in its terminfo, its own cursor sequence ----
@@ -337,12 +296,12 @@ start_run keys-linux linux
 check_screen
 key_table
 cursor_shapes $'\e[?6c' $'\e[?2c'
-tm send-keys -t "$session" M-x
+keys M-x
 run_ends 0
 
 # --- an exception out of the program's loop; SIGHUP --------------------------
 start_run keys-error tmux-256color
-tm send-keys -t "$session" M-e
+keys M-e
 run_ends 2
 wait_for "key_echo: ended by Alt+E" 2 || fail "the exception's message was not shown after the end"
 

@@ -16,85 +16,24 @@ set -u
 build_dir=${1:?usage: veldor.sh BUILD_DIR SOURCE_DIR}
 source_dir=${2:?usage: veldor.sh BUILD_DIR SOURCE_DIR}
 program=$(cd "$build_dir" && pwd)/veldor
-socket="tallowmere-veldor-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/veldor_e2e.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
-
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  [ -n "${session:-}" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin veldor_e2e
 
 [ -x "$program" ] || fail "no program at $program"
-command -v tmux >/dev/null || fail "tmux is not installed"
 
 # make_suite NAME: the demo case in $work/NAME with a menu program that
 # leaves a mark.
 make_suite() {
   local suite="$work/$1"
-  mkdir -p "$suite"
-  cp -r "$source_dir/demo/." "$suite/"
+  demo_suite "$suite"
   rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/KELDRAMO.RAN"
-  cat >"$suite/KELDRAMO.EXE" <<'MENU'
-#!/bin/sh
-echo "menu program started in $(pwd)" > KELDRAMO.RAN
-MENU
-  chmod +x "$suite/KELDRAMO.EXE"
 }
 
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
-
-session=""
-screen_text() { tm capture-pane -p -t "$session"; }
-screen_line() { screen_text | sed -n "${1}p"; }
-# The text of screen line $1 from column $2, $3 characters (blank-padded).
-screen_at() {
-  local line
-  line=$(printf '%-80s' "$(screen_line "$1")")
-  printf '%s' "${line:$2-1:$3}"
-}
-wait_for() {
-  local text=$1 limit=${2:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_at() {
-  local row=$1 text=$2 column=$3 limit=${4:-10} i
-  for ((i = 0; i < limit * 20; i++)); do
-    [ "$(screen_at "$row" "$column" "${#text}")" = "$text" ] && return 0
-    sleep 0.05
-  done
-  return 1
-}
-# A moment for a redraw that has begun to finish.
-settle() { sleep 0.3; }
-keys() { tm send-keys -t "$session" "$@"; }
-typed() { tm send-keys -t "$session" -l "$1"; }
+start_tmux
 
 start() {
-  local name=$1
-  shift
-  session=$name
-  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$name" \
-    "env TALLOWMERE_PRINTER='$work/$name/printed.prn' $* '$program'; echo EXIT-STATUS \$?; sleep 600" ||
-    fail "cannot open a tmux session"
-}
-ended() {
-  local suite="$work/$1"
-  wait_for "EXIT-STATUS 0" || fail "$1: veldor did not end normally"
-  [ "$(cat "$suite/TRANSIT.DAT" 2>/dev/null)" = "Y" ] || fail "$1: TRANSIT.DAT does not hold Y"
-  grep -qF "menu program started in $suite" "$suite/KELDRAMO.RAN" 2>/dev/null || fail "$1: KELDRAMO.EXE did not run"
+  open_session "$1" "$work/$1" "env TALLOWMERE_PRINTER='$work/$1/printed.prn' '$program'"
 }
 
 # --- the first start: a plan is made, the slot list shown, slot 1 chosen ------
@@ -238,7 +177,7 @@ moved=$((after - before))
 echo "bytes sent for one cursor move: right $moved, left $((back - after))"
 [ "$moved" -gt 0 ] && [ "$moved" -lt 300 ] || fail "a cursor move sent $moved bytes"
 
-shell_pid=$(tm display -p -t "$session" '#{pane_pid}')
+shell_pid=$(pane '#{pane_pid}')
 veldor_pid=""
 for stat in /proc/[0-9]*/stat; do
   read -r pid _ _ ppid _ <"$stat" 2>/dev/null || continue
@@ -259,8 +198,7 @@ ended case
 # --- a second start loads the stored plan with the same figures ---------------------------
 rm -f "$suite/KELDRAMO.RAN" "$suite/TRANSIT.DAT"
 tm kill-session -t case
-session=again
-tm new-session -d -s again -x 80 -y 25 -c "$suite" "'$program'; echo EXIT-STATUS \$?; sleep 600"
+open_session again "$suite" "'$program'"
 wait_at 23 " PLAN NUMBER 2  AVAIL " 30 || fail "the second start shows no slot 2"
 keys Right Enter
 wait_at 1 "$total" 71 || fail "the stored slot 2 does not load with the total $total"
@@ -274,8 +212,7 @@ session=""
 # --- a case whose creditor file is missing ends at once ---------------------------------------
 make_suite nomat
 rm -f "$work/nomat/DEMO.MAT"
-session=nomat
-tm new-session -d -s nomat -x 80 -y 25 -c "$work/nomat" "'$program' 2>'$work/nomat.err'; echo EXIT-STATUS \$?; sleep 600"
+open_session nomat "$work/nomat" "'$program' 2>'$work/nomat.err'"
 wait_for "EXIT-STATUS 1" || fail "a missing creditor file did not end with status 1"
 grep -qF "DEMO.MAT" "$work/nomat.err" || fail "the message does not name DEMO.MAT: $(cat "$work/nomat.err")"
 echo "missing creditor file: $(cat "$work/nomat.err")"
