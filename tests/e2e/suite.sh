@@ -81,7 +81,7 @@ for ((i = 0; i < 100; i++)); do
   [ -n "${total// /}" ] && [ "${total// /}" != "0" ] && break
   sleep 0.05
 done
-[ "${total// /}" != "0" ] || fail "the whole-plan calculation left the total paid at 0"
+[ -n "${total// /}" ] && [ "${total// /}" != "0" ] || fail "the whole-plan calculation left the total paid blank or 0"
 keys F2
 wait_for "ARROW KEYS SELECT THE LOCATION TO SAVE TO." || fail "F2 showed no slot list"
 keys Enter
