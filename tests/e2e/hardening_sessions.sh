@@ -210,14 +210,15 @@ run_session() {
   done
   # The end: Esc until the program has ended, and no new run. A question
   # that takes only its letters (C, P or Q) is answered Q, a screen that
-  # waits for Enter gets it.
+  # waits for Enter gets it. The month-count question may still hold what
+  # the random keys typed ("Q4"), so its text is deleted before the Q.
   touch "$work/$name/STOP"
   local i
   for ((i = 0; i < 60; i++)); do
     tm capture-pane -p -t "$session" | grep -q SESSION-OVER && break
     case $((i % 3)) in
       0) tm send-keys -t "$session" Escape ;;
-      1) tm send-keys -t "$session" Q ;;
+      1) tm send-keys -t "$session" DC DC Q ;;
       2) tm send-keys -t "$session" Enter ;;
     esac
     sleep 0.15
