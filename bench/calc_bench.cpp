@@ -6,7 +6,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/estimate.h"
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "suite/number.h"
 
 namespace tallowmere {

@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "casefiles/plan_files.h"
-#include "editor/plan.h"
-#include "frame/record_widths.h"
-#include "suite/error.h"
+#include "casefiles/record_widths.h"
+#include "plan/plan.h"
+#include "platform/error.h"
 #include "suite/number.h"
 
 using namespace tallowmere;

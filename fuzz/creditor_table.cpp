@@ -13,7 +13,7 @@
 #include "casefiles/creditor_import.h"
 #include "cli/case_files.h"
 #include "cli/creditor_csv.h"
-#include "suite/error.h"
+#include "platform/error.h"
 
 using namespace tallowmere;
 

@@ -14,7 +14,7 @@
 #include "fuzz_support.h"
 #include "income/income_help.h"
 #include "income/income_record.h"
-#include "suite/error.h"
+#include "platform/error.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;

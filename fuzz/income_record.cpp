@@ -17,7 +17,7 @@
 #include "fuzz_support.h"
 #include "income/income_editor.h"
 #include "income/income_file.h"
-#include "suite/error.h"
+#include "platform/error.h"
 #include "suite/number.h"
 
 using namespace tallowmere;

@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "casefiles/plan_slots.h"
-#include "editor/plan.h"
-#include "frame/record_widths.h"
+#include "casefiles/record_widths.h"
 #include "fuzz_support.h"
+#include "plan/plan.h"
 #include "plan_round_trip.h"
-#include "suite/error.h"
+#include "platform/error.h"
+#include "views/slot_lists.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "casefiles/plan_files.h"
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere::fuzzing {
 

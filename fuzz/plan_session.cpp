@@ -16,11 +16,11 @@
 
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/record_widths.h"
 #include "editor/plan_editor.h"
-#include "frame/record_widths.h"
 #include "fuzz_support.h"
 #include "plan_round_trip.h"
-#include "suite/error.h"
+#include "platform/error.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;

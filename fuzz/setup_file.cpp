@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/startup.h"
+#include "app/veldor_start.h"
 #include "fuzz_support.h"
+#include "platform/error.h"
 #include "platform/paths.h"
-#include "suite/error.h"
 #include "suite/setup.h"
 
 using namespace tallowmere;

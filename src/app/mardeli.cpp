@@ -9,11 +9,11 @@
 #include "income/income_file.h"
 #include "income/income_program.h"
 #include "platform/case_lock.h"
+#include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
 #include "suite/command_line.h"
-#include "suite/error.h"
 #include "suite/setup.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "app/veldor_start.h"
 #include "editor/plan_editor.h"
-#include "frame/startup.h"
 #include "platform/case_lock.h"
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"

@@ -6,6 +6,7 @@
 
 #include "calc/creditor_classes.h"
 #include "calc/fixed_payment.h"
+#include "calc/money.h"
 #include "calc/prorata_plan.h"
 #include "suite/number.h"
 

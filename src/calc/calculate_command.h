@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

@@ -3,9 +3,14 @@
 // part of a secured claim; and the plan terms they read (duration, share).
 #pragma once
 
-#include "editor/plan.h"
+#include <string_view>
+
+#include "plan/plan.h"
 
 namespace tallowmere {
+
+// The intents that keep the collateral: the creditors the plan pays.
+inline constexpr std::string_view retention_intents = "TMR";
 
 // Disposition I, debt type not E, intent T, M or R, contingency N: the
 // creditors the calculate command works out.

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

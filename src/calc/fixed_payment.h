@@ -3,7 +3,7 @@
 // added into the month totals.
 #pragma once
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

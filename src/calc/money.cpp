@@ -1,9 +1,11 @@
-// The level payment and the monthly rate.
+// The trustee's share, the level payment and the monthly rate.
 #include "calc/money.h"
 
 #include <cmath>
 
 namespace tallowmere {
+
+double trustee_share(double cents) { return std::floor(cents / 10 + 0.5); }
 
 float monthly_rate(double percent) { return static_cast<float>(percent / 1200); }
 

@@ -5,6 +5,10 @@
 
 namespace tallowmere {
 
+// The trustee's ten percent of a payment in cents, half a cent up:
+// floor(x / 10 + 0.5).
+double trustee_share(double cents);
+
 // Added before a floor to round to the nearest cent with an exact half cent
 // going down: 0.5 - 3 * 2^-28 = 0.4999999888241291.
 inline constexpr double near_half = 0.5 - 3.0 / 268435456.0;

@@ -3,7 +3,7 @@
 // unsecured creditors, the trustee allocation and the plan totals.
 #pragma once
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

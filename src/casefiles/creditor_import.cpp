@@ -5,10 +5,10 @@
 
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
-#include "frame/record_widths.h"
+#include "casefiles/record_widths.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "frame/record_widths.h"
+#include "casefiles/record_widths.h"
 #include "suite/fields.h"
 
 namespace tallowmere {

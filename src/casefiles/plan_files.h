@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

@@ -8,9 +8,9 @@
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
 #include "menu/case_folder.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 #include "suite/number.h"
 
 namespace tallowmere {

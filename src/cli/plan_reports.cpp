@@ -7,7 +7,7 @@
 
 #include "casefiles/plan_files.h"
 #include "platform/console.h"
-#include "suite/error.h"
+#include "platform/error.h"
 #include "suite/number.h"
 #include "views/estimate_screen.h"
 #include "views/synopsis.h"

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/error.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 #include "suite/setup.h"
 
 #ifndef TALLOWMERE_DATA_DIR

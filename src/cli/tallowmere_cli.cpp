@@ -12,9 +12,9 @@
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
 #include "menu/case_folder.h"
+#include "platform/error.h"
 #include "platform/record_file.h"
 #include "suite/command_line.h"
-#include "suite/error.h"
 #include "suite/setup.h"
 
 namespace tallowmere {

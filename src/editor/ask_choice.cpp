@@ -1,7 +1,7 @@
 #include "editor/ask_choice.h"
 
-#include "frame/field_editors.h"
-#include "frame/key_codes.h"
+#include "fields/field_editors.h"
+#include "fields/key_codes.h"
 #include "suite/number.h"
 #include "views/video.h"
 
@@ -11,15 +11,13 @@ namespace {
 constexpr int answer_row = 24;
 constexpr int answer_column = 40;
 
-constexpr QuestionText remarks_question{
-    2, "DO YOU WISH TO ENTER REMARKS ABOUT THIS CREDITOR OR ABOUT THE PLAN IN GENERAL", 10,
-    "PRESS 'C' FOR THIS CREDITOR, 'P' FOR THE PLAN  OR 'Q' TO QUIT."};
-constexpr QuestionText calculate_question{
-    5, "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS", 8,
-    "PRESS 'C' FOR THIS CREDITOR, 'P' FOR ALL CREDITORS OR 'Q' TO QUIT."};
-constexpr QuestionText month_count_question{
-    7, "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ", 8,
-    "TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>"};
+constexpr QuestionText remarks_question{2,
+                                        "DO YOU WISH TO ENTER REMARKS ABOUT THIS CREDITOR OR ABOUT THE PLAN IN GENERAL",
+                                        10, "PRESS 'C' FOR THIS CREDITOR, 'P' FOR THE PLAN  OR 'Q' TO QUIT."};
+constexpr QuestionText calculate_question{5, "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS",
+                                          8, "PRESS 'C' FOR THIS CREDITOR, 'P' FOR ALL CREDITORS OR 'Q' TO QUIT."};
+constexpr QuestionText month_count_question{7, "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ",
+                                            8, "TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>"};
 
 std::string trim(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -33,9 +31,12 @@ std::string read_letter_answer(Console& console) {
     const DosKey key = console.wait_key();
     if (key.extended) continue;
     switch (key.code) {
-      case 'C': case 'c': return "C";
-      case 'P': case 'p': return "P";
-      case 'Q': case 'q': return "Q";
+      case 'C':
+      case 'c': return "C";
+      case 'P':
+      case 'p': return "P";
+      case 'Q':
+      case 'q': return "Q";
       default: break;
     }
   }

@@ -2,10 +2,23 @@
 
 #include <cmath>
 
+#include "calc/money.h"
 #include "editor/plan_dates.h"
 #include "suite/number.h"
 
 namespace tallowmere {
+
+std::string_view letter_set(int field) {
+  switch (field) {
+    case rf::status: return status_letters;
+    case rf::disposition: return disposition_letters;
+    case rf::how_paid: return how_paid_letters;
+    case rf::debt_type: return debt_type_letters;
+    case rf::intent: return intent_letters;
+    case rf::contingency: return contingency_letters;
+    default: return {};
+  }
+}
 namespace {
 
 bool in_set(std::string_view set, char letter) { return letter != ' ' && set.find(letter) != std::string_view::npos; }

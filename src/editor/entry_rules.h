@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 
@@ -14,6 +14,20 @@ namespace tallowmere {
 std::string upper_case(std::string_view text);
 
 // ---- letter fields 5..10 ----------------------------------------------------
+inline constexpr std::string_view status_letters = "YN";
+inline constexpr std::string_view disposition_letters = "DI";
+inline constexpr std::string_view how_paid_letters = "VFP";
+inline constexpr std::string_view debt_type_letters = "IAPMUSE";
+inline constexpr std::string_view intent_letters = "VCTSNDMJAR";
+inline constexpr std::string_view contingency_letters = "YCDNB";
+inline constexpr std::string_view release_intents = "VCSNDJA";
+// The letter set of a one-letter field 5..10.
+std::string_view letter_set(int field);
+
+// The words edit_value_field may put into fields 2, 3, 4, 11 and 12 (read
+// as 0 wherever a number is needed) are listed with their letters in
+// fields/field_editors.h (valuation_words).
+
 // Whether changing field 6..10 from `old_letter` to `new_letter` makes the
 // creditor "not calculated": disposition and how paid on any change; debt
 // type into or out of E; intent across the release / retention groups;

@@ -8,15 +8,16 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
-#include "casefiles/plan_slots.h"
 #include "editor/entry_rules.h"
 #include "editor/plan_dates.h"
-#include "frame/field_editors.h"
-#include "frame/key_codes.h"
-#include "suite/error.h"
+#include "fields/field_editors.h"
+#include "fields/key_codes.h"
+#include "platform/error.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
+#include "views/screen_places.h"
+#include "views/slot_lists.h"
 #include "views/summary_panel.h"
 
 namespace tallowmere {
@@ -24,7 +25,7 @@ namespace tallowmere {
 namespace {
 
 constexpr int edit_row = window_current_screen_row;  // creditor fields are edited on row 16
-constexpr int totals_edit_row = 4;                    // the available row of the month totals
+constexpr int totals_edit_row = 4;                   // the available row of the month totals
 constexpr int start_failure_row = 18;
 
 bool is_value_field(int field) {
@@ -77,8 +78,7 @@ std::vector<std::string> failure_lines(std::string_view message, std::size_t wid
 
 }  // namespace
 
-PlanEditor::PlanEditor(Console& console, std::string case_path)
-    : console_(console), case_path_(std::move(case_path)) {}
+PlanEditor::PlanEditor(Console& console, std::string case_path) : console_(console), case_path_(std::move(case_path)) {}
 
 void run_plan_editor(Console& console, const std::string& case_path) {
   PlanEditor editor(console, case_path);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/console.h"
 #include "views/video.h"
 
@@ -20,7 +20,8 @@ inline constexpr int creating_plan_column = 25;
 
 // Shown in the window when a plan has no creditors (a slot whose creditor
 // file is missing, say): only its plan values can be edited then.
-inline constexpr std::string_view no_creditors_text = "THIS PLAN HAS NO CREDITORS: ONLY ITS PLAN VALUES CAN BE CHANGED.";
+inline constexpr std::string_view no_creditors_text =
+    "THIS PLAN HAS NO CREDITORS: ONLY ITS PLAN VALUES CAN BE CHANGED.";
 inline constexpr std::string_view no_creditors_keys_text =
     "F3 LOADS ANOTHER PLAN, F4 CREATES A DEFAULT PLAN, F2 SAVES, F6 DELETES, F1 HELP.";
 

@@ -9,7 +9,7 @@
 #include "income/income_keys.h"
 #include "income/income_pages.h"
 #include "income/income_record.h"
-#include "suite/error.h"
+#include "platform/error.h"
 #include "suite/number.h"
 
 namespace tallowmere {

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "income/income_record.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 

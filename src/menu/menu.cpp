@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "menu/case_folder.h"
-#include "suite/error.h"
+#include "platform/error.h"
 #include "suite/number.h"
 #include "suite/setup.h"
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/paths.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 namespace {

@@ -20,18 +20,18 @@ struct DosKey {
 
 // DOS scan codes of the extended keys the programs read.
 namespace scan {
-inline constexpr unsigned char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66,
-                               f9 = 67, f10 = 68;
-inline constexpr unsigned char home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80,
-                               pgdn = 81, ins = 82, del = 83;
-inline constexpr unsigned char ctrl_f7 = 100, alt_f7 = 110, ctrl_left = 115, ctrl_right = 116,
-                               ctrl_pgdn = 118, ctrl_pgup = 132;
+inline constexpr unsigned char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67,
+                               f10 = 68;
+inline constexpr unsigned char home = 71, up = 72, pgup = 73, left = 75, right = 77, end = 79, down = 80, pgdn = 81,
+                               ins = 82, del = 83;
+inline constexpr unsigned char ctrl_f7 = 100, alt_f7 = 110, ctrl_left = 115, ctrl_right = 116, ctrl_pgdn = 118,
+                               ctrl_pgup = 132;
 }  // namespace scan
 
 // Characters of the one-byte keys.
 namespace chr {
-inline constexpr unsigned char ctrl_d = 4, ctrl_e = 5, backspace = 8, tab = 9, enter = 13, ctrl_p = 16,
-                               ctrl_z = 26, esc = 27;
+inline constexpr unsigned char ctrl_d = 4, ctrl_e = 5, backspace = 8, tab = 9, enter = 13, ctrl_p = 16, ctrl_z = 26,
+                               esc = 27;
 }  // namespace chr
 
 }  // namespace tallowmere

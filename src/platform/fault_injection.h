@@ -12,7 +12,7 @@ enum class FileOp { write, fsync, rename, any };
 
 struct FileFault {
   FileOp op = FileOp::any;
-  int at = 0;         // 1-based count of matching operations; 0 = off
+  int at = 0;  // 1-based count of matching operations; 0 = off
   int error_number = 0;
   bool repeat = false;  // fail every matching operation from `at` on
 };

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "suite/error.h"
 
 extern char** environ;
 
@@ -135,7 +135,8 @@ void print_to_command(const std::string& command, std::string_view text) {
 
   // A command that stops reading must not kill the program with SIGPIPE:
   // ignore it while writing, and report the text as not taken.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   ::sigaction(SIGPIPE, &ignore, &previous);
@@ -203,7 +204,8 @@ PrintDestination printer_destination() {
 std::string send_to_printer(std::string_view text) {
   const PrintDestination destination = printer_destination();
   if (destination.is_command) {
-    if (destination.target.empty()) throw SuiteError(std::string("cannot print: ") + printer_variable + " names no command");
+    if (destination.target.empty())
+      throw SuiteError(std::string("cannot print: ") + printer_variable + " names no command");
     print_to_command(destination.target, text);
   } else {
     print_to_file(destination.target, text);

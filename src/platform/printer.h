@@ -11,7 +11,7 @@ namespace tallowmere {
 
 struct PrintDestination {
   bool is_command = false;
-  std::string target;  // file path or command line
+  std::string target;            // file path or command line
   std::string describe() const;  // "LPT1.PRN" / "lp -d office"
 };
 

@@ -27,7 +27,8 @@ void start_menu_program() {
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   ::execv(program.c_str(), arguments);
   const int error = errno;
-  std::fprintf(stderr, "%s: cannot start %s: %s\n", program_invocation_short_name, program.c_str(), std::strerror(error));
+  std::fprintf(stderr, "%s: cannot start %s: %s\n", program_invocation_short_name, program.c_str(),
+               std::strerror(error));
   std::exit(1);
 }
 

@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "platform/paths.h"
-#include "suite/error.h"
-#include "suite/number.h"
+#include "platform/text.h"
 
 namespace tallowmere {
 

@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/error.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_guard.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 namespace {

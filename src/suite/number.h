@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace tallowmere {
 
 // Reads the leading number of a text: blanks anywhere are ignored, then an
@@ -21,16 +23,6 @@ double read_number(std::string_view text);
 // double form at most 16); larger magnitudes use the E / D exponent forms.
 std::string number_text(double value);
 std::string number_text(float value);
-
-// Pads with blanks on the left to `width`, or keeps the last `width`
-// characters when the text is longer.
-std::string right_justify(std::string_view text, std::size_t width);
-// Pads with blanks on the right to `width`, or keeps the first `width`
-// characters when the text is longer.
-std::string left_justify(std::string_view text, std::size_t width);
-
-// Removes trailing blanks.
-std::string trim_right(std::string_view text);
 
 // Formats a value with a picture: "#" digit places (the value right-aligned,
 // rounded to the decimals shown), "." the point, "," in "###,###" the

@@ -44,9 +44,10 @@ DecimalDigits split_scientific(std::string_view text) {
 template <typename Number>
 DecimalDigits print_digits(Number magnitude, int precision) {
   std::array<char, 64> buffer{};
-  auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific);
-  DecimalDigits shortest = split_scientific(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+  auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
+  DecimalDigits shortest =
+      split_scientific(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
   if (error == std::errc() && static_cast<int>(shortest.digits.size()) <= precision) return shortest;
   auto [rounded_end, rounded_error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(magnitude),
@@ -117,11 +118,14 @@ FixedDigits fixed_digits(double magnitude, int decimals) {
   bool round_up = false;
   for (int p = highest; p >= lowest_kept; --p) {
     const int index = number.exponent - p;
-    line.push_back(index >= 0 && index < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(index)] : '0');
+    line.push_back(index >= 0 && index < static_cast<int>(number.digits.size())
+                       ? number.digits[static_cast<std::size_t>(index)]
+                       : '0');
   }
   {
     const int index = number.exponent - (lowest_kept - 1);
-    if (index >= 0 && index < static_cast<int>(number.digits.size())) round_up = number.digits[static_cast<std::size_t>(index)] >= '5';
+    if (index >= 0 && index < static_cast<int>(number.digits.size()))
+      round_up = number.digits[static_cast<std::size_t>(index)] >= '5';
   }
   if (round_up) {
     std::size_t i = line.size();

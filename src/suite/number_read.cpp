@@ -52,21 +52,6 @@ double read_number(std::string_view text) {
   return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
-std::string right_justify(std::string_view text, std::size_t width) {
-  if (text.size() >= width) return std::string(text.substr(text.size() - width));
-  return std::string(width - text.size(), ' ') + std::string(text);
-}
-
-std::string left_justify(std::string_view text, std::size_t width) {
-  if (text.size() >= width) return std::string(text.substr(0, width));
-  return std::string(text) + std::string(width - text.size(), ' ');
-}
-
-std::string trim_right(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 double round_half_even(double value) { return std::nearbyint(value); }
 
 double floor_value(double value) { return std::floor(value); }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -76,8 +76,6 @@ std::string case_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
 }
 
-void write_handoff_flag() {
-  RecordFile(host_path(handoff_file_name), handoff_record_length).write(1, "Y");
-}
+void write_handoff_flag() { RecordFile(host_path(handoff_file_name), handoff_record_length).write(1, "Y"); }
 
 }  // namespace tallowmere

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "views/screen_places.h"
 #include "views/video.h"
 
 namespace tallowmere {

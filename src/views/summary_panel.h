@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/console.h"
 
 namespace tallowmere {

@@ -10,8 +10,8 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/error.h"
 #include "platform/printer.h"
-#include "suite/error.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/video.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/console.h"
 
 namespace tallowmere {

@@ -5,6 +5,13 @@
 namespace tallowmere {
 namespace {
 
+TEST(TrusteeShare, TrusteeShareRoundsHalfACentUp) {
+  EXPECT_EQ(trustee_share(5), 1);
+  EXPECT_EQ(trustee_share(4), 0);
+  EXPECT_EQ(trustee_share(10000), 1000);
+  EXPECT_EQ(trustee_share(12345), 1235);
+}
+
 TEST(NearHalf, IsHalfLessThreeTimesTwoToTheMinus28) { EXPECT_EQ(near_half, 0.4999999888241291); }
 
 TEST(LevelPayment, WholeCentsWithAnExactHalfCentGoingDown) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "suite/number.h"
 
 namespace tallowmere::testing {

@@ -10,8 +10,8 @@
 
 #include "case_folder.h"
 #include "casefiles/plan_files.h"
-#include "frame/record_widths.h"
-#include "suite/error.h"
+#include "casefiles/record_widths.h"
+#include "platform/error.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 

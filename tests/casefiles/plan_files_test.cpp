@@ -9,9 +9,9 @@
 
 #include "case_folder.h"
 #include "casefiles/creditor_import.h"
-#include "frame/record_widths.h"
+#include "casefiles/record_widths.h"
+#include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "suite/error.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 

@@ -9,9 +9,9 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
+#include "casefiles/record_widths.h"
 #include "cli/case_files.h"
-#include "editor/plan.h"
-#include "frame/record_widths.h"
+#include "plan/plan.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 

@@ -11,8 +11,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/terminal_console.h"
-#include "suite/error.h"
 
 namespace {
 

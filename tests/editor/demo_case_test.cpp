@@ -13,7 +13,7 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/record_file.h"
 #include "suite/number.h"
 #include "suite/setup.h"
@@ -40,8 +40,8 @@ struct DemoCreditor {
 // less than owed, furniture, two priority tax debts, the unsecured cards and
 // bills, a contingent guaranty and a family loan left out of every plan.
 const std::vector<DemoCreditor> demo_creditors{
-    {"FIRST HARBOR MORTGAGE CO.", "148250", "172000", 'M', 'T', 'N', "9640",
-     "RESIDENCE: 412 BIRCHWOOD LANE, MILLBROOK", "PREPETITION ARREARS CURED THROUGH THE PLAN"},
+    {"FIRST HARBOR MORTGAGE CO.", "148250", "172000", 'M', 'T', 'N', "9640", "RESIDENCE: 412 BIRCHWOOD LANE, MILLBROOK",
+     "PREPETITION ARREARS CURED THROUGH THE PLAN"},
     {"VALLEY AUTO FINANCE", "14200", "9500", 'S', 'T', 'N', "", "2017 HONDA ACCORD LX, 68,000 MILES",
      "CRAMDOWN TO RETAIL VALUE"},
     {"RIVERSIDE FURNITURE GALLERY", "1850", "600", 'S', 'R', 'N', "", "SOFA, DINING SET (PURCHASE MONEY)", ""},
@@ -151,7 +151,7 @@ TEST(DemoCase, ImportsIntoTheSamplePlan) {
 
   auto row_field = [&](int record, int offset, int width) {
     return imported.row_records[static_cast<std::size_t>(record - 1)].substr(static_cast<std::size_t>(offset - 1),
-                                                                              static_cast<std::size_t>(width));
+                                                                             static_cast<std::size_t>(width));
   };
   EXPECT_EQ(row_field(6, 54, 9), "     9640");  // the mortgage: its arrears are the plan amount
   EXPECT_EQ(row_field(8, 54, 9), "     9500");  // the car: its value, below the claim

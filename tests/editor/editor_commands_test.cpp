@@ -261,7 +261,8 @@ TEST_F(EditorCommandsTest, SaveIntoAnotherSlotMakesItCurrent) {
   run({f2, right, enter, esc});
   EXPECT_EQ(state().current_plan, 2);
   EXPECT_EQ(read_stored_plan(case_path, 2).row(5).field(rf::claim), "      777");
-  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim), plan_of(sample_creditors()).row(5).field(rf::claim));
+  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim),
+            plan_of(sample_creditors()).row(5).field(rf::claim));
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "casefiles/plan_files.h"
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/dos_key.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"

@@ -1,15 +1,16 @@
 // The plan editor's start, its three sections and their movement keys, and
 // the entries typed on the main screen, driven through the scripted screen->
+#include "editor/plan_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
 
 #include "casefiles/creditor_record.h"
-#include "editor/plan_editor.h"
 #include "editor_fixture.h"
+#include "platform/error.h"
 #include "platform/record_file.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 namespace {
@@ -304,7 +305,7 @@ TEST_F(PlanEditorTest, MonthPaymentChangedKeepsTheTotalsInStep) {
   EXPECT_EQ(plan().total(mt::trustee_allocation, 1), 1500);
   EXPECT_EQ(plan().total(mt::total_monthly_payment, 1), 16500);
   EXPECT_EQ(creditor(1).field(rf::status), "N");
-  EXPECT_EQ(screen->text(5, 28, 8), "  150.00");   // the page was drawn again
+  EXPECT_EQ(screen->text(5, 28, 8), "  150.00");  // the page was drawn again
   EXPECT_EQ(screen->text(7, 28, 8), "  165.00");
 
   next_run();

@@ -69,13 +69,13 @@ TEST(LetterFields, StatusRulesOfEachField) {
     char to;
     bool resets;
   };
-  for (const Case& c : {Case{rf::disposition, 'I', 'D', true}, Case{rf::disposition, 'I', 'I', false},
-                        Case{rf::how_paid, 'F', 'V', true}, Case{rf::debt_type, 'S', 'U', false},
-                        Case{rf::debt_type, 'S', 'E', true}, Case{rf::debt_type, 'E', 'A', true},
-                        Case{rf::intent, 'T', 'M', false}, Case{rf::intent, 'S', 'J', false},
-                        Case{rf::intent, 'T', 'S', true}, Case{rf::intent, 'C', 'R', true},
-                        Case{rf::contingency, 'C', 'D', false}, Case{rf::contingency, 'C', 'N', true},
-                        Case{rf::contingency, 'N', 'Y', true}, Case{rf::status, 'Y', 'N', false}}) {
+  for (const Case& c :
+       {Case{rf::disposition, 'I', 'D', true}, Case{rf::disposition, 'I', 'I', false},
+        Case{rf::how_paid, 'F', 'V', true}, Case{rf::debt_type, 'S', 'U', false}, Case{rf::debt_type, 'S', 'E', true},
+        Case{rf::debt_type, 'E', 'A', true}, Case{rf::intent, 'T', 'M', false}, Case{rf::intent, 'S', 'J', false},
+        Case{rf::intent, 'T', 'S', true}, Case{rf::intent, 'C', 'R', true}, Case{rf::contingency, 'C', 'D', false},
+        Case{rf::contingency, 'C', 'N', true}, Case{rf::contingency, 'N', 'Y', true},
+        Case{rf::status, 'Y', 'N', false}}) {
     EXPECT_EQ(letter_change_resets_status(c.field, c.from, c.to), c.resets)
         << "field " << c.field << " " << c.from << " -> " << c.to;
   }

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "hardening_case.h"
-#include "suite/error.h"
+#include "platform/error.h"
 
 namespace tallowmere::hardening {
 namespace {

@@ -18,11 +18,11 @@
 #include "hardening_case.h"
 #include "income/income_editor.h"
 #include "income/income_record.h"
+#include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/scripted_console.h"
-#include "suite/error.h"
 #include "suite/number.h"
 
 namespace tallowmere::hardening {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/error.h"
 #include "platform/scratch_folder.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 namespace {

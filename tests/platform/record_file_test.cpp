@@ -8,9 +8,9 @@
 
 #include <cerrno>
 
+#include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "platform/scratch_folder.h"
-#include "suite/error.h"
 
 namespace tallowmere {
 namespace {
@@ -22,10 +22,19 @@ TEST(RecordCount, SizeOverLengthRoundedToNearest) {
   const struct {
     std::size_t size, length, count;
   } cases[] = {
-      {0, 833, 0},    {833, 833, 1},  {416, 833, 0},  {417, 833, 1},   {1000, 833, 1},
-      {1250, 833, 2}, {2499, 833, 3}, {1737, 1737, 1}, {5, 1, 5},
+      {0, 833, 0},
+      {833, 833, 1},
+      {416, 833, 0},
+      {417, 833, 1},
+      {1000, 833, 1},
+      {1250, 833, 2},
+      {2499, 833, 3},
+      {1737, 1737, 1},
+      {5, 1, 5},
       // An exact half goes to the even count.
-      {313, 626, 0},  {939, 626, 2},  {1565, 626, 2},
+      {313, 626, 0},
+      {939, 626, 2},
+      {1565, 626, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(record_count(c.size, c.length), c.count) << c.size << " / " << c.length;
 }
@@ -119,7 +128,8 @@ TEST_F(RecordFileTest, AMissingFolderIsAnErrorNamingTheFile) {
     file.write(1, "X");
     FAIL() << "no error";
   } catch (const SuiteError& error) {
-    EXPECT_EQ(std::string(error.what()), "cannot write " + (folder / "NOPE/SMITH.PLD").string() + ": No such file or directory");
+    EXPECT_EQ(std::string(error.what()),
+              "cannot write " + (folder / "NOPE/SMITH.PLD").string() + ": No such file or directory");
   }
   EXPECT_EQ(folder.listing(), "");
 }

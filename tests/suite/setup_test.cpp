@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/error.h"
 #include "platform/scratch_folder.h"
-#include "suite/error.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -58,7 +58,8 @@ class SetupFileTest : public ::testing::Test {
 };
 
 TEST_F(SetupFileTest, ReadsRecordOneOnly) {
-  const std::string record1 = "C" + left_justify("CASES\\", 60) + std::string(8, ' ') + "SMITH   " + std::string(14, ' ');
+  const std::string record1 =
+      "C" + left_justify("CASES\\", 60) + std::string(8, ' ') + "SMITH   " + std::string(14, ' ');
   folder.put("SETUP.DAT", record1 + "D" + std::string(90, 'x'));
   EXPECT_EQ(case_path(read_setup_file()), "C:\\CASES\\SMITH");
   // Whatever the case of its name, and short records padded with blanks.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "views/screen_places.h"
 #include "views/summary_panel.h"
 #include "views/view_screen.h"
 

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "calc/money.h"
 #include "platform/scratch_folder.h"
 #include "views/field_prompt.h"
 #include "views/view_screen.h"

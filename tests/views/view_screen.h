@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/plan.h"
+#include "plan/plan.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/field_editors.h"
-#include "frame/key_codes.h"
+#include "fields/field_editors.h"
+#include "fields/key_codes.h"
 #include "platform/scripted_console.h"
 
 namespace tallowmere {

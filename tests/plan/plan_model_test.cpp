@@ -1,8 +1,6 @@
-#include "editor/plan.h"
-
 #include <gtest/gtest.h>
 
-#include <array>
+#include "plan/plan.h"
 
 namespace tallowmere {
 namespace {
@@ -28,32 +26,6 @@ TEST(PlanCalendar, AMonthOutsideTheYearGivesBlankLabels) {
   }
 }
 
-TEST(PlanMoney, TrusteeShareRoundsHalfACentUp) {
-  EXPECT_EQ(trustee_share(5), 1);
-  EXPECT_EQ(trustee_share(4), 0);
-  EXPECT_EQ(trustee_share(10000), 1000);
-  EXPECT_EQ(trustee_share(12345), 1235);
-}
-
-TEST(PlanScreenTables, PlaceEveryFieldAndPage) {
-  EXPECT_EQ(field_column(2), 29);
-  EXPECT_EQ(field_column(12), 75);
-  EXPECT_EQ(field_width(13), 240);
-  constexpr std::array<int, 6> month_columns{29, 37, 45, 53, 61, 69};
-  for (int k = 1; k <= plan_months; ++k) {
-    EXPECT_EQ(field_column(k + 14), month_columns[static_cast<std::size_t>((k - 1) % 6)]);
-    EXPECT_EQ(field_width(k + 14), 6);
-    EXPECT_EQ(page_of_field(k + 14), (k - 1) / 6);
-  }
-  EXPECT_EQ(page_first_field(-1), 2);
-  EXPECT_EQ(page_last_field(-1), 12);
-  EXPECT_EQ(page_first_field(9), 69);
-  EXPECT_EQ(page_last_field(9), 74);
-  EXPECT_EQ(plan_field_row(2), 2);
-  EXPECT_EQ(plan_field_column(3), 36);
-  EXPECT_EQ(plan_field_width(3), 8);
-}
-
 TEST(PlanModel, NewPlanAndSpacerRowsHoldTheirWidths) {
   const Plan plan;
   EXPECT_EQ(plan.row_count(), 2);
@@ -64,7 +36,8 @@ TEST(PlanModel, NewPlanAndSpacerRowsHoldTheirWidths) {
   }
   EXPECT_EQ(header_width, 2319 - 300 * 7);  // the header record less its month totals
   const PlanRow row;
-  for (int f = 1; f <= row_text_fields; ++f) EXPECT_EQ(row.field(f).size(), static_cast<std::size_t>(row_field_width(f)));
+  for (int f = 1; f <= row_text_fields; ++f)
+    EXPECT_EQ(row.field(f).size(), static_cast<std::size_t>(row_field_width(f)));
   for (int k = 1; k <= plan_months; ++k) EXPECT_EQ(row.payments[k], 0);
 }
 

@@ -1,10 +1,10 @@
-#include "casefiles/plan_slots.h"
+#include "views/slot_lists.h"
 
 #include <array>
 
 #include "casefiles/plan_files.h"
-#include "frame/key_codes.h"
-#include "frame/key_reader.h"
+#include "fields/key_codes.h"
+#include "fields/key_reader.h"
 
 namespace tallowmere {
 namespace {

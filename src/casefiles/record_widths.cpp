@@ -1,4 +1,4 @@
-#include "frame/record_widths.h"
+#include "casefiles/record_widths.h"
 
 #include <numeric>
 

@@ -1,4 +1,4 @@
-#include "suite/error.h"
+#include "platform/error.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "frame/key_codes.h"
+#include "fields/key_codes.h"
 #include "platform/console.h"
 
 namespace tallowmere {

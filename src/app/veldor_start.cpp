@@ -1,10 +1,10 @@
-#include "frame/startup.h"
+#include "app/veldor_start.h"
 
 #include <filesystem>
 #include <system_error>
 
+#include "platform/error.h"
 #include "platform/paths.h"
-#include "suite/error.h"
 #include "suite/setup.h"
 
 namespace tallowmere {

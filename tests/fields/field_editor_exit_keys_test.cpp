@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "frame/field_editors.h"
-#include "frame/key_codes.h"
+#include "fields/field_editors.h"
+#include "fields/key_codes.h"
 #include "platform/scripted_console.h"
 
 namespace tallowmere {

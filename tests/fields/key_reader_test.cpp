@@ -1,4 +1,4 @@
-#include "frame/key_reader.h"
+#include "fields/key_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@ struct CommandKeyCase {
 
 TEST(ReadCommandKey, EveryKeyOfItsSetGivesItsCode) {
   const CommandKeyCase cases[] = {
-      {DosKey::scan(scan::up), 1},      {DosKey::scan(scan::down), 2},   {DosKey::character(13), 2},
-      {DosKey::scan(scan::left), 3},    {DosKey::scan(scan::right), 4},  {DosKey::character(9), 5},
-      {DosKey::scan(scan::pgup), 6},    {DosKey::scan(scan::pgdn), 7},   {DosKey::character(27), 8},
-      {DosKey::scan(scan::f1), 15},     {DosKey::scan(scan::f2), 13},    {DosKey::scan(scan::f3), 11},
-      {DosKey::scan(scan::f4), 14},     {DosKey::scan(scan::f5), 18},    {DosKey::scan(scan::f6), 19},
-      {DosKey::scan(scan::f7), 17},     {DosKey::scan(scan::f8), 40},    {DosKey::scan(scan::f9), 41},
-      {DosKey::scan(scan::f10), 42},    {DosKey::scan(scan::del), 30},   {DosKey::scan(scan::ins), 31},
+      {DosKey::scan(scan::up), 1},   {DosKey::scan(scan::down), 2},  {DosKey::character(13), 2},
+      {DosKey::scan(scan::left), 3}, {DosKey::scan(scan::right), 4}, {DosKey::character(9), 5},
+      {DosKey::scan(scan::pgup), 6}, {DosKey::scan(scan::pgdn), 7},  {DosKey::character(27), 8},
+      {DosKey::scan(scan::f1), 15},  {DosKey::scan(scan::f2), 13},   {DosKey::scan(scan::f3), 11},
+      {DosKey::scan(scan::f4), 14},  {DosKey::scan(scan::f5), 18},   {DosKey::scan(scan::f6), 19},
+      {DosKey::scan(scan::f7), 17},  {DosKey::scan(scan::f8), 40},   {DosKey::scan(scan::f9), 41},
+      {DosKey::scan(scan::f10), 42}, {DosKey::scan(scan::del), 30},  {DosKey::scan(scan::ins), 31},
       {DosKey::character(16), 60},
   };
   for (const auto& c : cases) {

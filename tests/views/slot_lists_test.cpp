@@ -1,11 +1,11 @@
 // The slot lists of load_plan, store_plan, delete_plan and choose_plan_slot
 // on the scripted console: texts, colours, moving, choosing, and the files
 // each one writes.
-#include "casefiles/plan_slots.h"
+#include "views/slot_lists.h"
 
 #include <gtest/gtest.h>
 
-#include "case_folder.h"
+#include "casefiles/case_folder.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "platform/scripted_console.h"

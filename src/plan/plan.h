@@ -1,7 +1,6 @@
 // The Chapter 13 plan VELDOR holds in memory: 24 plan-wide text values, the
 // month totals (5 rows x 60 months, in cents) and the creditor table, plus
-// the letter sets, the plan calendar and the screen tables that place every
-// field. Numbering is 1-based everywhere the files and screens number from
+// the plan calendar. Numbering is 1-based everywhere the files and screens number from
 // 1: plan value 1..24, total row 1..5, month 1..60, creditor row 1..row_count,
 // row field 1..74 (month k is field k + 14). Index 0 exists and is unused.
 #pragma once
@@ -46,21 +45,21 @@ inline constexpr double start_mark = 999999;  // cents; 9999.99 on screen
 
 // ---- creditor rows ----------------------------------------------------
 namespace rf {
-inline constexpr int name = 1;             // 35
-inline constexpr int claim = 2;            // 9
-inline constexpr int secured_value = 3;    // 9
-inline constexpr int plan_amount = 4;      // 9
-inline constexpr int status = 5;           // 1
-inline constexpr int disposition = 6;      // 1
-inline constexpr int how_paid = 7;         // 1
-inline constexpr int debt_type = 8;        // 1
-inline constexpr int intent = 9;           // 1
-inline constexpr int contingency = 10;     // 1
+inline constexpr int name = 1;               // 35
+inline constexpr int claim = 2;              // 9
+inline constexpr int secured_value = 3;      // 9
+inline constexpr int plan_amount = 4;        // 9
+inline constexpr int status = 5;             // 1
+inline constexpr int disposition = 6;        // 1
+inline constexpr int how_paid = 7;           // 1
+inline constexpr int debt_type = 8;          // 1
+inline constexpr int intent = 9;             // 1
+inline constexpr int contingency = 10;       // 1
 inline constexpr int interest_percent = 11;  // 3
-inline constexpr int months = 12;          // 2
-inline constexpr int collateral = 13;      // 240 (4 lines of 60)
-inline constexpr int remarks = 14;         // 100 (2 lines of 50)
-inline constexpr int first_month = 15;     // month k is field k + 14
+inline constexpr int months = 12;            // 2
+inline constexpr int collateral = 13;        // 240 (4 lines of 60)
+inline constexpr int remarks = 14;           // 100 (2 lines of 50)
+inline constexpr int first_month = 15;       // month k is field k + 14
 }  // namespace rf
 
 inline constexpr int row_text_fields = 14;
@@ -69,7 +68,7 @@ int row_field_width(int f);
 
 struct PlanRow {
   std::array<std::string, row_text_fields + 1> text;  // [1..14], each exactly its width
-  std::array<double, plan_months + 1> payments{};    // [1..60], cents
+  std::array<double, plan_months + 1> payments{};     // [1..60], cents
 
   PlanRow();  // a spacer row: all text blank, all payments 0
   std::string& field(int f) { return text[f]; }
@@ -79,9 +78,9 @@ struct PlanRow {
 };
 
 struct Plan {
-  std::array<std::string, plan_value_count + 1> plan_values;  // [1..24], each exactly its width
+  std::array<std::string, plan_value_count + 1> plan_values;          // [1..24], each exactly its width
   std::array<std::array<double, plan_months + 1>, 6> month_totals{};  // [1..5][1..60]
-  std::vector<PlanRow> rows;  // [1..row_count]; rows[0] unused
+  std::vector<PlanRow> rows;                                          // [1..row_count]; rows[0] unused
 
   Plan();  // empty: blank values, zero totals, a creditor table of 2 rows
   int row_count() const { return static_cast<int>(rows.size()) - 1; }
@@ -98,27 +97,6 @@ struct Plan {
   double total(int total_row, int month) const { return month_totals[total_row][month]; }
 };
 
-// ---- letter sets ------------------------------------------------------
-inline constexpr std::string_view status_letters = "YN";
-inline constexpr std::string_view disposition_letters = "DI";
-inline constexpr std::string_view how_paid_letters = "VFP";
-inline constexpr std::string_view debt_type_letters = "IAPMUSE";
-inline constexpr std::string_view intent_letters = "VCTSNDMJAR";
-inline constexpr std::string_view contingency_letters = "YCDNB";
-inline constexpr std::string_view retention_intents = "TMR";
-inline constexpr std::string_view release_intents = "VCSNDJA";
-// The letter set of a one-letter field 5..10.
-std::string_view letter_set(int field);
-
-// The words edit_value_field may put into fields 2, 3, 4, 11 and 12 (read
-// as 0 wherever a number is needed) are listed with their letters in
-// frame/field_editors.h (valuation_words).
-
-// ---- money ---------------------------------------------------------------
-// The trustee's ten percent of a payment in cents, half a cent up:
-// floor(x / 10 + 0.5).
-double trustee_share(double cents);
-
 // ---- calendar ------------------------------------------------------------
 inline constexpr std::array<std::string_view, 13> month_names{"",    "JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
@@ -132,29 +110,5 @@ struct PlanCalendar {
 // of year YY, each following month one later. A month number outside 1..12
 // (a blank date, say) gives blank labels throughout.
 PlanCalendar derive_calendar(std::string_view first_payment_date);
-
-// ---- screen tables ---------------------------------------------------
-// Column and entry width of row field 1..74 on screen row 16.
-int field_column(int field);
-int field_width(int field);
-// Column / width of the month-totals cell of month k on screen row 4.
-inline int month_column(int k) { return field_column(k + 14); }
-inline int month_width(int k) { return field_width(k + 14); }
-// Pages: -1 the essential-data page (fields 2..12); p = 0..9 months 6p+1..6p+6.
-int page_first_field(int page);
-int page_last_field(int page);
-// The page a field is shown on (-1 for 2..12, 0..9 for months).
-int page_of_field(int field);
-// Plan fields 1..3 (duration, percentage, filing date).
-int plan_field_row(int f);
-int plan_field_column(int f);
-int plan_field_width(int f);
-
-// Prompt numbers of the prompt area: the field number for fields 2..12 and
-// 15..74, these for the rest.
-inline constexpr int prompt_month_totals = 101;
-inline constexpr int prompt_plan_duration = 102;
-inline constexpr int prompt_unsecured_percent = 103;
-inline constexpr int prompt_filing_date = 104;
 
 }  // namespace tallowmere

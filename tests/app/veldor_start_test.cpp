@@ -1,15 +1,15 @@
 // VELDOR's start and end: the case path from SETUP.DAT, checked against the
 // case folder before the editor runs, and the hand-off after it returns.
-#include "frame/startup.h"
+#include "app/veldor_start.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/error.h"
 #include "platform/scratch_folder.h"
 #include "platform/scripted_console.h"
-#include "suite/error.h"
 #include "suite/number.h"
 
 namespace tallowmere {

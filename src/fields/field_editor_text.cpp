@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/field_editor_keys.h"
-#include "frame/field_editors.h"
-#include "frame/key_codes.h"
+#include "fields/field_editor_keys.h"
+#include "fields/field_editors.h"
+#include "fields/key_codes.h"
 #include "suite/number.h"
 
 namespace tallowmere {
