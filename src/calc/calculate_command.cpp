@@ -92,6 +92,12 @@ bool calculate_current_creditor(Plan& plan, int row_number, const ProgressReport
 }
 
 void calculate_whole_plan(Plan& plan, const ProgressReport& report) {
+  calculate_whole_plan_fixed_part(plan, report);
+  tell(report, calculating_all_prorata_message);
+  calculate_prorata_plan(plan);
+}
+
+void calculate_whole_plan_fixed_part(Plan& plan, const ProgressReport& report) {
   tell(report, clearing_prorata_message);
   clear_month_totals(plan);
   clear_prorata_data(plan);
@@ -114,9 +120,6 @@ void calculate_whole_plan(Plan& plan, const ProgressReport& report) {
   for (int c = plan.first_creditor_row(); c <= plan.last_creditor_row(); ++c) {
     if (plan.row(c).letter(rf::how_paid) == 'F' && is_calculable(plan.row(c))) calculate_fixed_creditor(plan, c);
   }
-
-  tell(report, calculating_all_prorata_message);
-  calculate_prorata_plan(plan);
 }
 
 }  // namespace tallowmere

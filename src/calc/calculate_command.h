@@ -39,6 +39,10 @@ bool calculate_current_creditor(Plan& plan, int row, const ProgressReport& repor
 // row order and then runs the pro-rata plan. Fixed creditors that are not
 // calculable lose their payments.
 void calculate_whole_plan(Plan& plan, const ProgressReport& report = {});
+// The steps of "P" before the pro-rata run: everything up to and including
+// the fixed creditors' payments. None of them reads the unsecured percent,
+// so plans that differ only in that percent share this part.
+void calculate_whole_plan_fixed_part(Plan& plan, const ProgressReport& report = {});
 
 // The steps the two answers are made of.
 // Month totals rows 2..5 of every month become 0.

@@ -1,0 +1,50 @@
+// Timings of the plan solver: the whole 36-60 month table (25 durations,
+// every percent 0-100 at each) of a typical plan and of a 1,000-creditor
+// plan. The large table must take well under 2 seconds.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calc/plan_solver.h"
+#include "plan/plan.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+// A plan of `creditors` creditors of every kind the calculation treats:
+// fixed, staggered, secured and unsecured pro rata, some with interest,
+// some with an unsecured part, some left out.
+Plan sample_plan(int creditors) {
+  Plan plan;
+  plan.resize_rows(creditors + 8);
+  plan.value(pv::plan_duration) = "60";
+  plan.value(pv::unsecured_percent) = " 50";
+  static constexpr const char* letters[] = {"NIFSTN", "NIPSTN", "NIPUNN", "YIVSTN", "NIPMRN", "NDFSTN", "NIPSTC"};
+  for (int i = 0; i < creditors; ++i) {
+    PlanRow& row = plan.row(5 + i);
+    row.field(rf::name) = left_justify("CREDITOR " + std::to_string(i), 35);
+    const std::string kind = letters[i % 7];
+    const int amount = 500 + (i * 137) % 20000;
+    row.field(rf::claim) = right_justify(std::to_string(amount + (i % 3) * 400), 9);
+    row.field(rf::secured_value) = right_justify(std::to_string(amount), 9);
+    row.field(rf::plan_amount) = right_justify(std::to_string(amount), 9);
+    for (int f = 0; f < 6; ++f) row.field(rf::status + f) = std::string(1, kind[static_cast<std::size_t>(f)]);
+    row.field(rf::interest_percent) = right_justify(std::to_string(i % 4 * 4), 3);
+    row.field(rf::months) = right_justify(i % 2 == 0 ? "" : std::to_string(12 + i % 48), 2);
+    if (kind[2] == 'V') {
+      for (int k = 1; k <= 12; ++k) row.payments[k] = 2500;
+    }
+    if (i % 11 == 0) row.payments[1 + i % 5] = start_mark;
+  }
+  return plan;
+}
+
+void solve_table(benchmark::State& state) {
+  const Plan plan = sample_plan(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(solve_plan(plan, 250000));
+}
+BENCHMARK(solve_table)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tallowmere

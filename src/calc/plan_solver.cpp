@@ -1,0 +1,78 @@
+// The solver tries every percent at every duration. The clearing steps and
+// the fixed creditors' payments do not read the percent, so they run once
+// per duration; each percent then copies that state (into the same storage,
+// which reuses the rows' text buffers) and runs the pro-rata calculation.
+#include "calc/plan_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/calculate_command.h"
+#include "calc/prorata_plan.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+
+PlanFigures plan_figures(const Plan& plan, int duration) {
+  if (duration < 1 || duration > plan_months) duration = plan_months;
+  PlanFigures figures;
+  for (int k = 1; k <= plan_months; ++k) {
+    const double payment = plan.total(mt::total_monthly_payment, k);
+    if (k <= duration) figures.highest_payment = std::max(figures.highest_payment, payment);
+    figures.total_paid = std::floor(figures.total_paid + payment);
+    figures.unsecured_pool = std::floor(figures.unsecured_pool + plan.total(mt::to_unsecureds, k));
+  }
+  return figures;
+}
+
+void set_plan_terms(Plan& plan, int duration, int percent) {
+  plan.value(pv::plan_duration) = left_justify(std::to_string(duration), plan_value_width(pv::plan_duration));
+  plan.value(pv::unsecured_percent) = left_justify(std::to_string(percent), plan_value_width(pv::unsecured_percent));
+}
+
+Plan candidate_plan(const Plan& base, int duration, int percent) {
+  Plan plan = base;
+  set_plan_terms(plan, duration, percent);
+  calculate_whole_plan(plan);
+  return plan;
+}
+
+std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration) {
+  Plan fixed = base;
+  set_plan_terms(fixed, duration, 0);
+  calculate_whole_plan_fixed_part(fixed);
+  std::vector<PlanFigures> figures;
+  figures.reserve(solve_highest_percent + 1);
+  Plan work = fixed;
+  for (int percent = 0; percent <= solve_highest_percent; ++percent) {
+    if (percent > 0) work = fixed;
+    set_plan_terms(work, duration, percent);
+    calculate_prorata_plan(work);
+    figures.push_back(plan_figures(work, duration));
+  }
+  return figures;
+}
+
+SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>& by_percent, double amount_cents) {
+  SolvedDuration solved;
+  solved.duration = duration;
+  for (int percent = static_cast<int>(by_percent.size()) - 1; percent >= 0; --percent) {
+    const PlanFigures& figures = by_percent[static_cast<std::size_t>(percent)];
+    if (figures.highest_payment <= amount_cents) {
+      solved.percent = percent;
+      solved.figures = figures;
+      break;
+    }
+  }
+  return solved;
+}
+
+std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration, int last_duration) {
+  std::vector<SolvedDuration> rows;
+  for (int duration = first_duration; duration <= last_duration; ++duration)
+    rows.push_back(best_fitting_percent(duration, figures_by_percent(base, duration), amount_cents));
+  return rows;
+}
+
+}  // namespace tallowmere

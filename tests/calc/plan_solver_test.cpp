@@ -1,0 +1,98 @@
+#include "calc/plan_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/calculate_command.h"
+#include "calc/plan_builder.h"
+#include "calc/random_plans.h"
+
+namespace tallowmere {
+namespace {
+
+TEST(PlanFigures, WorkedExampleAt36MonthsAndHalf) {
+  Plan plan = testing::worked_example("50");
+  calculate_whole_plan(plan);
+  const PlanFigures figures = plan_figures(plan, 36);
+  EXPECT_EQ(figures.highest_payment, 44823);
+  EXPECT_EQ(figures.total_paid, 36 * 44823.0);
+  EXPECT_EQ(figures.unsecured_pool, 36 * 18055.0);
+  EXPECT_EQ(plan.value(pv::total_paid_into_plan), "     16136");
+}
+
+TEST(PlanFigures, HighestPaymentOnlyWithinTheDuration) {
+  Plan plan;
+  plan.total(mt::total_monthly_payment, 10) = 500;
+  plan.total(mt::total_monthly_payment, 20) = 900;
+  plan.total(mt::to_unsecureds, 20) = 300;
+  EXPECT_EQ(plan_figures(plan, 12), (PlanFigures{500, 1400, 300}));
+  EXPECT_EQ(plan_figures(plan, 20), (PlanFigures{900, 1400, 300}));
+  EXPECT_EQ(plan_figures(plan, 0).highest_payment, 900);
+}
+
+TEST(PlanTerms, AreTheTextTypingGives) {
+  Plan plan = testing::worked_example("100");
+  const struct {
+    int duration, percent;
+    const char* duration_text;
+    const char* percent_text;
+  } cases[] = {{48, 50, "48", "50 "}, {9, 0, "9 ", "0  "}, {60, 100, "60", "100"}, {36, 7, "36", "7  "}};
+  for (const auto& c : cases) {
+    set_plan_terms(plan, c.duration, c.percent);
+    EXPECT_EQ(plan.value(pv::plan_duration), c.duration_text);
+    EXPECT_EQ(plan.value(pv::unsecured_percent), c.percent_text);
+  }
+}
+
+// The fixed part computed once per duration gives, for every percent,
+// exactly the month totals and plan values of the whole calculation.
+TEST(FiguresByPercent, EqualTheWholeCalculationOfEveryPercent) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    const Plan base = testing::random_plan(seed, 4 + static_cast<int>(seed % 9));
+    for (int duration : {36, 47, 60}) {
+      const std::vector<PlanFigures> figures = figures_by_percent(base, duration);
+      ASSERT_EQ(figures.size(), 101u);
+      for (int percent = 0; percent <= 100; ++percent) {
+        const Plan whole = candidate_plan(base, duration, percent);
+        EXPECT_EQ(figures[static_cast<std::size_t>(percent)], plan_figures(whole, duration))
+            << "seed " << seed << ", " << duration << " months, " << percent << " %";
+      }
+    }
+  }
+}
+
+TEST(BestFittingPercent, TheHighestThatFitsNotTheFirstThatFails) {
+  // Payments that are not monotone in the percent: 2 % fits although 1 % does not.
+  const std::vector<PlanFigures> by_percent{{100, 1, 0}, {300, 2, 1}, {200, 3, 2}, {400, 4, 3}};
+  EXPECT_EQ(best_fitting_percent(36, by_percent, 250), (SolvedDuration{36, 2, {200, 3, 2}}));
+  EXPECT_EQ(best_fitting_percent(36, by_percent, 400), (SolvedDuration{36, 3, {400, 4, 3}}));
+  EXPECT_EQ(best_fitting_percent(36, by_percent, 100), (SolvedDuration{36, 0, {100, 1, 0}}));
+  EXPECT_EQ(best_fitting_percent(36, by_percent, 99.99), (SolvedDuration{36, std::nullopt, {}}));
+}
+
+TEST(SolvePlan, WorkedExampleFitsHalfAt36Months) {
+  const Plan base = testing::worked_example("0");
+  const std::vector<SolvedDuration> rows = solve_plan(base, 44823, 36, 36);
+  ASSERT_EQ(rows.size(), 1u);
+  // 50 % needs exactly 448.23; 51 % more.
+  EXPECT_EQ(rows[0].percent, 50);
+  EXPECT_EQ(rows[0].figures.highest_payment, 44823);
+  EXPECT_EQ(solve_plan(base, 44822, 36, 36)[0].percent, 49);
+  // Less than the fixed attorney and the secured creditor need at 0 %.
+  const double at_zero = figures_by_percent(base, 36)[0].highest_payment;
+  EXPECT_EQ(solve_plan(base, at_zero - 1, 36, 36)[0].percent, std::nullopt);
+  EXPECT_EQ(solve_plan(base, at_zero, 36, 36)[0].percent.value_or(-1) >= 0, true);
+}
+
+TEST(SolvePlan, OneRowPerDuration) {
+  const std::vector<SolvedDuration> rows = solve_plan(testing::worked_example(), 1e9);
+  ASSERT_EQ(rows.size(), 25u);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)].duration, 36 + i);
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)].percent, 100);
+  }
+}
+
+}  // namespace
+}  // namespace tallowmere
