@@ -75,4 +75,13 @@ std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, in
   return rows;
 }
 
+std::string dollars_text(double cents) {
+  const long long whole = std::llround(cents);
+  const unsigned long long size =
+      whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+  std::string cents_part = std::to_string(size % 100);
+  if (cents_part.size() < 2) cents_part.insert(0, 1, '0');
+  return (whole < 0 ? "-" : "") + std::to_string(size / 100) + "." + cents_part;
+}
+
 }  // namespace tallowmere

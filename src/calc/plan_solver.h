@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "plan/plan.h"
@@ -67,5 +68,9 @@ std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, in
 
 // The answer for one duration from its figures by percent.
 SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>& by_percent, double amount_cents);
+
+// Whole cents as a plain decimal with a point and two decimals: "448.23",
+// "0.05", "-12.50".
+std::string dollars_text(double cents);
 
 }  // namespace tallowmere

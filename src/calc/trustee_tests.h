@@ -1,0 +1,70 @@
+// The tests a Chapter 13 trustee applies to a plan before it is confirmed:
+// feasibility (the debtor's budget covers the payments), the best interest
+// of creditors (the unsecured creditors get at least what a liquidation
+// would give them), the commitment period (a plan shorter than it pays the
+// unsecured creditors in full) and the disposable income (all of it over the
+// commitment period goes into the plan). Each is met, not met (by how much)
+// or not known (what it lacks). Pure: the caller reads files and settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/plan_solver.h"
+#include "plan/plan.h"
+
+namespace tallowmere {
+
+// What the tests compare the plan with; a missing one makes the tests that
+// need it not known. Amounts in whole cents.
+struct TrusteeTestInputs {
+  std::optional<double> income_less_expenses;  // a month, from the income and expenses file
+  std::optional<double> disposable_income;     // a month, from the Chapter 13 income file
+  std::optional<double> liquidation_value;     // what a liquidation would give the unsecured creditors
+  std::optional<int> commitment_months;        // the applicable commitment period
+};
+
+// How to name each input when it is missing, after "no": "income and
+// expenses file DEMO.INC", "setting case.DEMO.liquidation_value".
+struct TrusteeTestSources {
+  std::string income_less_expenses;
+  std::string disposable_income;
+  std::string liquidation_value;
+  std::string commitment_months;
+};
+
+enum class TestVerdict { met, not_met, not_known };
+
+struct TrusteeTestResult {
+  std::string_view name;  // "Feasibility", ...
+  TestVerdict verdict = TestVerdict::not_known;
+  std::string text;  // "met: ...", "not met by 12.50: ...", "not known: ..."
+  // Best interest not met: the lowest percent at the plan's duration whose
+  // pool meets the liquidation value (none when not even 100 % does).
+  std::optional<int> lowest_percent;
+};
+
+inline constexpr std::string_view feasibility_test_name = "Feasibility";
+inline constexpr std::string_view best_interest_test_name = "Best interest of creditors";
+inline constexpr std::string_view commitment_test_name = "Commitment period";
+inline constexpr std::string_view disposable_test_name = "Disposable income";
+
+// The plan's unsecured percent as stored, read as a whole number.
+int plan_unsecured_percent(const Plan& plan);
+
+// The four tests of a plan as it stands (its stored month totals and
+// values), in the order above. Best interest, when not met, calculates the
+// plan at every percent of its duration as "P" does to find the lowest
+// percent that meets it.
+std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,
+                                                   const TrusteeTestSources& sources);
+
+// "Feasibility: met: ..."
+std::string trustee_test_line(const TrusteeTestResult& result);
+
+// 3 when a test is not met, else 0 (tests not known do not count).
+int trustee_tests_status(const std::vector<TrusteeTestResult>& results);
+
+}  // namespace tallowmere

@@ -1,0 +1,134 @@
+#include "calc/trustee_tests.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/calculate_command.h"
+#include "calc/plan_builder.h"
+
+namespace tallowmere {
+namespace {
+
+const TrusteeTestSources sources{"income and expenses file EXAMPLE.INC", "Chapter 13 income file EXAMPLE.I13",
+                                 "setting case.EXAMPLE.liquidation_value", "setting case.EXAMPLE.commitment_months"};
+
+// The worked example calculated: 36 months, 50 %; 448.23 a month, 16,136.28
+// paid in, an unsecured pool of 6,499.80.
+Plan calculated_example(std::string_view percent = "50") {
+  Plan plan = testing::worked_example(percent);
+  calculate_whole_plan(plan);
+  return plan;
+}
+
+TEST(TrusteeTests, EachMetNotMetAndNotKnown) {
+  const struct {
+    TrusteeTestInputs inputs;
+    std::size_t test;
+    TestVerdict verdict;
+    std::string line;
+  } cases[] = {
+      {{61250, {}, {}, {}},
+       0,
+       TestVerdict::met,
+       "Feasibility: met: the plan needs at most 448.23 a month; income less expenses is 612.50: 164.27 to spare"},
+      {{44823, {}, {}, {}},
+       0,
+       TestVerdict::met,
+       "Feasibility: met: the plan needs at most 448.23 a month; income less expenses is 448.23: 0.00 to spare"},
+      {{40000, {}, {}, {}},
+       0,
+       TestVerdict::not_met,
+       "Feasibility: not met by 48.23: the plan needs at most 448.23 a month; income less expenses is 400.00, "
+       "short in months 1-36"},
+      {{}, 0, TestVerdict::not_known, "Feasibility: not known: no income and expenses file EXAMPLE.INC"},
+      {{{}, {}, 480000, {}},
+       1,
+       TestVerdict::met,
+       "Best interest of creditors: met: the unsecured pool is 6499.80, 1699.80 more than the liquidation value "
+       "4800.00"},
+      {{{}, {}, 2000000, {}},
+       1,
+       TestVerdict::not_met,
+       "Best interest of creditors: not met by 13500.20: the unsecured pool is 6499.80, the liquidation value "
+       "20000.00; no percent up to 100 at 36 months meets it"},
+      {{},
+       1,
+       TestVerdict::not_known,
+       "Best interest of creditors: not known: no setting case.EXAMPLE.liquidation_value"},
+      {{{}, {}, {}, 36},
+       2,
+       TestVerdict::met,
+       "Commitment period: met: the plan runs 36 months, the commitment period of 36 months"},
+      {{{}, {}, {}, 60},
+       2,
+       TestVerdict::not_met,
+       "Commitment period: not met by 24 months: the plan runs 36 months, shorter than the commitment period of 60, "
+       "and pays the unsecured creditors 50 %"},
+      {{}, 2, TestVerdict::not_known, "Commitment period: not known: no setting case.EXAMPLE.commitment_months"},
+      {{{}, 44823, {}, 36},
+       3,
+       TestVerdict::met,
+       "Disposable income: met: total paid into the plan 16136.28, disposable income 448.23 x 36 months = 16136.28, "
+       "difference 0.00"},
+      {{{}, 50000, {}, 36},
+       3,
+       TestVerdict::not_met,
+       "Disposable income: not met by 1863.72: total paid into the plan 16136.28, disposable income 500.00 x 36 "
+       "months = 18000.00, difference -1863.72"},
+      {{{}, 50000, {}, {}},
+       3,
+       TestVerdict::not_known,
+       "Disposable income: not known: no setting case.EXAMPLE.commitment_months"},
+      {{},
+       3,
+       TestVerdict::not_known,
+       "Disposable income: not known: no Chapter 13 income file EXAMPLE.I13 and no setting "
+       "case.EXAMPLE.commitment_months"},
+  };
+  const Plan plan = calculated_example();
+  for (const auto& c : cases) {
+    const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, c.inputs, sources);
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[c.test].verdict, c.verdict) << c.line;
+    EXPECT_EQ(trustee_test_line(results[c.test]), c.line);
+  }
+}
+
+TEST(TrusteeTests, BestInterestNotMetNamesTheLowestPercentThatMeetsIt) {
+  const Plan plan = calculated_example();
+  const TrusteeTestResult result = apply_trustee_tests(plan, {{}, {}, 800000, {}}, sources)[1];
+  ASSERT_EQ(result.verdict, TestVerdict::not_met);
+  ASSERT_TRUE(result.lowest_percent);
+  const int p = *result.lowest_percent;
+  EXPECT_GE(plan_figures(candidate_plan(plan, 36, p), 36).unsecured_pool, 800000);
+  EXPECT_LT(plan_figures(candidate_plan(plan, 36, p - 1), 36).unsecured_pool, 800000);
+  EXPECT_EQ(trustee_test_line(result),
+            "Best interest of creditors: not met by 1500.20: the unsecured pool is 6499.80, "
+            "the liquidation value 8000.00; " +
+                std::to_string(p) + " % at 36 months meets it");
+}
+
+TEST(TrusteeTests, CommitmentMetByPayingUnsecuredsInFull) {
+  const TrusteeTestResult result = apply_trustee_tests(calculated_example("100"), {{}, {}, {}, 60}, sources)[2];
+  EXPECT_EQ(result.verdict, TestVerdict::met);
+  EXPECT_EQ(result.text,
+            "met: the plan runs 36 months, shorter than the commitment period of 60, and pays the unsecured creditors "
+            "100 %");
+}
+
+TEST(TrusteeTests, StatusIsThreeOnlyWhenOneIsNotMet) {
+  const Plan plan = calculated_example();
+  EXPECT_EQ(trustee_tests_status(apply_trustee_tests(plan, {}, sources)), 0);
+  EXPECT_EQ(trustee_tests_status(apply_trustee_tests(plan, {61250, 44823, 480000, 36}, sources)), 0);
+  EXPECT_EQ(trustee_tests_status(apply_trustee_tests(plan, {61250, 44823, 480000, 60}, sources)), 3);
+}
+
+TEST(DollarsText, PlainDecimals) {
+  EXPECT_EQ(dollars_text(44823), "448.23");
+  EXPECT_EQ(dollars_text(5), "0.05");
+  EXPECT_EQ(dollars_text(0), "0.00");
+  EXPECT_EQ(dollars_text(-1250), "-12.50");
+  EXPECT_EQ(dollars_text(123456789), "1234567.89");
+}
+
+}  // namespace
+}  // namespace tallowmere
