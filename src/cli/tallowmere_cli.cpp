@@ -8,13 +8,21 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "calc/plan_solver.h"
+#include "calc/trustee_tests.h"
+#include "casefiles/case_budget.h"
+#include "casefiles/plan_files.h"
 #include "cli/case_files.h"
+#include "cli/case_test_settings.h"
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
+#include "cli/plan_solve.h"
 #include "menu/case_folder.h"
+#include "platform/case_lock.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "suite/command_line.h"
+#include "suite/number.h"
 #include "suite/setup.h"
 
 namespace tallowmere {
@@ -37,6 +45,10 @@ constexpr std::string_view main_usage =
     "  case use NAME       make NAME the current case\n"
     "  synopsis [--slot N] print a stored plan's synopsis of payments to creditors\n"
     "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
+    "  solve (--payment AMOUNT | --budget | --disposable) [--duration N] [--csv]\n"
+    "                      the highest unsecured percent a monthly payment affords\n"
+    "                      at each duration 36 to 60; --store SLOT stores one\n"
+    "  check [--slot N]    the trustee's four tests of a stored plan\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -97,6 +109,60 @@ constexpr std::string_view report_usage =
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
     "  --case NAME  a case of the data folder (default: the current case)\n";
 
+constexpr std::string_view solve_usage =
+    "Usage: tallowmere solve [--case NAME] [--slot N]\n"
+    "                        (--payment AMOUNT | --budget | --disposable)\n"
+    "                        [--duration N [--store SLOT]] [--csv]\n"
+    "For each plan duration from 36 to 60 months (or only N), the highest unsecured\n"
+    "percent (0 to 100) at which the stored plan's highest monthly payment is at\n"
+    "most the amount, with that plan's highest payment, total paid into the plan\n"
+    "and unsecured pool; \"none\" when even 0 % does not fit. Each candidate is the\n"
+    "stored plan with only its duration and percent changed, calculated as the plan\n"
+    "editor's F7 \"P\" calculates it (fixed creditors without months get the\n"
+    "duration); its highest payment is the highest total monthly payment of months\n"
+    "1 to the duration.\n"
+    "\n"
+    "  --slot N          the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME       a case of the data folder (default: the current case)\n"
+    "  --payment AMOUNT  the amount in dollars and cents, such as 612.50\n"
+    "  --budget          MARDELI's income less expenses (the case's .INC file)\n"
+    "  --disposable      the disposable income of the case's .I13 file\n"
+    "  --duration N      only plans of N months (1 to 60)\n"
+    "  --store SLOT      with --duration: store the solved plan into SLOT exactly as\n"
+    "                    typing N and the percent, F7 \"P\" and F2 into SLOT in the\n"
+    "                    plan editor would; refused when nothing fits or VELDOR is\n"
+    "                    working on the case\n"
+    "  --csv             CSV: duration,percent,highest_payment,total_paid,\n"
+    "                    unsecured_pool (percent and figures empty when none fits)\n"
+    "\n"
+    "Exit status: 0 when done, 1 when a file is missing or the store is refused.\n";
+
+constexpr std::string_view check_usage =
+    "Usage: tallowmere check [--case NAME] [--slot N]\n"
+    "The tests a trustee applies to the stored plan, one line each: met, not met\n"
+    "(by how much) or not known (which file or setting is missing).\n"
+    "  Feasibility                 the highest monthly payment against MARDELI's\n"
+    "                              income less expenses (.INC)\n"
+    "  Best interest of creditors  the unsecured pool against liquidation_value;\n"
+    "                              when not met, the lowest percent that meets it\n"
+    "  Commitment period           a plan shorter than commitment_months must pay\n"
+    "                              the unsecured creditors 100 %\n"
+    "  Disposable income           the total paid into the plan against the .I13's\n"
+    "                              disposable income times commitment_months\n"
+    "The two settings are the case's, in tallowmere.toml beside SETUP.DAT:\n"
+    "  [case.NAME]\n"
+    "  liquidation_value = 4800.00   # what unsecured creditors get in a Chapter 7\n"
+    "  commitment_months = 60        # the applicable commitment period: 36 or 60\n"
+    "\n"
+    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "\n"
+    "Exit status: 0 when every test that is known is met, 3 when one is not met,\n"
+    "1 on an error.\n";
+
+// The largest month total the plan file's 7-character cells hold.
+constexpr double largest_stored_total = 9999999;
+
 class UsageError : public std::runtime_error {
  public:
   UsageError(const std::string& message, std::string_view usage_of) : std::runtime_error(message), command(usage_of) {}
@@ -108,11 +174,18 @@ class UsageError : public std::runtime_error {
 struct CommandLine {
   std::vector<std::string> operands;
   std::map<std::string, std::string> options;
+  std::set<std::string> flags;
   bool help = false;
+
+  const std::string* option(const std::string& name) const {
+    const auto found = options.find(name);
+    return found == options.end() ? nullptr : &found->second;
+  }
 };
 
+// `flags` are the options that take no value ("--csv").
 CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, const std::set<std::string>& valued,
-                  std::string_view command) {
+                  std::string_view command, const std::set<std::string>& flags = {}) {
   CommandLine line;
   bool options_done = false;
   for (std::size_t i = first; i < arguments.size(); ++i) {
@@ -129,8 +202,13 @@ CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, 
       line.help = true;
       continue;
     }
+    if (flags.contains(argument)) {
+      line.flags.insert(argument);
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
+    if (flags.contains(name)) throw UsageError("option '" + name + "' takes no value", command);
     if (!valued.contains(name)) throw UsageError("unrecognized option '" + argument + "'", command);
     if (equals != std::string::npos) {
       line.options[name] = argument.substr(equals + 1);
@@ -240,6 +318,31 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 
+// The slot of --slot N (0 when not given).
+int slot_option(const CommandLine& line, std::string_view command, const std::string& name = "--slot") {
+  const std::string* slot = line.option(name);
+  if (slot == nullptr) return 0;
+  if (*slot != "1" && *slot != "2" && *slot != "3") throw UsageError(name + " wants 1, 2 or 3", command);
+  return (*slot)[0] - '0';
+}
+
+struct ChosenCase {
+  std::string name;
+  std::string path;  // case_path
+};
+
+// The case of --case NAME, else the current case.
+ChosenCase chosen_case(const CommandLine& line) {
+  const SetupRecord setup = read_setup_file();
+  std::string name = current_case_name(setup);
+  if (const std::string* wanted = line.option("--case")) {
+    name = find_case(setup, *wanted);
+    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup).string());
+  }
+  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
+  return {name, data_folder_path(setup) + name};
+}
+
 int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
   const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
@@ -248,25 +351,122 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     return 0;
   }
   expect_operands(line, 0, "", command);
-  int slot = 0;
-  if (const auto found = line.options.find("--slot"); found != line.options.end()) {
-    if (found->second != "1" && found->second != "2" && found->second != "3") {
-      throw UsageError("--slot wants 1, 2 or 3", command);
-    }
-    slot = found->second[0] - '0';
-  }
-  const SetupRecord setup = read_setup_file();
-  std::string name = current_case_name(setup);
-  if (const auto found = line.options.find("--case"); found != line.options.end()) {
-    name = find_case(setup, found->second);
-    if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
-  }
-  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  const std::string path = data_folder_path(setup) + name;
+  const int slot = slot_option(line, command);
+  const std::string path = chosen_case(line).path;
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
   return 0;
+}
+
+int solve_command(const std::vector<std::string>& arguments, std::ostream& out) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--payment", "--duration", "--store"}, "solve",
+                                 {"--budget", "--disposable", "--csv"});
+  if (line.help) {
+    out << solve_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "solve");
+  const int sources = (line.option("--payment") ? 1 : 0) + static_cast<int>(line.flags.count("--budget")) +
+                      static_cast<int>(line.flags.count("--disposable"));
+  if (sources != 1) throw UsageError("give one of --payment AMOUNT, --budget or --disposable", "solve");
+  int first = solve_first_duration;
+  int last = solve_last_duration;
+  if (const std::string* duration = line.option("--duration")) {
+    const double months = read_number(*duration);
+    if (duration->empty() || duration->find_first_not_of("0123456789") != std::string::npos || months < 1 ||
+        months > plan_months) {
+      throw UsageError("--duration wants a number of months from 1 to 60", "solve");
+    }
+    first = last = static_cast<int>(months);
+  }
+  const int store_slot = slot_option(line, "solve", "--store");
+  if (store_slot != 0 && !line.option("--duration")) throw UsageError("--store wants --duration N", "solve");
+  std::optional<double> payment;
+  if (const std::string* text = line.option("--payment")) {
+    payment = read_payment_cents(*text);
+    if (!payment) throw UsageError("--payment wants dollars and cents, such as 612.50", "solve");
+  }
+
+  const ChosenCase chosen = chosen_case(line);
+  const int slot = report_slot(chosen.path, slot_option(line, "solve"));
+  SolveAmount amount;
+  if (payment) {
+    amount = {*payment, "--payment"};
+  } else if (line.flags.contains("--budget")) {
+    const std::optional<IncomeTotals> totals = read_income_totals(chosen.path);
+    if (!totals) {
+      throw SuiteError("case " + chosen.name + " has no income and expenses file " + case_budget_name(chosen.path) +
+                       ": enter the budget in mardeli first");
+    }
+    amount = {totals->income_less_expenses(), "income less expenses, " + chosen.name + ".INC"};
+  } else {
+    const std::optional<double> disposable = read_disposable_income_cents(chosen.path);
+    if (!disposable) {
+      throw SuiteError("case " + chosen.name + " has no Chapter 13 income file " + case_income_name(chosen.path));
+    }
+    amount = {*disposable, "disposable income, " + chosen.name + ".I13"};
+  }
+
+  const Plan base = read_stored_plan(chosen.path, slot);
+  const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, first, last);
+  const std::string text =
+      line.flags.contains("--csv") ? solve_csv_text(rows) : solve_table_text(chosen.name, slot, amount, rows);
+  if (store_slot == 0) {
+    out << text;
+    return 0;
+  }
+  const SolvedDuration& solved = rows.front();
+  if (!solved.percent) {
+    throw SuiteError("no unsecured percent fits " + dollars_text(amount.cents) + " at " + std::to_string(first) +
+                     " months, not even 0 %: nothing stored");
+  }
+  const Plan plan = candidate_plan(base, first, *solved.percent);
+  for (int k = 1; k <= plan_months; ++k) {
+    for (int total_row = mt::to_creditors; total_row <= mt::to_unsecureds; ++total_row) {
+      if (plan.total(total_row, k) > largest_stored_total) {
+        throw SuiteError("a month total of the solved plan is too large for the plan file: nothing stored");
+      }
+    }
+  }
+  {
+    // The editor's lock: a VELDOR working on the case refuses the store,
+    // and no VELDOR starts on it while the slot is written.
+    const CaseLock lock(chosen.path, CaseEditor::veldor);
+    write_stored_plan(chosen.path, store_slot, plan);
+  }
+  out << "plan " << store_slot << " of case " << chosen.name << " stored: " << first << " months, " << *solved.percent
+      << " % to unsecureds, highest monthly payment " << dollars_text(solved.figures.highest_payment) << ", total paid "
+      << dollars_text(solved.figures.total_paid) << ", unsecured pool " << dollars_text(solved.figures.unsecured_pool)
+      << "\n";
+  return 0;
+}
+
+int check_command(const std::vector<std::string>& arguments, std::ostream& out) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, "check");
+  if (line.help) {
+    out << check_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "check");
+  const ChosenCase chosen = chosen_case(line);
+  const int slot = report_slot(chosen.path, slot_option(line, "check"));
+  const Plan plan = read_stored_plan(chosen.path, slot);
+
+  TrusteeTestInputs inputs;
+  if (const std::optional<IncomeTotals> totals = read_income_totals(chosen.path))
+    inputs.income_less_expenses = totals->income_less_expenses();
+  inputs.disposable_income = read_disposable_income_cents(chosen.path);
+  const CaseTestSettings settings = read_case_test_settings(chosen.name);
+  inputs.liquidation_value = settings.liquidation_value;
+  inputs.commitment_months = settings.commitment_months;
+  const TrusteeTestSources sources{
+      "income and expenses file " + chosen.name + ".INC", "Chapter 13 income file " + chosen.name + ".I13",
+      "setting case." + chosen.name + ".liquidation_value", "setting case." + chosen.name + ".commitment_months"};
+  const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, inputs, sources);
+  out << "Case " << chosen.name << ", plan " << slot << ":\n";
+  for (const TrusteeTestResult& result : results) out << trustee_test_line(result) << "\n";
+  return trustee_tests_status(results);
 }
 
 }  // namespace
@@ -307,6 +507,8 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     if (command == "case") return case_command(rest, out, err, start_folder);
     if (command == "synopsis") return report_command(rest, out, true);
     if (command == "estimate") return report_command(rest, out, false);
+    if (command == "solve") return solve_command(rest, out);
+    if (command == "check") return check_command(rest, out);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";

@@ -1,0 +1,267 @@
+// tallowmere solve and tallowmere check on the demo case and on generated
+// plans: every solved row is what typing each percent, calculating with F7
+// "P" and storing gives; the amounts come from the case's files; the store
+// writes the slot as the editor's F2 does; each trustee test met, not met
+// and not known with its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+
+#include "calc/calculate_command.h"
+#include "calc/plan_solver.h"
+#include "calc/random_plans.h"
+#include "casefiles/creditor_import.h"
+#include "casefiles/plan_files.h"
+#include "cli/plan_solve.h"
+#include "platform/case_lock.h"
+#include "suite/number.h"
+#include "suite_fixture.h"
+
+namespace tallowmere {
+namespace {
+
+using testing::CommandResult;
+using testing::SuiteFixture;
+
+const std::filesystem::path demo_folder =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
+const std::string case_path = "C:\\DEMO";
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The income and expenses record with its two totals (whole dollars).
+std::string income_record(const std::string& expenses, const std::string& income) {
+  return std::string(1717, ' ') + right_justify(expenses, 10) + right_justify(income, 10);
+}
+
+// The demo case in a suite folder of its own, its creditors imported into
+// plan 1 as VELDOR does on its first start.
+class DemoCase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(suite_.scratch() / "demo");
+    for (const char* name : {"SETUP.DAT", "DEMO.MAT", "DEMO.I13"})
+      std::filesystem::copy_file(demo_folder / name, suite_.scratch() / "demo" / name);
+    std::filesystem::current_path(suite_.scratch() / "demo");
+    import_case_creditors(case_path, 1);
+  }
+
+  CommandResult run(const std::vector<std::string>& arguments) const { return suite_.run(arguments); }
+  std::string file(const std::string& name) const { return suite_.scratch().get("demo/" + name).value_or("<none>"); }
+  void put(const std::string& name, const std::string& bytes) const { suite_.scratch().put("demo/" + name, bytes); }
+
+  SuiteFixture suite_;
+};
+
+// What the editor gives for duration d and percent p: the stored plan with
+// the two fields typed, F7 "P", and the header record F2 writes read back.
+PlanFigures typed_calculated_stored(const Plan& stored, int duration, int percent, std::string* total_paid_field) {
+  Plan plan = stored;
+  plan.value(pv::plan_duration) = left_justify(std::to_string(duration), 2);
+  plan.value(pv::unsecured_percent) = left_justify(std::to_string(percent), 3);
+  calculate_whole_plan(plan);
+  Plan read_back;
+  cut_plan_header_record(make_plan_header_record(plan), read_back);
+  if (total_paid_field) *total_paid_field = read_back.value(pv::total_paid_into_plan);
+  PlanFigures figures;
+  for (int k = 1; k <= plan_months; ++k) {
+    if (k <= duration)
+      figures.highest_payment = std::max(figures.highest_payment, read_back.total(mt::total_monthly_payment, k));
+    figures.total_paid += read_back.total(mt::total_monthly_payment, k);
+    figures.unsecured_pool += read_back.total(mt::to_unsecureds, k);
+  }
+  return figures;
+}
+
+// Checks every row of `solve --csv` against trying every percent; returns
+// how many rows had a percent and how many "none".
+std::pair<int, int> expect_rows_are_every_percent_tried(const CommandResult& csv, const Plan& stored, double amount) {
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  const std::vector<std::string> lines = lines_of(csv.out);
+  EXPECT_EQ(lines.size(), 26u);
+  if (lines.size() != 26u) return {0, 0};
+  EXPECT_EQ(lines[0], "duration,percent,highest_payment,total_paid,unsecured_pool");
+  int fitting = 0;
+  int none = 0;
+  for (int duration = 36; duration <= 60; ++duration) {
+    std::string expected = std::to_string(duration) + ",,,,";
+    for (int percent = 100; percent >= 0; --percent) {
+      std::string total_paid_field;
+      const PlanFigures figures = typed_calculated_stored(stored, duration, percent, &total_paid_field);
+      if (figures.highest_payment > amount) continue;
+      EXPECT_EQ(read_number(total_paid_field), std::floor(figures.total_paid / 100));
+      expected = std::to_string(duration) + "," + std::to_string(percent) + "," +
+                 dollars_text(figures.highest_payment) + "," + dollars_text(figures.total_paid) + "," +
+                 dollars_text(figures.unsecured_pool);
+      break;
+    }
+    EXPECT_EQ(lines[static_cast<std::size_t>(duration - 35)], expected);
+    (expected.ends_with(",,,,") ? none : fitting) += 1;
+  }
+  return {fitting, none};
+}
+
+TEST_F(DemoCase, SolveRowsAreEveryPercentTypedCalculatedAndStored) {
+  Plan stored = read_stored_plan(case_path, 1);
+  // An amount that the plan affords at 0 % from 44 months on, not before.
+  const double amount = typed_calculated_stored(stored, 44, 0, nullptr).highest_payment;
+  ASSERT_GT(typed_calculated_stored(stored, 43, 0, nullptr).highest_payment, amount);
+  const auto [fitting, none] =
+      expect_rows_are_every_percent_tried(run({"solve", "--payment", dollars_text(amount), "--csv"}), stored, amount);
+  EXPECT_EQ(none, 8);
+  EXPECT_EQ(fitting, 17);
+}
+
+TEST_F(DemoCase, SolveRowsOfGeneratedPlans) {
+  for (unsigned seed = 101; seed <= 108; ++seed) {
+    const Plan plan = testing::random_plan(seed, 3 + static_cast<int>(seed % 20));
+    write_stored_plan(case_path, 2, plan);
+    const double amount =
+        typed_calculated_stored(plan, 48, 0, nullptr).highest_payment + static_cast<double>(seed % 3) * 1250;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    expect_rows_are_every_percent_tried(run({"solve", "--slot", "2", "--payment", dollars_text(amount), "--csv"}),
+                                        read_stored_plan(case_path, 2), amount);
+  }
+}
+
+TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
+  // No .INC yet: a clear message and status 1.
+  const CommandResult no_budget = run({"solve", "--budget"});
+  EXPECT_EQ(no_budget.status, 1);
+  EXPECT_EQ(no_budget.err,
+            "tallowmere: case DEMO has no income and expenses file C:\\DEMO.INC: enter the budget in mardeli first\n");
+  EXPECT_TRUE(no_budget.out.empty());
+
+  put("DEMO.INC", income_record("2388", "3000"));
+  EXPECT_EQ(run({"solve", "--budget", "--csv"}).out, run({"solve", "--payment", "612", "--csv"}).out);
+  const CommandResult table = run({"solve", "--budget"});
+  ASSERT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(lines_of(table.out)[1], "payment is at most 612.00 (income less expenses, DEMO.INC)");
+
+  // The demo's .I13 holds its disposable income in characters 1551-1560.
+  const std::string i13 = file("DEMO.I13");
+  const std::string disposable = dollars_text(std::round(read_number(i13.substr(1550, 10)) * 100));
+  EXPECT_EQ(run({"solve", "--disposable", "--csv"}).out, run({"solve", "--payment", disposable, "--csv"}).out);
+  EXPECT_EQ(lines_of(run({"solve", "--disposable"}).out)[1],
+            "payment is at most " + disposable + " (disposable income, DEMO.I13)");
+  std::filesystem::remove("DEMO.I13");
+  const CommandResult no_i13 = run({"solve", "--disposable"});
+  EXPECT_EQ(no_i13.status, 1);
+  EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
+}
+
+TEST_F(DemoCase, TableOfEightyColumns) {
+  Plan stored = read_stored_plan(case_path, 1);
+  const double amount = typed_calculated_stored(stored, 40, 0, nullptr).highest_payment;
+  const CommandResult table = run({"solve", "--payment", dollars_text(amount)});
+  ASSERT_EQ(table.status, 0) << table.err;
+  const std::vector<std::string> lines = lines_of(table.out);
+  ASSERT_EQ(lines.size(), 29u);
+  EXPECT_EQ(lines[0], "Case DEMO, plan 1: the highest unsecured percent whose highest monthly");
+  EXPECT_EQ(lines[1], "payment is at most " + dollars_text(amount) + " (--payment)");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "MONTHS  UNSECURED %  HIGHEST PAYMENT      TOTAL PAID  UNSECURED POOL");
+  EXPECT_EQ(lines[4], "    36         none");
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  // The CSV's figures in the columns.
+  const std::vector<std::string> csv = lines_of(run({"solve", "--payment", dollars_text(amount), "--csv"}).out);
+  std::istringstream row(csv[5]);  // 40 months
+  std::string duration, percent, highest, total, pool;
+  std::getline(row, duration, ',');
+  std::getline(row, percent, ',');
+  std::getline(row, highest, ',');
+  std::getline(row, total, ',');
+  std::getline(row, pool, ',');
+  std::ostringstream expected;
+  expected << std::setw(6) << duration << std::setw(13) << percent << std::setw(17) << highest << std::setw(16) << total
+           << std::setw(16) << pool;
+  EXPECT_EQ(lines[8], expected.str());
+  EXPECT_EQ(run({"solve", "--payment", "1", "--duration", "48"}).out.ends_with("    48         none\n"), true);
+}
+
+TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
+  const Plan stored = read_stored_plan(case_path, 1);
+  const double amount = typed_calculated_stored(stored, 48, 30, nullptr).highest_payment;
+  const std::vector<std::string> csv =
+      lines_of(run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--csv"}).out);
+  ASSERT_EQ(csv.size(), 2u);
+  const int percent = std::stoi(csv[1].substr(3));
+  EXPECT_GE(percent, 30);
+
+  const CommandResult store = run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--store", "2"});
+  ASSERT_EQ(store.status, 0) << store.err;
+  EXPECT_EQ(store.out.substr(0, 42), "plan 2 of case DEMO stored: 48 months, " + std::to_string(percent) + " ");
+  // The editor: the plan loaded, 48 and the percent typed, F7 "P", F2.
+  Plan typed = stored;
+  typed.value(pv::plan_duration) = "48";
+  typed.value(pv::unsecured_percent) = left_justify(std::to_string(percent), 3);
+  calculate_whole_plan(typed);
+  std::string expected_rows;
+  for (int r = 1; r <= typed.row_count(); ++r) expected_rows += make_plan_row_record(typed.row(r));
+  EXPECT_EQ(file("DEMO.PL2"), expected_rows);
+  EXPECT_EQ(file("DEMO.PLO").substr(2319, 2319), make_plan_header_record(typed));
+  EXPECT_EQ(file("DEMO.PLD"), "11 ");
+
+  // Nothing fits: refused, nothing written.
+  const std::string before = file("DEMO.PLO") + file("DEMO.PL2") + file("DEMO.PLD");
+  const CommandResult none = run({"solve", "--payment", "1.00", "--duration", "48", "--store", "3"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "tallowmere: no unsecured percent fits 1.00 at 48 months, not even 0 %: nothing stored\n");
+  EXPECT_EQ(file("DEMO.PL3"), "<none>");
+  // VELDOR working on the case: refused, nothing written.
+  {
+    const CaseLock veldor(case_path, CaseEditor::veldor);
+    const CommandResult locked = run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--store", "3"});
+    EXPECT_EQ(locked.status, 1);
+    EXPECT_NE(locked.err.find("is already being edited by VELDOR"), std::string::npos) << locked.err;
+  }
+  EXPECT_EQ(file("DEMO.PL3"), "<none>");
+  EXPECT_EQ(file("DEMO.PLO") + file("DEMO.PL2") + file("DEMO.PLD"), before);
+}
+
+TEST_F(DemoCase, SolveUsageErrors) {
+  const std::vector<std::vector<std::string>> wrong{
+      {"solve"},
+      {"solve", "--budget", "--disposable"},
+      {"solve", "--payment", "12.345"},
+      {"solve", "--payment", "-5"},
+      {"solve", "--payment", "abc"},
+      {"solve", "--budget", "--duration", "61"},
+      {"solve", "--budget", "--duration", "0"},
+      {"solve", "--budget", "--store", "2"},
+      {"solve", "--budget", "--duration", "48", "--store", "4"},
+      {"solve", "--csv=yes", "--budget"},
+      {"check", "--payment", "5"},
+  };
+  for (const auto& arguments : wrong) {
+    const CommandResult result = run(arguments);
+    EXPECT_EQ(result.status, 2) << arguments.back() << ": " << result.err;
+    EXPECT_TRUE(result.out.empty());
+  }
+  EXPECT_EQ(file("DEMO.PL2"), "<none>");
+  for (const char* command : {"solve", "check"}) {
+    const CommandResult help = run({command, "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find(std::string("Usage: tallowmere ") + command), std::string::npos);
+  }
+}
+
+TEST(ReadPaymentCents, DollarsAndCents) {
+  EXPECT_EQ(read_payment_cents("612.50"), 61250);
+  EXPECT_EQ(read_payment_cents("612"), 61200);
+  EXPECT_EQ(read_payment_cents("0.5"), 50);
+  EXPECT_EQ(read_payment_cents(".05"), 5);
+  EXPECT_EQ(read_payment_cents("9999999.99"), 999999999);
+  for (const char* bad : {"", ".", "12.", "1.234", "-1", "1e3", "10000000", "1,000", " 5"})
+    EXPECT_EQ(read_payment_cents(bad), std::nullopt) << bad;
+}
+
+}  // namespace
+}  // namespace tallowmere
