@@ -253,6 +253,43 @@ TEST_F(DemoCase, SolveUsageErrors) {
   }
 }
 
+TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
+  // Plan 2: the demo at 48 months and 30 %, calculated and stored.
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, 48, 30);
+  calculate_whole_plan(plan);
+  write_stored_plan(case_path, 2, plan);
+  const PlanFigures figures = plan_figures(plan, 48);
+
+  // Without the .INC and the settings: nothing known, status 0.
+  const CommandResult unknown = run({"check", "--slot", "2"});
+  EXPECT_EQ(unknown.status, 0) << unknown.err;
+  EXPECT_EQ(
+      lines_of(unknown.out),
+      (std::vector<std::string>{"Case DEMO, plan 2:", "Feasibility: not known: no income and expenses file DEMO.INC",
+                                "Best interest of creditors: not known: no setting case.DEMO.liquidation_value",
+                                "Commitment period: not known: no setting case.DEMO.commitment_months",
+                                "Disposable income: not known: no setting case.DEMO.commitment_months"}));
+
+  // A budget that covers the plan: met, status 0; one a cent short: status 3.
+  const auto budget_of = [](double cents) { return income_record("0", dollars_text(cents)); };
+  put("DEMO.INC", budget_of(figures.highest_payment));
+  const CommandResult met = run({"check", "--slot", "2"});
+  EXPECT_EQ(met.status, 0);
+  EXPECT_EQ(lines_of(met.out)[1], "Feasibility: met: the plan needs at most " + dollars_text(figures.highest_payment) +
+                                      " a month; income less expenses is " + dollars_text(figures.highest_payment) +
+                                      ": 0.00 to spare");
+  put("DEMO.INC", budget_of(figures.highest_payment - 1));
+  const CommandResult short_one = run({"check", "--slot", "2"});
+  EXPECT_EQ(short_one.status, 3);
+  EXPECT_TRUE(lines_of(short_one.out)[1].starts_with("Feasibility: not met by 0.01: ")) << short_one.out;
+
+  // No stored plan in the slot: an error, status 1.
+  const CommandResult empty = run({"check", "--slot", "3"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.err, "tallowmere: plan 3 of case C:\\DEMO is empty\n");
+}
+
 TEST(ReadPaymentCents, DollarsAndCents) {
   EXPECT_EQ(read_payment_cents("612.50"), 61250);
   EXPECT_EQ(read_payment_cents("612"), 61200);
