@@ -28,8 +28,10 @@ std::string month_runs(const std::vector<int>& months) {
   return text;
 }
 
-TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, int duration,
-                              const TrusteeTestInputs& inputs, const TrusteeTestSources& sources) {
+// The debtor pays every month that holds a payment, also after the plan's
+// duration (a fixed creditor with more months), so all 60 months count.
+TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, const TrusteeTestInputs& inputs,
+                              const TrusteeTestSources& sources) {
   TrusteeTestResult result;
   result.name = feasibility_test_name;
   if (!inputs.income_less_expenses) {
@@ -45,8 +47,7 @@ TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, int 
     return result;
   }
   std::vector<int> short_months;
-  const int last = duration >= 1 && duration <= plan_months ? duration : plan_months;
-  for (int k = 1; k <= last; ++k) {
+  for (int k = 1; k <= plan_months; ++k) {
     if (plan.total(mt::total_monthly_payment, k) > budget) short_months.push_back(k);
   }
   result.verdict = TestVerdict::not_met;
@@ -149,9 +150,8 @@ int plan_unsecured_percent(const Plan& plan) {
 std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,
                                                    const TrusteeTestSources& sources) {
   const int duration = static_cast<int>(round_half_even(plan_duration_months(plan)));
-  const PlanFigures figures = plan_figures(plan, duration);
-  return {feasibility(plan, figures, duration, inputs, sources),
-          best_interest(plan, figures, duration, inputs, sources),
+  const PlanFigures figures = plan_figures(plan, plan_months);
+  return {feasibility(plan, figures, inputs, sources), best_interest(plan, figures, duration, inputs, sources),
           commitment(duration, plan_unsecured_percent(plan), inputs, sources), disposable(figures, inputs, sources)};
 }
 

@@ -55,7 +55,8 @@ inline constexpr std::string_view disposable_test_name = "Disposable income";
 int plan_unsecured_percent(const Plan& plan);
 
 // The four tests of a plan as it stands (its stored month totals and
-// values), in the order above. Best interest, when not met, calculates the
+// values), in the order above. Feasibility takes the highest total monthly
+// payment of all 60 months. Best interest, when not met, calculates the
 // plan at every percent of its duration as "P" does to find the lowest
 // percent that meets it.
 std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,

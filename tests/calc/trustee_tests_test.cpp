@@ -107,6 +107,19 @@ TEST(TrusteeTests, BestInterestNotMetNamesTheLowestPercentThatMeetsIt) {
                 std::to_string(p) + " % at 36 months meets it");
 }
 
+TEST(TrusteeTests, FeasibilityCountsEveryMonthThatPays) {
+  // A fixed creditor paid past the plan's 12 months.
+  Plan plan = testing::make_plan("12", "0", {});
+  plan.total(mt::total_monthly_payment, 5) = 10000;
+  plan.total(mt::total_monthly_payment, 20) = 30000;
+  plan.total(mt::total_monthly_payment, 21) = 30000;
+  const TrusteeTestResult result = apply_trustee_tests(plan, {20000, {}, {}, {}}, sources)[0];
+  EXPECT_EQ(result.verdict, TestVerdict::not_met);
+  EXPECT_EQ(result.text,
+            "not met by 100.00: the plan needs at most 300.00 a month; income less expenses is 200.00, short in "
+            "months 20-21");
+}
+
 TEST(TrusteeTests, CommitmentMetByPayingUnsecuredsInFull) {
   const TrusteeTestResult result = apply_trustee_tests(calculated_example("100"), {{}, {}, {}, 60}, sources)[2];
   EXPECT_EQ(result.verdict, TestVerdict::met);
