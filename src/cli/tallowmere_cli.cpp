@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -408,6 +409,10 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out) 
     amount = {*disposable, "disposable income, " + chosen.name + ".I13"};
   }
 
+  // A store takes the editor's lock first: a VELDOR working on the case
+  // refuses it, and none starts on the case until the slot is written.
+  std::optional<CaseLock> lock;
+  if (store_slot != 0) lock.emplace(chosen.path, CaseEditor::veldor);
   const Plan base = read_stored_plan(chosen.path, slot);
   const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, first, last);
   const std::string text =
@@ -429,12 +434,8 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out) 
       }
     }
   }
-  {
-    // The editor's lock: a VELDOR working on the case refuses the store,
-    // and no VELDOR starts on it while the slot is written.
-    const CaseLock lock(chosen.path, CaseEditor::veldor);
-    write_stored_plan(chosen.path, store_slot, plan);
-  }
+  write_stored_plan(chosen.path, store_slot, plan);
+  lock.reset();
   out << "plan " << store_slot << " of case " << chosen.name << " stored: " << first << " months, " << *solved.percent
       << " % to unsecureds, highest monthly payment " << dollars_text(solved.figures.highest_payment) << ", total paid "
       << dollars_text(solved.figures.total_paid) << ", unsecured pool " << dollars_text(solved.figures.unsecured_pool)
