@@ -18,9 +18,9 @@
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
 
-class EditorCommandsTest : public CaseFolder {
+class EditorCommandsTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
@@ -44,13 +44,13 @@ class EditorCommandsTest : public CaseFolder {
 TEST_F(EditorCommandsTest, CopyOnAProRataMonthAsksNothing) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "NIPUCN");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   run({enter, ctrl_right, f5, esc});  // Esc would be refused by the question
   EXPECT_EQ(screen->text(22, 12, 20), "ENTER  THE AMOUNT OF");
 }
 
 TEST_F(EditorCommandsTest, CopyOnTheEssentialPageDoesNothing) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, f5, esc});
   EXPECT_EQ(state().current_field, 2);
 }
@@ -58,7 +58,7 @@ TEST_F(EditorCommandsTest, CopyOnTheEssentialPageDoesNothing) {
 Plan plan_with_month_ten(const std::string& months) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "NIFSTN", months);
-  Plan plan = plan_of(creditors);
+  Plan plan = new_plan_of(creditors);
   plan.row(5).payments[10] = 2500;
   plan.total(mt::to_creditors, 10) = 2500;
   plan.total(mt::trustee_allocation, 10) = 250;
@@ -96,7 +96,7 @@ TEST_F(EditorCommandsTest, CopyForOneMonthCopiesNothing) {
 }
 
 TEST_F(EditorCommandsTest, CopyOfTheAvailableAmountStopsAtMonthSixty) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.total(mt::available, 58) = 45000;
   store(1, stored);
   screen->push({enter, ctrl_left, left, left, tab, f5});
@@ -147,7 +147,7 @@ TEST(LetterQuestions, OtherKeysAreIgnoredSilently) {
 TEST_F(EditorCommandsTest, CalculateACreditorAlreadyCalculatedChangesNothing) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN");
-  Plan stored = plan_of(creditors);
+  Plan stored = new_plan_of(creditors);
   stored.row(5).payments[3] = 4000;
   stored.value(pv::total_paid_into_plan) = "     16136";
   store(1, stored);
@@ -165,7 +165,7 @@ TEST_F(EditorCommandsTest, CalculateThePlanSetsStaggeredToYAndDefaultsFixedMonth
   creditors[0] = creditor_row("CREDITOR A", "NIVSTN");
   creditors[1] = creditor_row("CREDITOR B", "YIFSTN", "  ");
   creditors[2] = creditor_row("CREDITOR C", "YDFSTN", "12");  // paid direct: loses its payments
-  Plan stored = plan_of(creditors);
+  Plan stored = new_plan_of(creditors);
   stored.row(7).payments[1] = 5000;
   store(1, stored);
   screen->push({enter, f7});
@@ -183,7 +183,7 @@ TEST_F(EditorCommandsTest, ResetThenCalculateRecalculatesAFixedCreditor) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN", "12");
   creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, f10, f7});
   screen->type("c");
   run({esc});
@@ -199,7 +199,7 @@ TEST_F(EditorCommandsTest, ResetThenCalculateRecalculatesAFixedCreditor) {
 TEST_F(EditorCommandsTest, StaggeredCreditorIsCalculatedOnlyAfterItsStatusIsSetToN) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, down, right, right, right});  // creditor B, status field
   screen->type("n");
   screen->push(f7);
@@ -211,7 +211,7 @@ TEST_F(EditorCommandsTest, StaggeredCreditorIsCalculatedOnlyAfterItsStatusIsSetT
 // ---- F8, F9 -----------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, PlanRemarksLeftWithEscStayAsTheyWere) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("pHELLO");
   run({esc, esc});
@@ -220,7 +220,7 @@ TEST_F(EditorCommandsTest, PlanRemarksLeftWithEscStayAsTheyWere) {
 }
 
 TEST_F(EditorCommandsTest, CreditorRemarksAreStored) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("cPAYS ON TIME");
   run({enter, esc});
@@ -228,7 +228,7 @@ TEST_F(EditorCommandsTest, CreditorRemarksAreStored) {
 }
 
 TEST_F(EditorCommandsTest, RemarksScreenShowsWhoseRemarksTheyAre) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("p");
   EXPECT_THROW(run({}), KeysExhausted);  // stop inside the remarks entry
@@ -239,7 +239,7 @@ TEST_F(EditorCommandsTest, RemarksScreenShowsWhoseRemarksTheyAre) {
 }
 
 TEST_F(EditorCommandsTest, CollateralIsStoredAndEscThrowsTheTypingAway) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f9});
   screen->type("2019 FORD F-150");
   run({enter, esc});
@@ -255,19 +255,19 @@ TEST_F(EditorCommandsTest, CollateralIsStoredAndEscThrowsTheTypingAway) {
 // ---- slots -------------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, SaveIntoAnotherSlotMakesItCurrent) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push(enter);
   screen->type("777");
   run({f2, right, enter, esc});
   EXPECT_EQ(state().current_plan, 2);
   EXPECT_EQ(read_stored_plan(case_path, 2).row(5).field(rf::claim), "      777");
   EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim),
-            plan_of(sample_creditors()).row(5).field(rf::claim));
+            new_plan_of(sample_creditors()).row(5).field(rf::claim));
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
 }
 
 TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto stored_rows = read_whole_file(file("SMITH.PL1"));
   screen->push(enter);
   screen->type("777");
@@ -289,8 +289,8 @@ TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
 }
 
 TEST_F(EditorCommandsTest, LoadGoesBackToTheStartStateAndEscKeepsThePlace) {
-  Plan first = plan_of(sample_creditors());
-  Plan second = plan_of(sample_creditors(3));
+  Plan first = new_plan_of(sample_creditors());
+  Plan second = new_plan_of(sample_creditors(3));
   second.value(pv::plan_duration) = "48";
   store(1, first);
   store(2, second);
@@ -325,7 +325,7 @@ void write_creditor_file(const std::filesystem::path& path) {
 
 TEST_F(EditorCommandsTest, DefaultPlanOnTheCurrentSlotDoesNothing) {
   write_creditor_file(file("SMITH.MAT"));
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto rows = read_whole_file(file("SMITH.PL1"));
   const auto header = read_whole_file(file("SMITH.PLO"));
   run({enter, f4, enter, esc});
@@ -336,8 +336,8 @@ TEST_F(EditorCommandsTest, DefaultPlanOnTheCurrentSlotDoesNothing) {
 
 TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
   write_creditor_file(file("SMITH.MAT"));
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors(5)));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors(5)));
   run({enter, f4, right, enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(plan().creditor_count(), 12);
@@ -347,8 +347,8 @@ TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
 }
 
 TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors()));
   run({enter, f6, enter, esc});
   EXPECT_EQ(read_plan_directory(case_path).record, "10 ");
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL2")));
@@ -357,7 +357,7 @@ TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
 // ---- screens ------------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, HelpAndEstimateComeBackToTheWholeScreen) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_right, f1, DosKey::scan(scan::f9), esc});
   EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
   EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 02 OF 11");
@@ -373,7 +373,7 @@ TEST_F(EditorCommandsTest, HelpAndEstimateComeBackToTheWholeScreen) {
 }
 
 TEST_F(EditorCommandsTest, PrintSendsTheSynopsisAndSaysWhere) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_p, enter, esc});
   const auto printed = read_whole_file(file("printed.prn"));
   ASSERT_TRUE(printed.has_value());

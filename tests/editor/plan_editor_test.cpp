@@ -15,9 +15,9 @@
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
 
-class PlanEditorTest : public CaseFolder {
+class PlanEditorTest : public EditorCase {
  protected:
   // Runs the editor once on the queued keys; the test's keys must end it.
   void run(std::initializer_list<DosKey> keys) {
@@ -43,7 +43,7 @@ class PlanEditorTest : public CaseFolder {
 // ---- start ----------------------------------------------------------------------
 
 TEST_F(PlanEditorTest, EscInTheFirstListEndsBeforeTheMainScreen) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto directory_before = read_whole_file(file("SMITH.PLD"));
   run({esc});
   EXPECT_EQ(state().current_plan, 0);
@@ -52,7 +52,7 @@ TEST_F(PlanEditorTest, EscInTheFirstListEndsBeforeTheMainScreen) {
 }
 
 TEST_F(PlanEditorTest, MainScreenAfterTheChoice) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(state().active_section, creditor_section);
@@ -95,8 +95,8 @@ TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
 }
 
 TEST_F(PlanEditorTest, UnreadableSlotAtTheStartIsSaidSoAndTheListOfferedAgain) {
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors()));
   std::filesystem::remove(file("SMITH.PL2"));
   std::filesystem::create_directory(file("SMITH.PL2"));
   run({right, enter, enter, esc});
@@ -108,7 +108,7 @@ TEST_F(PlanEditorTest, UnreadableSlotAtTheStartIsSaidSoAndTheListOfferedAgain) {
 // ---- section 1: window and fields ---------------------------------------------------
 
 TEST_F(PlanEditorTest, UpOnTheFirstCreditorDoesNothing) {
-  store(1, plan_of(sample_creditors(3)));
+  store(1, new_plan_of(sample_creditors(3)));
   run({enter, up, up, esc});
   EXPECT_EQ(state().window_top, 1);
   EXPECT_EQ(state().current_row, 5);
@@ -117,7 +117,7 @@ TEST_F(PlanEditorTest, UpOnTheFirstCreditorDoesNothing) {
 }
 
 TEST_F(PlanEditorTest, DownStopsOnTheLastCreditorInTheMiddleRow) {
-  store(1, plan_of(sample_creditors(3)));
+  store(1, new_plan_of(sample_creditors(3)));
   run({enter, down, enter, down, down, esc});  // Enter in a value field moves down too
   EXPECT_EQ(state().window_top, 3);
   EXPECT_EQ(state().current_row, 7);
@@ -128,7 +128,7 @@ TEST_F(PlanEditorTest, DownStopsOnTheLastCreditorInTheMiddleRow) {
 }
 
 TEST_F(PlanEditorTest, LeftAndRightStayOnThePageButRedrawThePrompt) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   // Ctrl+P leaves its notice on row 24; Left on field 2 clears it.
   run({enter, ctrl_p, enter, left, esc});
   EXPECT_EQ(state().current_field, 2);
@@ -137,7 +137,7 @@ TEST_F(PlanEditorTest, LeftAndRightStayOnThePageButRedrawThePrompt) {
 }
 
 TEST_F(PlanEditorTest, FieldEdgesOfTheEssentialAndMonthPages) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, right, right, right, right, right, right, right, right, right, right, right, right, esc});
   EXPECT_EQ(state().current_field, 12);
   EXPECT_EQ(screen->text(22, 15, 20), "ENTER  THE NUMBER OF");
@@ -149,14 +149,14 @@ TEST_F(PlanEditorTest, FieldEdgesOfTheEssentialAndMonthPages) {
 }
 
 TEST_F(PlanEditorTest, EnterInAMonthCellMovesRight) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_right, enter, enter, esc});
   EXPECT_EQ(state().current_field, 17);
   EXPECT_EQ(state().current_row, 5);
 }
 
 TEST_F(PlanEditorTest, CtrlArrowsAcrossPagesInTheCreditorSection) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_left, esc});
   EXPECT_EQ(state().current_page, 9);
   EXPECT_EQ(state().current_field, 74);
@@ -171,7 +171,7 @@ TEST_F(PlanEditorTest, CtrlArrowsAcrossPagesInTheCreditorSection) {
 }
 
 TEST_F(PlanEditorTest, CtrlRightOnPageNineOfTheMonthTotalsGoesToPageZero) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_left, tab, ctrl_right, esc});
   EXPECT_EQ(state().active_section, month_totals_section);
   EXPECT_EQ(state().current_page, 0);
@@ -181,7 +181,7 @@ TEST_F(PlanEditorTest, CtrlRightOnPageNineOfTheMonthTotalsGoesToPageZero) {
 }
 
 TEST_F(PlanEditorTest, TabCyclesThroughTheSectionsFromMonthThirtyEight) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const std::initializer_list<DosKey> to_month_38{enter,      ctrl_right, ctrl_right, ctrl_right, ctrl_right,
                                                   ctrl_right, ctrl_right, ctrl_right, right};
   screen->push(to_month_38);
@@ -201,7 +201,7 @@ TEST_F(PlanEditorTest, TabCyclesThroughTheSectionsFromMonthThirtyEight) {
 }
 
 TEST_F(PlanEditorTest, TabOnTheEssentialPageGoesToThePlanSectionAndBack) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, right, tab, esc});
   EXPECT_EQ(state().active_section, plan_section);
   EXPECT_EQ(screen->text(22, 22, 38), "ENTER THE DURATION OF THE OVERALL PLAN");
@@ -213,7 +213,7 @@ TEST_F(PlanEditorTest, TabOnTheEssentialPageGoesToThePlanSectionAndBack) {
 }
 
 TEST_F(PlanEditorTest, OtherKeysEditTheSamePlaceAgain) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, pgdn, DosKey::scan(scan::home), esc});
   EXPECT_EQ(state().current_field, 2);
   EXPECT_EQ(state().current_row, 5);
@@ -224,7 +224,7 @@ TEST_F(PlanEditorTest, OtherKeysEditTheSamePlaceAgain) {
 TEST_F(PlanEditorTest, ContingencyLettersAreUpperCasedAndCheckedWithABeep) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTC");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   const std::initializer_list<DosKey> to_contingency{enter, right, right, right, right, right, right, right, right};
   screen->push(to_contingency);
   screen->type("b");
@@ -253,7 +253,7 @@ TEST_F(PlanEditorTest, ContingencyLettersAreUpperCasedAndCheckedWithABeep) {
 TEST_F(PlanEditorTest, ChangingTheIntentAcrossGroupsResetsTheStatusOnScreen) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, right, right, right, right, right, right, right});  // field 9, intent
   screen->type("m");
   screen->push(right);
@@ -271,7 +271,7 @@ TEST_F(PlanEditorTest, ChangingTheIntentAcrossGroupsResetsTheStatusOnScreen) {
 }
 
 TEST_F(PlanEditorTest, AmountFieldsStoreWhatTheEditorReturns) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push(enter);
   screen->type("2500");
   screen->push(right);
@@ -285,7 +285,7 @@ TEST_F(PlanEditorTest, AmountFieldsStoreWhatTheEditorReturns) {
 Plan plan_paying_100(char how_paid) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", std::string("YI") + how_paid + "STN");
-  Plan plan = plan_of(creditors);
+  Plan plan = new_plan_of(creditors);
   if (how_paid != 'P') {
     plan.row(5).payments[1] = 10000;
     plan.total(mt::to_creditors, 1) = 10000;
@@ -348,7 +348,7 @@ TEST_F(PlanEditorTest, PassingOverALargePaymentKeepsItExactly) {
 // ---- sections 2 and 3 -------------------------------------------------------------------
 
 TEST_F(PlanEditorTest, AvailableAmountIsTypedInTheMonthTotalsRow) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, ctrl_right, tab});
   screen->type("45000");
   run({enter, esc});  // Enter moves right
@@ -358,7 +358,7 @@ TEST_F(PlanEditorTest, AvailableAmountIsTypedInTheMonthTotalsRow) {
 }
 
 TEST_F(PlanEditorTest, EscEndsFromTheMonthTotalsAndPlanSections) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_right, tab, esc});
   EXPECT_EQ(state().active_section, month_totals_section);
   next_run();
@@ -367,7 +367,7 @@ TEST_F(PlanEditorTest, EscEndsFromTheMonthTotalsAndPlanSections) {
 }
 
 TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab});
   screen->type("61");
   screen->push(enter);
@@ -390,7 +390,7 @@ TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
 }
 
 TEST_F(PlanEditorTest, FilingDateSetsTheFirstPaymentAndTheCalendar) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, ctrl_right, tab, tab, up});  // section 3 on the filing date, month page shown
   screen->type("02/01/92");
   run({enter, esc});
@@ -402,7 +402,7 @@ TEST_F(PlanEditorTest, FilingDateSetsTheFirstPaymentAndTheCalendar) {
 }
 
 TEST_F(PlanEditorTest, FilingDatesAfterTwoThousandTenAreTaken) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab, up});
   screen->type("06/15/50");
   run({enter, esc});
@@ -411,7 +411,7 @@ TEST_F(PlanEditorTest, FilingDatesAfterTwoThousandTenAreTaken) {
 }
 
 TEST_F(PlanEditorTest, BadFilingDateIsPutBackWithABeep) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab, up});
   screen->type("12-31-95");
   run({enter, esc});
@@ -422,7 +422,7 @@ TEST_F(PlanEditorTest, BadFilingDateIsPutBackWithABeep) {
 }
 
 TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.value(pv::first_payment_date) = "09/09/99";
   store(1, stored);
   screen->push({enter, tab, up});
@@ -432,7 +432,7 @@ TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {
 }
 
 TEST_F(PlanEditorTest, BlankFirstPaymentDateGivesBlankMonthLabels) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.value(pv::first_payment_date) = "        ";
   store(1, stored);
   run({enter, ctrl_right, esc});
@@ -440,7 +440,7 @@ TEST_F(PlanEditorTest, BlankFirstPaymentDateGivesBlankMonthLabels) {
 }
 
 TEST_F(PlanEditorTest, CtrlDTakesTheDisposableIncome) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   std::string income(1560, ' ');
   income.replace(1550, 10, "    845.25");
   std::ofstream(file("SMITH.I13"), std::ios::binary) << income;
@@ -451,14 +451,14 @@ TEST_F(PlanEditorTest, CtrlDTakesTheDisposableIncome) {
 }
 
 TEST_F(PlanEditorTest, CtrlDWithoutAnIncomeFileGivesZeroAndCreatesNothing) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), "      0");
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.I13")));
 }
 
 TEST_F(PlanEditorTest, UnreadableIncomeFileIsShownAndTheValueStays) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   std::filesystem::create_directory(file("SMITH.I13"));
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), "    500");
@@ -470,8 +470,8 @@ TEST_F(PlanEditorTest, UnreadableIncomeFileIsShownAndTheValueStays) {
 // ---- a plan with no creditors ------------------------------------------------------------
 
 TEST_F(PlanEditorTest, PlanWithoutCreditorsOffersThePlanValues) {
-  store(1, plan_of({}));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of({}));
+  store(2, new_plan_of(sample_creditors()));
   screen->push({enter, up, down, tab, f5, f7, f8, f9, f10, ctrl_right});
   screen->type("24");
   run({enter, esc});

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/plan_builder.h"
 #include "platform/dos_key.h"
 #include "platform/scripted_console.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "casefiles/case_folder.h"
+#include "casefiles/creditor_files.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/case_folder.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
@@ -18,11 +20,7 @@ using testing::CaseFolder;
 using testing::creditor;
 using testing::creditor_file;
 
-const DosKey right = DosKey::scan(scan::right);
-const DosKey left = DosKey::scan(scan::left);
-const DosKey down = DosKey::scan(scan::down);
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
+using namespace testing::keys;
 
 constexpr int label_columns[] = {0, 1, 30, 59};
 
@@ -76,7 +74,7 @@ struct SlotCase {
   // Every file of the case, name and bytes.
   std::string files() const {
     std::string all;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.root()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
       all += entry.path().filename().string() + "=" + *folder.get(entry.path().filename().string()) + "\n";
     return all;
   }

@@ -9,7 +9,8 @@
 #include <cstdio>
 
 #include "calc/money.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 #include "views/field_prompt.h"
 #include "views/view_screen.h"
 
