@@ -30,6 +30,12 @@ struct ColourMap {
   std::vector<std::string> rows;
 };
 
+// The colour pairs of the suite's screens: "." normal 15 on 0, "R" reverse
+// 0 on 15, "g" grey 7 on 0 (a cell never written holds it too), "L" label
+// 11 on 0, "Y" help text 14 on 0, "G" 10 on 0, "E" 12 on 0.
+inline const std::map<char, ColourPair> screen_colours = {
+    {'.', {15, 0}}, {'R', {0, 15}}, {'g', {7, 0}}, {'L', {11, 0}}, {'Y', {14, 0}}, {'G', {10, 0}}, {'E', {12, 0}}};
+
 // The screen's text as 25 rows of 80 characters (CP437 bytes as chars).
 inline std::vector<std::string> screen_text_rows(const Console& console) {
   std::vector<std::string> rows;
@@ -107,19 +113,19 @@ inline std::string differences(const char* what, const std::vector<std::string>&
 }  // namespace screen_detail
 
 // The whole screen holds exactly these rows of text, and, when a colour map
-// is given, exactly these colours.
+// is given, exactly these colours (a legend letter for every cell).
 inline void expect_screen(const Console& console, const std::vector<std::string>& text, const ColourMap& colours = {},
                           const std::source_location where = std::source_location::current()) {
   const std::vector<std::string> actual_text = screen_text_rows(console);
   std::string faults = screen_detail::differences("screen", text, actual_text);
   std::vector<std::string> actual_colours;
-  if (!colours.rows.empty()) {
+  if (!colours.legend.empty()) {
     actual_colours = screen_colour_rows(console, colours.legend);
     faults += screen_detail::differences("colour", colours.rows, actual_colours);
   }
   if (faults.empty()) return;
   std::string message = faults + "the screen is:\n" + screen_detail::literal_rows(actual_text);
-  if (!colours.rows.empty()) message += "its colours are:\n" + screen_detail::literal_rows(actual_colours);
+  if (!colours.legend.empty()) message += "its colours are:\n" + screen_detail::literal_rows(actual_colours);
   ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << message;
 }
 
