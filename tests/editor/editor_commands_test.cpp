@@ -904,7 +904,7 @@ TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
 
 TEST_F(EditorCommandsTest, HelpAndEstimateComeBackToTheWholeScreen) {
   store(1, new_plan_of(sample_creditors()));
-  run({enter, ctrl_right, f1, DosKey::scan(scan::f9), esc});
+  run({enter, ctrl_right, f1, f9, esc});
   expect_screen(*screen,
                 {
                     "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",

@@ -974,7 +974,7 @@ TEST_F(PlanEditorTest, TabOnTheEssentialPageGoesToThePlanSectionAndBack) {
 
 TEST_F(PlanEditorTest, OtherKeysEditTheSamePlaceAgain) {
   store(1, new_plan_of(sample_creditors()));
-  run({enter, pgdn, DosKey::scan(scan::home), esc});
+  run({enter, pgdn, home, esc});
   EXPECT_EQ(state().current_field, 2);
   EXPECT_EQ(state().current_row, 5);
 }

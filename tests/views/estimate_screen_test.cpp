@@ -8,10 +8,13 @@
 #include "platform/dos_key.h"
 #include "platform/scripted_console.h"
 #include "support/expect_screen.h"
+#include "support/keys.h"
 #include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
+
+using namespace testing::keys;
 
 using testing::expect_screen;
 using testing::screen_colours;
@@ -214,7 +217,7 @@ TEST(EstimateScreen, EnterEndsTheInputAndLeavesTheScreenCleared) {
   ScriptedConsole console;
   console.set_colour(0, 15);
   console.type("12");
-  console.push(DosKey::character(chr::enter));
+  console.push(enter);
   const Plan plan = worked_example();
   show_payment_estimate(console, plan);
   EXPECT_EQ(console.keys_left(), 0U);

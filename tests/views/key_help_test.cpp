@@ -5,16 +5,18 @@
 
 #include "platform/scripted_console.h"
 #include "support/expect_screen.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
+
+using namespace testing::keys;
 
 using testing::expect_screen;
 using testing::screen_colours;
 
 TEST(KeyHelp, DrawsTitleKeyLinesAndWaitsForAnyKey) {
-  const DosKey any_keys[] = {DosKey::character('x'), DosKey::character(chr::enter), DosKey::scan(scan::f1),
-                             DosKey::scan(scan::up)};
+  const DosKey any_keys[] = {DosKey::character('x'), enter, f1, up};
   for (const DosKey key : any_keys) {
     ScriptedConsole console;
     console.set_colour(0, 15);
