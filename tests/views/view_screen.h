@@ -1,6 +1,8 @@
-// Test helpers for the plan views: plans built directly, and whole screen
-// rows described compactly as their text plus their colour runs
-// ("1-27 11/0, 28-80 15/0").
+// Test helpers for the plan views: the views tests' typical creditor and
+// plan (built with the shared plan builder), and, for the few checks of a
+// single row (a row that holds a path differing from run to run, one field
+// in many cases), a row's colour runs ("1-27 11/0, 28-80 15/0") and a row
+// built from pieces.
 #pragma once
 
 #include <string>
