@@ -33,8 +33,8 @@ struct ColourMap {
 // The colour pairs of the suite's screens: "." normal 15 on 0, "R" reverse
 // 0 on 15, "g" grey 7 on 0 (a cell never written holds it too), "L" label
 // 11 on 0, "Y" help text 14 on 0, "G" 10 on 0, "E" 12 on 0.
-inline const std::map<char, ColourPair> screen_colours = {
-    {'.', {15, 0}}, {'R', {0, 15}}, {'g', {7, 0}}, {'L', {11, 0}}, {'Y', {14, 0}}, {'G', {10, 0}}, {'E', {12, 0}}};
+inline const std::map<char, ColourPair> screen_colours = {{'.', {15, 0}}, {'R', {0, 15}}, {'g', {7, 0}}, {'L', {11, 0}},
+                                                          {'Y', {14, 0}}, {'G', {10, 0}}, {'E', {12, 0}}};
 
 // The screen's text as 25 rows of 80 characters (CP437 bytes as chars).
 inline std::vector<std::string> screen_text_rows(const Console& console) {
