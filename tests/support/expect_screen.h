@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <map>
-#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,9 +112,10 @@ inline std::string differences(const char* what, const std::vector<std::string>&
 }  // namespace screen_detail
 
 // The whole screen holds exactly these rows of text, and, when a colour map
-// is given, exactly these colours (a legend letter for every cell).
+// is given, exactly these colours (a legend letter for every cell). A
+// failure is reported at the caller's file and line.
 inline void expect_screen(const Console& console, const std::vector<std::string>& text, const ColourMap& colours = {},
-                          const std::source_location where = std::source_location::current()) {
+                          const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
   const std::vector<std::string> actual_text = screen_text_rows(console);
   std::string faults = screen_detail::differences("screen", text, actual_text);
   std::vector<std::string> actual_colours;
@@ -126,7 +126,7 @@ inline void expect_screen(const Console& console, const std::vector<std::string>
   if (faults.empty()) return;
   std::string message = faults + "the screen is:\n" + screen_detail::literal_rows(actual_text);
   if (!colours.legend.empty()) message += "its colours are:\n" + screen_detail::literal_rows(actual_colours);
-  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << message;
+  ADD_FAILURE_AT(file, line) << message;
 }
 
 }  // namespace tallowmere::testing

@@ -97,6 +97,7 @@ inline PlanRow calculation_row(const CalcCreditor& c) {
 inline Plan calculation_plan(std::string_view duration, std::string_view percent,
                              const std::vector<CalcCreditor>& creditors) {
   std::vector<PlanRow> rows;
+  rows.reserve(creditors.size());
   for (const CalcCreditor& c : creditors) rows.push_back(calculation_row(c));
   Plan plan = plan_of(rows);
   plan.value(pv::plan_duration) = right_justify(duration, 2);
