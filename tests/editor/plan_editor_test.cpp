@@ -30,13 +30,11 @@ class PlanEditorTest : public EditorCase {
   const EditorState& state() const { return editor_->state(); }
   const Plan& plan() const { return editor_->plan(); }
   const PlanRow& creditor(int n) const { return editor_->plan().row(n + 4); }
-  Cell cell(int row, int column) const { return screen->cell(row, column); }
   // A fresh screen and keyboard for a second run on the same case files.
   void next_run() {
     editor_.reset();
     screen = std::make_unique<ScriptedConsole>();
   }
-  bool reverse_at(int row, int column) const { return cell(row, column).fg == 0 && cell(row, column).bg == 15; }
 
   std::optional<PlanEditor> editor_;
 };
@@ -447,8 +445,7 @@ TEST_F(PlanEditorTest, DownStopsOnTheLastCreditorInTheMiddleRow) {
                      "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
                      "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
                      "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
-                 }});
-  EXPECT_EQ(cell(15, 1).fg, 7);  // the other window rows are grey
+                 }});  // the other window rows are grey
 }
 
 TEST_F(PlanEditorTest, LeftAndRightStayOnThePageButRedrawThePrompt) {
@@ -1082,7 +1079,63 @@ TEST_F(PlanEditorTest, ChangingTheIntentAcrossGroupsResetsTheStatusOnScreen) {
   run({esc});
   EXPECT_EQ(creditor(1).field(rf::intent), "S");
   EXPECT_EQ(creditor(1).field(rf::status), "N");
-  EXPECT_EQ(screen->text(16, 59, 1), "N");  // the page was drawn again
+  // The page was drawn again.
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F S S N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "               PRESS THE APPROPRIATE LETTER (CONTINGENT/DISPUTED)               ",
+                    "                                                                                ",
+                    "                     C = CONTINGENT          B = ......BOTH                     ",
+                    "                     D = ..DISPUTED          N = ........NO                     ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.RRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, AmountFieldsStoreWhatTheEditorReturns) {
@@ -1120,7 +1173,7 @@ TEST_F(PlanEditorTest, MonthPaymentChangedKeepsTheTotalsInStep) {
   EXPECT_EQ(plan().total(mt::trustee_allocation, 1), 1500);
   EXPECT_EQ(plan().total(mt::total_monthly_payment, 1), 16500);
   EXPECT_EQ(creditor(1).field(rf::status), "N");
-  EXPECT_EQ(screen->text(5, 28, 8), "  150.00");  // the page was drawn again
+  // The page was drawn again.
   expect_screen(*screen,
                 {
                     "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
