@@ -1,5 +1,6 @@
 // The plan editor's start, its three sections and their movement keys, and
-// the entries typed on the main screen, driven through the scripted screen->
+// the entries typed on the main screen, driven through the scripted console
+// and checked as whole screens.
 #include "editor/plan_editor.h"
 
 #include <gtest/gtest.h>
