@@ -5,8 +5,8 @@
 #include <string>
 
 #include "calc/calculate_command.h"
-#include "calc/plan_builder.h"
-#include "calc/random_plans.h"
+#include "support/plan_builder.h"
+#include "support/random_plans.h"
 
 namespace tallowmere {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/calculate_command.h"
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
@@ -109,7 +109,7 @@ TEST(TrusteeTests, BestInterestNotMetNamesTheLowestPercentThatMeetsIt) {
 
 TEST(TrusteeTests, FeasibilityCountsEveryMonthThatPays) {
   // A fixed creditor paid past the plan's 12 months.
-  Plan plan = testing::make_plan("12", "0", {});
+  Plan plan = testing::calculation_plan("12", "0", {});
   plan.total(mt::total_monthly_payment, 5) = 10000;
   plan.total(mt::total_monthly_payment, 20) = 30000;
   plan.total(mt::total_monthly_payment, 21) = 30000;

@@ -11,7 +11,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/plan_solver.h"
-#include "calc/random_plans.h"
+#include "support/random_plans.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cli/plan_solve.h"

@@ -5,7 +5,8 @@
 
 #include "casefiles/case_budget.h"
 #include "income/income_record.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
