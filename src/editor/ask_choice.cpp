@@ -1,7 +1,7 @@
 #include "editor/ask_choice.h"
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
+#include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/video.h"
 
@@ -53,7 +53,7 @@ std::string read_month_count(Console& console) {
   std::string answer;
   for (;;) {
     print_in_row(console, answer_row, answer_column, entry);
-    const int exit_key =
+    const KeyCode exit_key =
         edit_text_line(console, answer_row, answer_column, 2, entry, CharsetChoice::text, ArrowMode::move);
     answer = trim(entry);
     if (answer == "q") answer[0] = 'Q';

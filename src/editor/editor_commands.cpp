@@ -9,7 +9,7 @@
 #include "editor/entry_rules.h"
 #include "editor/plan_editor.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
+#include "suite/key_codes.h"
 #include "platform/error.h"
 #include "suite/number.h"
 #include "views/estimate_screen.h"
@@ -42,13 +42,13 @@ void clear_window_area(Console& console) {
 void edit_block_keeping_old_on_esc(Console& console, int row, int column, std::string& text, int lines) {
   const std::string old_text = text;
   std::string edited = text;
-  const int key = edit_text_block(console, row, column, static_cast<int>(text.size()), edited, lines);
+  const KeyCode key = edit_text_block(console, row, column, static_cast<int>(text.size()), edited, lines);
   text = key == key::esc ? old_text : left_justify(edited, old_text.size());
 }
 
 }  // namespace
 
-bool PlanEditor::run_creditor_command(int key) {
+bool PlanEditor::run_creditor_command(KeyCode key) {
   switch (key) {
     case key::f1: show_help(); return true;
     case key::f2: save_plan(); return true;
@@ -67,7 +67,7 @@ bool PlanEditor::run_creditor_command(int key) {
 }
 
 // A plan without creditors offers the commands that need no creditor.
-bool PlanEditor::run_plan_only_command(int key) {
+bool PlanEditor::run_plan_only_command(KeyCode key) {
   switch (key) {
     case key::f1: show_help(); return true;
     case key::f2: save_plan(); return true;

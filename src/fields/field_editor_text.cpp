@@ -7,7 +7,6 @@
 
 #include "fields/field_editor_keys.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -15,62 +14,6 @@ namespace {
 
 constexpr int editing_fg = 0;  // black on white: reverse video
 constexpr int editing_bg = 15;
-
-constexpr ExitKey text_line_exits[] = {
-    {DosKey::character(chr::enter), key::down},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::character(chr::tab), key::tab},
-    {DosKey::character(chr::ctrl_p), key::ctrl_p},
-    {DosKey::character(chr::ctrl_e), key::ctrl_e},
-    {DosKey::character(chr::ctrl_d), key::ctrl_d},
-    {DosKey::scan(scan::up), key::up},
-    {DosKey::scan(scan::down), key::down},
-    {DosKey::scan(scan::ctrl_right), key::ctrl_right},
-    {DosKey::scan(scan::ctrl_left), key::ctrl_left},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::ctrl_pgup), key::ctrl_pgup},
-    {DosKey::scan(scan::ctrl_pgdn), key::ctrl_pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-    {DosKey::scan(scan::ctrl_f7), key::ctrl_f7},
-    {DosKey::scan(scan::alt_f7), key::alt_f7},
-};
-
-// Left and Right end a line entry only in ArrowMode::exit.
-constexpr ExitKey text_line_arrow_exits[] = {
-    {DosKey::scan(scan::left), key::left},
-    {DosKey::scan(scan::right), key::right},
-};
-
-constexpr ExitKey text_block_exits[] = {
-    {DosKey::character(chr::enter), key::right},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::ctrl_pgup), key::ctrl_pgup},
-    {DosKey::scan(scan::ctrl_pgdn), key::ctrl_pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-    {DosKey::scan(scan::ctrl_f7), key::ctrl_f7},
-    {DosKey::scan(scan::alt_f7), key::alt_f7},
-};
 
 // The text a stored blank field stands for.
 constexpr std::string_view none_word = "NONE";
@@ -121,7 +64,7 @@ void delete_shifting(std::string& text, std::size_t i, std::size_t length) {
 
 }  // namespace
 
-int edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
+KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
                    ArrowMode arrow_mode) {
   const std::string_view charset = charset_choice == CharsetChoice::name ? name_charset : text_charset;
   const int w = std::max(width, 0);
@@ -131,22 +74,16 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
   // length the caller's text had.
   text = left_justify(text, length);
 
+  // Left and Right end the entry only in ArrowMode::exit.
+  const auto exits = arrow_mode == ArrowMode::exit ? &ExitKeyRow::line_exit : &ExitKeyRow::line_move;
   int c = column;
   bool insert_mode = false;
-  int exit_key = 0;
-  while (exit_key == 0) {
+  KeyCode exit_key = key::none;
+  while (exit_key == key::none) {
     show_cursor(console, row, c, insert_mode);
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(text_line_exits, pressed)) {
-      exit_key = *code;
-      break;
-    }
-    if (arrow_mode == ArrowMode::exit) {
-      if (const auto code = exit_code(text_line_arrow_exits, pressed)) {
-        exit_key = *code;
-        break;
-      }
-    }
+    exit_key = exit_key_code(exits, pressed);
+    if (exit_key != key::none) break;
     if (w == 0) continue;
     const auto p = static_cast<std::size_t>(c - column);  // 0-based place of the cursor
     const auto forward = [&] { c = c == last_column ? column : c + 1; };
@@ -189,7 +126,7 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
   return exit_key;
 }
 
-int edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines) {
+KeyCode edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines) {
   const int line_count = std::max(lines, 1);
   const int w = std::max(width, 0);
   // Line width: width / lines rounded to a whole number (100 / 2 = 50,
@@ -214,16 +151,14 @@ int edit_text_block(Console& console, int row, int column, int width, std::strin
     }
   };
 
-  int exit_key = 0;
-  while (exit_key == 0) {
+  KeyCode exit_key = key::none;
+  while (exit_key == key::none) {
     const int cursor_row = places > 0 ? row + line_of(p) - 1 : row;
     const int cursor_column = places > 0 ? column_of(p) : column;
     show_cursor(console, cursor_row, cursor_column, insert_mode);
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(text_block_exits, pressed)) {
-      exit_key = *code;
-      break;
-    }
+    exit_key = exit_key_code(&ExitKeyRow::block, pressed);
+    if (exit_key != key::none) break;
     if (places == 0) continue;
     const auto i = static_cast<std::size_t>(p - 1);
     const auto forward = [&] { p = p == places ? 1 : p + 1; };

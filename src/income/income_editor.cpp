@@ -6,7 +6,6 @@
 #include "income/income_file.h"
 #include "income/income_help.h"
 #include "income/income_input.h"
-#include "income/income_keys.h"
 #include "income/income_pages.h"
 #include "income/income_record.h"
 #include "platform/error.h"
@@ -98,7 +97,7 @@ void run_income_editor(Console& console, std::string_view case_path) {
     const FieldSpot spot{place.row, place.column, place.width};
     const bool amount = !is_text_field(field);
     std::int64_t previous_amount = 0;
-    int exit = exit_code::none;
+    IncomeKeyCode exit = exit_code::none;
 
     console.set_colour(0, 15);
     if (!amount) {

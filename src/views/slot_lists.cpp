@@ -3,7 +3,7 @@
 #include <array>
 
 #include "casefiles/plan_files.h"
-#include "fields/key_codes.h"
+#include "suite/key_codes.h"
 #include "fields/key_reader.h"
 
 namespace tallowmere {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
+#include "suite/key_codes.h"
 #include "platform/scripted_console.h"
 
 namespace tallowmere {

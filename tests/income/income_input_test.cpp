@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "income/income_keys.h"
+#include "suite/key_codes.h"
 #include "income/income_record.h"
 #include "platform/scripted_console.h"
 
@@ -19,7 +19,7 @@ DosKey key(unsigned char c) { return DosKey::character(c); }
 DosKey ext(unsigned char s) { return DosKey::scan(s); }
 
 struct Entry {
-  int exit;
+  IncomeKeyCode exit;
   std::string text;
 };
 
@@ -28,7 +28,7 @@ Entry enter_amount(ScriptedConsole& console, const std::string& start, std::stri
   std::string text = start;
   console.type(typed);
   console.push(last);
-  const int exit = edit_amount_field(console, amount_spot, text);
+  const IncomeKeyCode exit = edit_amount_field(console, amount_spot, text);
   return {exit, text};
 }
 
@@ -76,7 +76,7 @@ TEST(AmountEntry, ExitKeysAndTheCursorOnTheLastCharacter) {
     ScriptedConsole console;
     // Keys that do not end an amount entry come first and change nothing.
     console.push({ext(scan::left), ext(scan::home), ext(scan::del), ext(scan::ctrl_left), key(chr::ctrl_e)});
-    EXPECT_EQ(enter_amount(console, "       100", "", last).exit, code) << int(last.code);
+    EXPECT_EQ(code_number(enter_amount(console, "       100", "", last).exit), code) << int(last.code);
   }
   ScriptedConsole console;
   console.set_colour(0, 15);
@@ -96,7 +96,7 @@ Entry enter_text(ScriptedConsole& console, FieldSpot spot, const std::string& st
   console.locate(spot.row, spot.column);  // the editor shows the field before the entry
   console.print(text);
   console.push(last);
-  const int exit = edit_text_field(console, spot, text);
+  const IncomeKeyCode exit = edit_text_field(console, spot, text);
   return {exit, text};
 }
 
@@ -183,7 +183,7 @@ TEST(TextEntry, ExitKeys) {
   };
   for (const auto& [last, code] : exits) {
     ScriptedConsole console;
-    EXPECT_EQ(enter_text(console, text_spot, padded("ABC"), last).exit, code) << int(last.code);
+    EXPECT_EQ(code_number(enter_text(console, text_spot, padded("ABC"), last).exit), code) << int(last.code);
   }
 }
 
