@@ -19,12 +19,6 @@ constexpr QuestionText calculate_question{5, "DO YOU WISH TO CALCULATE PAYMENTS 
 constexpr QuestionText month_count_question{7, "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ",
                                             8, "TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>"};
 
-std::string trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
 std::string read_letter_answer(Console& console) {
   console.locate(answer_row, answer_column);
   for (;;) {

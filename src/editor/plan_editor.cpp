@@ -33,24 +33,6 @@ bool is_value_field(int field) {
 }
 bool is_letter_field(int field) { return field >= rf::status && field <= rf::contingency; }
 
-// Splits a message into lines of at most `width` characters, at blanks where
-// it can.
-std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    if (text.size() <= width) {
-      lines.emplace_back(text);
-      break;
-    }
-    std::size_t cut = text.rfind(' ', width);
-    if (cut == std::string_view::npos || cut == 0) cut = width;
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  return lines;
-}
-
 // A failure message on two rows of `width`: when it needs more, the paths
 // in it keep only their file names, and what is still too long loses its
 // beginning, so the reason at its end always shows.

@@ -16,8 +16,6 @@ namespace tallowmere {
 namespace {
 
 constexpr const char* setup_file_name = "SETUP.DAT";
-constexpr const char* handoff_file_name = "TRANSIT.DAT";
-constexpr std::size_t handoff_record_length = 1;
 
 struct SetupField {
   std::string SetupRecord::*field;
