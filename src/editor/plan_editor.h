@@ -75,6 +75,7 @@ class PlanEditor {
   bool run_creditor_command(KeyCode key);
   bool run_plan_only_command(KeyCode key);
   void show_help();
+  void end_file_command(const std::string& failure);
   void save_plan();
   void load_other_plan();
   void create_default_plan();
