@@ -183,7 +183,8 @@ class RowReader {
   void amount(std::string_view column, long long& dollars) {
     const std::string value = field(column);
     if (!read_whole_dollars(value, dollars)) {
-      fail(std::string(column) + " " + quoted(trim_field(value)) + " is not an amount in whole dollars (at most 9 digits)");
+      fail(std::string(column) + " " + quoted(trim_field(value)) +
+           " is not an amount in whole dollars (at most 9 digits)");
     }
   }
 

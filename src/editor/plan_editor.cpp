@@ -11,8 +11,8 @@
 #include "editor/entry_rules.h"
 #include "editor/plan_dates.h"
 #include "fields/field_editors.h"
-#include "suite/key_codes.h"
 #include "platform/error.h"
+#include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
@@ -393,7 +393,7 @@ void PlanEditor::pass_plan_section() {
   std::string text = old_text;
   const int width = plan_field_width(plan_field);
   const KeyCode key = edit_text_line(console_, plan_field_row(plan_field), plan_field_column(plan_field), width, text,
-                                 CharsetChoice::text, ArrowMode::move);
+                                     CharsetChoice::text, ArrowMode::move);
   check_plan_entry(plan_field, old_text, left_justify(upper_case(text), static_cast<std::size_t>(width)));
   state_.exit_key = key;
 

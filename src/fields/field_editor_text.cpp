@@ -8,12 +8,10 @@
 #include "fields/field_editor_keys.h"
 #include "fields/field_editors.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 namespace {
-
-constexpr int editing_fg = 0;  // black on white: reverse video
-constexpr int editing_bg = 15;
 
 // The text a stored blank field stands for.
 constexpr std::string_view none_word = "NONE";
@@ -34,7 +32,7 @@ bool in_charset(std::string_view charset, const DosKey& pressed) {
 }
 
 void show_cursor(Console& console, int row, int column, bool insert_mode) {
-  console.set_colour(editing_fg, editing_bg);
+  set_video(console, reverse_video);  // black on white while editing
   console.locate(row, column);
   console.set_cursor_shape(insert_mode ? CursorShape::underline : CursorShape::block);
   console.set_cursor_visible(true);
@@ -64,8 +62,8 @@ void delete_shifting(std::string& text, std::size_t i, std::size_t length) {
 
 }  // namespace
 
-KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
-                   ArrowMode arrow_mode) {
+KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text,
+                       CharsetChoice charset_choice, ArrowMode arrow_mode) {
   const std::string_view charset = charset_choice == CharsetChoice::name ? name_charset : text_charset;
   const int w = std::max(width, 0);
   const auto length = static_cast<std::size_t>(w);

@@ -63,8 +63,8 @@ enum class ArrowMode : int { exit = 0, move = 1 };
 // Ctrl-F7 100, Alt-F7 110, Ctrl-Left 251, Ctrl-Right 250 end the entry.
 // On leaving, a text of 4 or more characters that is blank or begins with
 // "NONE" (any case) becomes "NONE" padded with blanks.
-KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
-                   ArrowMode arrow_mode);
+KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text,
+                       CharsetChoice charset_choice, ArrowMode arrow_mode);
 
 // `lines` lines of width / lines characters on consecutive rows from (row,
 // column), stored as one text of `width` characters; moving and editing

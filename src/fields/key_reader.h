@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "suite/key_codes.h"
 #include "platform/console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 

@@ -10,6 +10,7 @@
 #include "income/income_record.h"
 #include "platform/error.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
@@ -18,9 +19,9 @@ namespace {
 constexpr int message_row = 1;
 
 void highlight_field(Console& console, const IncomeExpenseRecord& record, int field) {
-  console.set_colour(0, 15);
+  set_video(console, reverse_video);
   write_field(console, record, field);
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 // Sets a running total to the whole number not above (total - previous +
@@ -36,15 +37,15 @@ void recompute_insurance_total(IncomeExpenseRecord& record) {
 }
 
 void show_message(Console& console, std::string_view text) {
-  console.set_colour(12, 0);
+  set_video(console, emphasis_video);
   console.blank(message_row, 1, Console::columns);
   console.locate(message_row, 1);
   console.print(text.substr(0, Console::columns));
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 void clear_message(Console& console) {
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
   console.blank(message_row, 1, Console::columns);
 }
 
@@ -99,7 +100,7 @@ void run_income_editor(Console& console, std::string_view case_path) {
     std::int64_t previous_amount = 0;
     IncomeKeyCode exit = exit_code::none;
 
-    console.set_colour(0, 15);
+    set_video(console, reverse_video);
     if (!amount) {
       exit = edit_text_field(console, spot, entry_text);
     } else {
@@ -114,7 +115,7 @@ void run_income_editor(Console& console, std::string_view case_path) {
       }
     }
 
-    console.set_colour(15, 0);
+    set_video(console, normal_video);
     record[field] = entry_text;
     if (amount && is_utility_field(field)) {
       move_running_total(record, total_field::utilities, previous_amount, amount_value(entry_text));

@@ -7,6 +7,7 @@
 #include "income/income_record.h"
 #include "suite/exit_keys.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
@@ -77,7 +78,7 @@ IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& ent
   };
 
   for (;;) {
-    console.set_colour(0, 15);
+    set_video(console, reverse_video);
     show_cursor(console, spot.row, cursor_column(), insert_mode ? CursorShape::underline : CursorShape::block);
     const DosKey key = console.wait_key();
     if (const IncomeKeyCode code = exit_key_code(&ExitKeyRow::text, key); code != exit_code::none) return finish(code);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fields/field_editors.h"
-#include "suite/key_codes.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 namespace {
@@ -227,7 +227,8 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, "X", backspace, backspace});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), key::none);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
+              key::none);
     // "X" then two Backspaces: position 51 and 50 blanked, nothing else printed.
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 49) + " ");
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), " " + filled('b', 49));
@@ -241,7 +242,8 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, ins, "X"});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), key::none);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
+              key::none);
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 50));
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), "X" + filled('b', 49));
     EXPECT_EQ(printed_mask(console, block_row, block_column, 50), filled('r', 50));

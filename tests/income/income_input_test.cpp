@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "suite/key_codes.h"
 #include "income/income_record.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 namespace {
