@@ -150,7 +150,7 @@ class TextBlock {
   void reprint_all() {
     for (int i = 1; i <= line_count_; ++i) {
       print_at(console_, row_ + i - 1, column_,
-               std::string_view(text_).substr(static_cast<std::size_t>((i - 1) * line_width_),
+               std::string_view(text_).substr(static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(line_width_),
                                               static_cast<std::size_t>(line_width_)));
     }
   }

@@ -37,7 +37,9 @@ bool program_on_path(const std::string& program) {
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
     const std::string folder = end == start ? "." : folders.substr(start, end - start);
-    const std::string candidate = folder + "/" + program;
+    std::string candidate = folder;
+    candidate += '/';
+    candidate += program;
     struct stat status {};
     if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
       return true;
