@@ -12,6 +12,7 @@
 #include "editor/plan_dates.h"
 #include "fields/field_editors.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"

@@ -28,6 +28,7 @@ using K = KeyCode;
 using I = IncomeKeyCode;
 constexpr DosKey ch(unsigned char c) { return DosKey::character(c); }
 constexpr DosKey sc(unsigned char s) { return DosKey::scan(s); }
+// The key does not end this reader's entry: VELDOR's no, MARDELI's none.
 constexpr K no = K::none;
 constexpr I none = I::none;
 
