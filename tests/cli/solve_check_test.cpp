@@ -11,13 +11,13 @@
 
 #include "calc/calculate_command.h"
 #include "calc/plan_solver.h"
-#include "support/random_plans.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cli/plan_solve.h"
 #include "platform/case_lock.h"
 #include "suite/number.h"
 #include "suite_fixture.h"
+#include "support/random_plans.h"
 
 namespace tallowmere {
 namespace {
