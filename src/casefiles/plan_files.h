@@ -17,6 +17,9 @@ namespace tallowmere {
 
 inline constexpr int plan_slot_count = 3;
 inline constexpr std::size_t plan_directory_record_length = 3;
+// The journal of a slot save in progress: case_path + ".JNL" (no file of
+// the DOS suite has this name).
+inline constexpr std::string_view save_journal_extension = ".JNL";
 
 // ---- file names ------------------------------------------------------------
 // The DOS names: case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13".
@@ -77,9 +80,12 @@ std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
 Plan read_stored_plan(const std::string& case_path, int slot);
 
 // Writes a plan into a slot: first the slot's creditor file, then header
-// record `slot`, then the slot's flag "1" in the plan directory. If any step
-// fails, what was already written is put back, so the slot's files and its
-// flag are as before, and the SuiteError is thrown.
+// record `slot`, then the slot's flag "1" in the plan directory, as one
+// journalled save (casefiles/save_journal.h): after a crash at any point the
+// next program on the case finds the slot, its header record and its flag
+// all old or all new. If any step fails, what was already written is put
+// back, so the slot's files and its flag are as before, and the SuiteError
+// is thrown. The signals that end the program wait until it is done.
 void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
 
 // Empties a slot: its flag "0" in the directory first (from then on the slot
@@ -88,8 +94,9 @@ void write_stored_plan(const std::string& case_path, int slot, const Plan& plan)
 void erase_stored_plan(const std::string& case_path, int slot);
 
 // Writes a slot from ready record texts (creditor file records, header
-// record) and then marks the slot in use, with the same order and the same
-// put-back on failure as write_stored_plan. Used by the creditor import.
+// record) and marks the slot in use: the one journalled slot save that
+// write_stored_plan, the creditor import and the tallowmere command use,
+// with no screen, so any caller can store a slot whole.
 void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record);
 
