@@ -13,6 +13,7 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/setup.h"
 
@@ -40,6 +41,11 @@ int main(int argc, char* argv[]) {
   try {
     case_name = case_path(read_setup_file());
     lock.emplace(case_name, CaseEditor::mardeli);
+    // Before anything of the case is read: a slot save of VELDOR's that a
+    // crash cut short is finished or undone, and what interrupted saves of
+    // the .INC file left beside it is removed.
+    finish_interrupted_slot_save_unless_edited(case_name);
+    remove_income_leftovers(case_name);
     check_income_file(income_file_path(case_name));
   } catch (const std::exception& error) {
     return fail(error.what());

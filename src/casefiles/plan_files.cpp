@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "casefiles/record_widths.h"
-#include "casefiles/save_journal.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/save_journal.h"
+#include "suite/case_recovery.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 

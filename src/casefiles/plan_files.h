@@ -17,9 +17,6 @@ namespace tallowmere {
 
 inline constexpr int plan_slot_count = 3;
 inline constexpr std::size_t plan_directory_record_length = 3;
-// The journal of a slot save in progress: case_path + ".JNL" (no file of
-// the DOS suite has this name).
-inline constexpr std::string_view save_journal_extension = ".JNL";
 
 // ---- file names ------------------------------------------------------------
 // The DOS names: case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13".
@@ -81,7 +78,7 @@ Plan read_stored_plan(const std::string& case_path, int slot);
 
 // Writes a plan into a slot: first the slot's creditor file, then header
 // record `slot`, then the slot's flag "1" in the plan directory, as one
-// journalled save (casefiles/save_journal.h): after a crash at any point the
+// journalled save (platform/save_journal.h): after a crash at any point the
 // next program on the case finds the slot, its header record and its flag
 // all old or all new. If any step fails, what was already written is put
 // back, so the slot's files and its flag are as before, and the SuiteError

@@ -14,6 +14,7 @@
 #include "menu/case_folder.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/setup.h"
 
@@ -263,6 +264,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
   const std::string path = data_folder_path(setup) + name;
+  finish_interrupted_slot_save_unless_edited(path);
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();

@@ -130,8 +130,8 @@ void run_income_editor(Console& console, std::string_view case_path) {
       if (exit == exit_code::esc) {
         try {
           write_income_record(path, join_income_record(record));
-        } catch (const SuiteError& error) {
-          // Nothing typed is lost: the user stays in the editor and can try
+        } catch (const std::exception& error) {
+          // Whatever the reason, nothing typed is lost: the user stays in the editor and can try
           // again, or leave without saving once told so.
           show_message(console, save_failure_message(error.what()));
           save_failed = true;

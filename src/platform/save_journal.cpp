@@ -10,7 +10,7 @@
 //
 // Putting back and finishing use plain renames and removals, which need no
 // free space, so they work on the full disk that made a save fail.
-#include "casefiles/save_journal.h"
+#include "platform/save_journal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
