@@ -39,7 +39,11 @@ int main(int argc, char* argv[]) {
   // lock goes with the process, and with the exec of the menu program.
   std::optional<CaseLock> lock;
   try {
-    case_name = case_path(read_setup_file());
+    const SetupRecord setup = read_setup_file();
+    // The same refusals as VELDOR's, in the same words: no case, or a
+    // case outside the drive.
+    check_case_location(setup);
+    case_name = case_path(setup);
     lock.emplace(case_name, CaseEditor::mardeli);
     // Before anything of the case is read: a slot save of VELDOR's that a
     // crash cut short is finished or undone, and what interrupted saves of

@@ -257,6 +257,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     slot = found->second[0] - '0';
   }
   const SetupRecord setup = read_setup_file();
+  check_case_location(setup, true);
   std::string name = current_case_name(setup);
   if (const auto found = line.options.find("--case"); found != line.options.end()) {
     name = find_case(setup, found->second);

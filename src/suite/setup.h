@@ -30,6 +30,13 @@ SetupRecord read_setup_file();
 // no separator is added between directory and name.
 std::string case_path(const SetupRecord& setup);
 
+// Refuses a setup that would take a program outside its drive or onto no
+// case, before anything is created: a data directory with a "." or ".."
+// component, a case name holding a path separator, a drive colon or "..",
+// and (unless `name_may_be_empty`) a blank case name ("no case is chosen").
+// A SuiteError saying what SETUP.DAT holds and what to do.
+void check_case_location(const SetupRecord& setup, bool name_may_be_empty = false);
+
 // Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
 // further bytes the file held stay as they were.
 void write_handoff_flag();
