@@ -59,9 +59,30 @@ void PlanDirectory::mark(int slot, bool used) {
   record[static_cast<std::size_t>(slot - 1)] = used ? '1' : '0';
 }
 
+bool plan_directory_is_valid(std::string_view content) {
+  if (content.empty()) return false;
+  const std::string_view flags = content.substr(0, plan_directory_record_length);
+  bool any_flag = false;
+  for (const char c : flags) {
+    if (c != '0' && c != '1' && c != ' ' && c != '\0') return false;
+    any_flag = any_flag || c == '0' || c == '1';
+  }
+  // NUL bytes pad a record the suite wrote only in part; a record of NUL
+  // bytes alone holds no flag at all.
+  return any_flag || flags.find_first_not_of(' ') == std::string_view::npos;
+}
+
 PlanDirectory read_plan_directory(const std::string& case_path) {
-  const RecordFile file(host_path(plan_directory_name(case_path)), plan_directory_record_length);
-  return PlanDirectory{file.read(1)};
+  const std::optional<std::string> content = read_whole_file(host_path(plan_directory_name(case_path)));
+  if (!content) return PlanDirectory{};
+  if (plan_directory_is_valid(*content)) return PlanDirectory{record_at(*content, plan_directory_record_length, 1)};
+  PlanDirectory directory;
+  directory.damaged = true;
+  for (int slot = 1; slot <= plan_slot_count; ++slot) {
+    const RecordFile rows(host_path(plan_creditor_name(case_path, slot)), row_length);
+    directory.record[static_cast<std::size_t>(slot - 1)] = rows.count() >= 1 ? '1' : '0';
+  }
+  return directory;
 }
 
 void write_plan_directory(const std::string& case_path, const PlanDirectory& directory) {
@@ -73,7 +94,7 @@ void mark_plan_slot(const std::string& case_path, int slot, bool used) {
   PlanDirectory directory = read_plan_directory(case_path);
   const std::string before = directory.record;
   directory.mark(slot, used);
-  if (directory.record != before) write_plan_directory(case_path, directory);
+  if (directory.record != before || directory.damaged) write_plan_directory(case_path, directory);
 }
 
 // ---- record forms ----------------------------------------------------------------

@@ -32,6 +32,12 @@ std::string case_income_name(const std::string& case_path);
 // record included) means empty. Other characters are kept as they were.
 struct PlanDirectory {
   std::string record = std::string(plan_directory_record_length, ' ');
+  // The file is there but holds no valid flags (empty, NUL bytes only, 0xFF
+  // or other bytes than "0", "1", blank and NUL): the record above is then
+  // made from the slot files that exist ("1" where a slot's creditor file
+  // holds records, else "0"), so nothing is taken for an empty slot and
+  // overwritten; the next write of the directory writes those flags.
+  bool damaged = false;
 
   bool in_use(int slot) const;
   bool any_in_use() const;
@@ -39,8 +45,12 @@ struct PlanDirectory {
   void mark(int slot, bool used);
 };
 
-// Reads record 1 (blanks when the file or record is missing; nothing is created).
+// Reads record 1 (blanks when the file or record is missing; nothing is
+// created). A damaged file reads as the flags of the slot files found.
 PlanDirectory read_plan_directory(const std::string& case_path);
+// Whether a plan directory file's content holds valid flags (see
+// PlanDirectory::damaged).
+bool plan_directory_is_valid(std::string_view content);
 // Writes record 1, keeping every other byte of the file.
 void write_plan_directory(const std::string& case_path, const PlanDirectory& directory);
 // Reads, sets one flag and writes back (only when the flag changes).

@@ -13,6 +13,7 @@
 #include "fields/field_editors.h"
 #include "fields/key_codes.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
@@ -78,6 +79,12 @@ std::vector<std::string> failure_lines(std::string_view message, std::size_t wid
 
 }  // namespace
 
+std::string damaged_directory_text(const std::string& file) {
+  return "the plan directory " + file +
+         " is damaged (it holds no valid slot flags): the plans listed are the plan files found; no plan was "
+         "overwritten";
+}
+
 PlanEditor::PlanEditor(Console& console, std::string case_path) : console_(console), case_path_(std::move(case_path)) {}
 
 void run_plan_editor(Console& console, const std::string& case_path) {
@@ -106,7 +113,18 @@ void PlanEditor::run() {
 bool PlanEditor::choose_first_plan() {
   set_video_now(normal_video);
   console_.clear();
-  if (!read_plan_directory(case_path_).any_in_use()) {
+  const PlanDirectory directory = read_plan_directory(case_path_);
+  if (directory.damaged) {
+    // Said above the list for as long as it is shown: the slots offered are
+    // those whose files exist, and no slot has been overwritten.
+    const auto lines =
+        failure_lines(damaged_directory_text(host_path(plan_directory_name(case_path_)).string()), Console::columns);
+    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+      print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
+    }
+    console_.beep();
+  }
+  if (!directory.any_in_use()) {
     print_in_row(console_, creating_plan_row, creating_plan_column, creating_plan_text);
     console_.refresh();  // shown while the plan is made, before any key is read
     // The import marks slot 1 in use only once the plan is written, so a

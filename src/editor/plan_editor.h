@@ -31,6 +31,10 @@ inline constexpr std::string_view failure_heading_text = "THE COMMAND COULD NOT 
 inline constexpr std::string_view failure_footing_text =
     "THE PLAN ON SCREEN IS AS IT WAS. THE COMMAND CAN BE TRIED AGAIN.";
 
+// Shown above the slot list at start when the plan directory file is
+// damaged (`file` is its name on the host).
+std::string damaged_directory_text(const std::string& file);
+
 class PlanEditor {
  public:
   PlanEditor(Console& console, std::string case_path);
