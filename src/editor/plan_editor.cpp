@@ -94,6 +94,7 @@ void run_plan_editor(Console& console, const std::string& case_path) {
 
 void PlanEditor::run() {
   if (!choose_first_plan()) return;
+  note_plan_as_stored();
   show_main_screen();
   while (!ended_) {
     if (!has_creditors()) {
@@ -106,6 +107,8 @@ void PlanEditor::run() {
       default: pass_plan_section(); break;
     }
   }
+  // Esc leaves at once, as it always has; changed work is kept aside.
+  keep_if_changed(plan_, state_.current_plan);
 }
 
 // ---- start ----------------------------------------------------------------

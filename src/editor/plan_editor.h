@@ -93,9 +93,16 @@ class PlanEditor {
   void show_estimate();
   void take_disposable_income();
 
+  // ---- the unsaved plan (editor_commands.cpp)
+  void note_plan_as_stored();
+  void keep_if_changed(const Plan& plan, int slot);
+
   Console& console_;
   std::string case_path_;
   Plan plan_;
+  // The plan as last loaded or saved, in its stored form: a plan that
+  // differs from it is kept as the case's unsaved plan when it is dropped.
+  std::string stored_form_;
   PlanCalendar calendar_;
   EditorState state_;
   bool ended_ = false;

@@ -6,6 +6,8 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/unsaved_plan.h"
+#include "platform/record_file.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 #include "suite_fixture.h"
@@ -207,6 +209,45 @@ TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err, "tallowmere: plan 1 of case C:\\DATA\\EXAMPLE is empty\n");
   EXPECT_EQ(suite_.run({"estimate", "--case", "OTHER"}).status, 1);
+}
+
+// The unsaved plan: shown, refused when there is none, stored into a slot
+// byte for byte as the plan editor's F2 stores it.
+TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
+  const CommandResult none = suite_.run({"recover"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "tallowmere: case C:\\DATA\\EXAMPLE has no unsaved plan\n");
+  EXPECT_EQ(suite_.run({"recover", "--slot", "1"}).status, 1);
+  EXPECT_EQ(suite_.run({"recover", "--slot", "4"}).status, 2);
+
+  Plan dropped = read_stored_plan(case_path, 2);
+  dropped.value(pv::plan_duration) = "48";
+  dropped.value(pv::total_paid_into_plan) = "     16250";
+  keep_unsaved_plan(case_path, 2, dropped);
+
+  const CommandResult shown = suite_.run({"recover", "--case", "example"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_TRUE(shown.out.starts_with("unsaved plan of case C:\\DATA\\EXAMPLE, dropped 2")) << shown.out;
+  EXPECT_NE(shown.out.find(" from plan 2\n  duration 48 months, unsecured 50 %, total paid into the plan 16250\n"),
+            std::string::npos)
+      << shown.out;
+
+  const std::filesystem::path data = suite_.scratch() / "suite/DATA";
+  const auto bytes = [&data](const char* name) { return read_whole_file(data / name).value_or("<none>"); };
+  const CommandResult stored = suite_.run({"recover", "--slot", "1"});
+  ASSERT_EQ(stored.status, 0) << stored.err;
+  EXPECT_EQ(stored.out, "the unsaved plan is stored into plan 1 of case C:\\DATA\\EXAMPLE\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.UNSAVED"));
+  const std::string recovered = bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
+
+  // What F2 into slot 1 writes, from the same start.
+  std::filesystem::remove(data / "EXAMPLE.PL1");
+  replace_file(data / "EXAMPLE.PLO", std::string(2319, ' ') + bytes("EXAMPLE.PLO").substr(2319));
+  replace_file(data / "EXAMPLE.PLD", " 1 ");
+  write_stored_plan(case_path, 1, dropped);
+  EXPECT_EQ(bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), recovered);
+  EXPECT_EQ(bytes("EXAMPLE.PLD"), "11 ");
+  EXPECT_EQ(suite_.run({"recover"}).status, 1);
 }
 
 }  // namespace
