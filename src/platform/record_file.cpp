@@ -15,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "platform/paths.h"
+#include "platform/signal_deferral.h"
 #include "platform/text.h"
 
 namespace tallowmere {
@@ -194,6 +195,9 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& given_pa
 }
 
 void replace_file(const std::filesystem::path& path, std::string_view content) {
+  // A signal that ends the program waits until the file is replaced, so no
+  // temporary file is left behind by it.
+  const SignalsHeldBack held_back;
   const std::filesystem::path target = replacement_target(path);
   const std::string target_name = target.string();
   const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();

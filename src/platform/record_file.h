@@ -23,7 +23,8 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 
 // Replaces a file's content atomically (temp + fsync + rename + fsync of the
 // directory). On failure the old file is untouched, the temporary file is
-// removed and a SuiteError is thrown.
+// removed and a SuiteError is thrown. Signals that end the program wait
+// until it is done.
 void replace_file(const std::filesystem::path& path, std::string_view content);
 
 // The file that replace_file(path, ...) really replaces: the existing

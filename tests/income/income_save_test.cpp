@@ -110,5 +110,27 @@ TEST(IncomeSave, KilledAtEveryOperationTheRecordIsOldOrNewAndNothingIsLeft) {
   EXPECT_TRUE(new_seen);
 }
 
+TEST(IncomeSave, ASignalDuringTheSaveEndsTheProgramOnlyAfterIt) {
+  const std::string new_record = join_income_record(record_with({{3, amount(99)}, {97, amount(99)}}));
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const FileOp op : {FileOp::write, FileOp::fsync, FileOp::rename}) {
+      IncomeCase income_case;
+      income_case.put_record(join_income_record(record_with({{3, amount(10)}})));
+      const pid_t child = ::fork();
+      if (child == 0) {
+        set_file_fault({op, 1, 0, false, sig});
+        write_income_record(income_file_path(smith_case), new_record);
+        ::_exit(4);  // not reached: the signal ends the program after the save
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+      EXPECT_EQ(WTERMSIG(status), sig);
+      EXPECT_EQ(income_case.stored(), new_record);
+      EXPECT_EQ(income_case.folder().listing(), "SMITH.INC");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tallowmere
