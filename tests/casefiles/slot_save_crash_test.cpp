@@ -10,11 +10,12 @@
 #include <map>
 #include <string>
 
-#include "case_folder.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "creditor_files.h"
 #include "platform/fault_injection.h"
 #include "suite/case_recovery.h"
+#include "support/case_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -35,7 +36,7 @@ void put_case(const CaseFolder& folder) {
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> files_of(const CaseFolder& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.root())) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
     files[name] = folder.get(name).value_or("");
   }
@@ -175,9 +176,9 @@ TEST(SlotSaveCrash, ACrashWhileFinishingIsFinishedByTheNextProgram) {
                [&] { write_stored_plan(test.folder.case_path, 1, test.changed); });
   ASSERT_TRUE(test.folder.get("SMITH.JNL").has_value());
   // Put one file back by hand, as a finishing cut short after its first step.
-  const std::filesystem::path kept = test.folder.root() / ".SMITH.PL1.before";
+  const std::filesystem::path kept = test.folder.path() / ".SMITH.PL1.before";
   ASSERT_TRUE(std::filesystem::exists(kept));
-  std::filesystem::rename(kept, test.folder.root() / "SMITH.PL1");
+  std::filesystem::rename(kept, test.folder.path() / "SMITH.PL1");
   EXPECT_EQ(finish_interrupted_slot_save(test.folder.case_path), JournalOutcome::rolled_back);
   EXPECT_EQ(slot_of(test.folder, 1), old_slot);
   EXPECT_FALSE(test.folder.get("SMITH.JNL").has_value());

@@ -7,13 +7,29 @@
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
 #include "platform/record_file.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
+using namespace testing::keys;
 
-class DamagedDirectoryTest : public CaseFolder {
+// `count` fixed-payment creditors, CREDITOR A, B, ...
+std::vector<PlanRow> some_creditors(int count) {
+  std::vector<PlanRow> rows;
+  for (int i = 1; i <= count; ++i) {
+    rows.push_back(creditor_row({.claim = "1200",
+                                 .amount = "1200",
+                                 .letters = "NIFUTN",
+                                 .interest = "0",
+                                 .months = "12",
+                                 .name = "CREDITOR " + std::string(1, static_cast<char>('A' + i - 1))}));
+  }
+  return rows;
+}
+
+class DamagedDirectoryTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {
     screen = std::make_unique<ScriptedConsole>();
@@ -56,8 +72,8 @@ TEST_F(DamagedDirectoryTest, EmptyNulFfOrRandomOverwritesNoSlotAndIsNamed) {
   for (const auto& damage : damages) {
     for (const bool load_first : {false, true}) {
       SCOPED_TRACE(std::string(damage.name) + (load_first ? ", plan loaded" : ", list left"));
-      Plan first = plan_of(sample_creditors(3));
-      Plan second = plan_of(sample_creditors(5));
+      Plan first = new_plan_of(some_creditors(3));
+      Plan second = new_plan_of(some_creditors(5));
       second.value(pv::plan_duration) = "60";
       store(1, first);
       store(2, second);
@@ -93,8 +109,8 @@ TEST_F(DamagedDirectoryTest, EmptyNulFfOrRandomOverwritesNoSlotAndIsNamed) {
 }
 
 TEST_F(DamagedDirectoryTest, TheNextSaveWritesTheFlagsOfTheFilesFound) {
-  store(1, plan_of(sample_creditors(3)));
-  store(3, plan_of(sample_creditors(4)));
+  store(1, new_plan_of(some_creditors(3)));
+  store(3, new_plan_of(some_creditors(4)));
   replace_file(file("SMITH.PLD"), std::string(3, '\xff'));
   run({enter, scan_key(scan::f2), right, enter, esc});
   EXPECT_EQ(bytes("SMITH.PLD"), "111");

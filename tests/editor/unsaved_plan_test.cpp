@@ -8,17 +8,33 @@
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
 #include "platform/record_file.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
+using namespace testing::keys;
 
-class UnsavedPlanTest : public CaseFolder {
+// `count` fixed-payment creditors, CREDITOR A, B, ...
+std::vector<PlanRow> some_creditors(int count) {
+  std::vector<PlanRow> rows;
+  for (int i = 1; i <= count; ++i) {
+    rows.push_back(creditor_row({.claim = "1200",
+                                 .amount = "1200",
+                                 .letters = "NIFUTN",
+                                 .interest = "0",
+                                 .months = "12",
+                                 .name = "CREDITOR " + std::string(1, static_cast<char>('A' + i - 1))}));
+  }
+  return rows;
+}
+
+class UnsavedPlanTest : public EditorCase {
  protected:
   UnsavedPlanTest() {
-    store(1, plan_of(sample_creditors(3)));
-    Plan second = plan_of(sample_creditors(4));
+    store(1, new_plan_of(some_creditors(3)));
+    Plan second = new_plan_of(some_creditors(4));
     second.value(pv::plan_duration) = "60";
     store(2, second);
   }
