@@ -48,7 +48,8 @@ int main(int argc, char* argv[]) {
     // Before anything of the case is read: a slot save of VELDOR's that a
     // crash cut short is finished or undone, and what interrupted saves of
     // the .INC file left beside it is removed.
-    finish_interrupted_slot_save_unless_edited(case_name);
+    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(case_name), case_name);
+    if (!note.empty()) std::fprintf(stderr, "mardeli: %s\n", note.c_str());
     remove_income_leftovers(case_name);
     check_income_file(income_file_path(case_name));
   } catch (const std::exception& error) {

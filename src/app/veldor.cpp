@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
     const CaseLock lock(case_path, CaseEditor::veldor);
     // A slot save that a crash cut short is finished or undone before any
     // plan file is read, so every slot is its old plan or its new one.
-    finish_interrupted_slot_save(case_path);
+    const std::string note = recovery_note(finish_interrupted_slot_save(case_path), case_path);
+    // Said on the plain terminal, where it stays once the editor is gone.
+    if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
     {
       TerminalConsole console;
       run_plan_editor(console, case_path);

@@ -291,6 +291,10 @@ std::string trimmed(std::string_view text) {
   return first == std::string::npos ? std::string() : right.substr(first);
 }
 
+void tell_of_recovery(JournalOutcome outcome, const std::string& path, std::ostream& err) {
+  if (const std::string note = recovery_note(outcome, path); !note.empty()) err << program << ": " << note << "\n";
+}
+
 void warn_of_damaged_directory(const std::string& path, std::ostream& err) {
   if (read_plan_directory(path).damaged) {
     err << program << ": the plan directory " << case_file_host_name(path, ".PLD")
@@ -308,7 +312,7 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   const int slot = slot_option(line, "recover");
   const std::string path = chosen_case_path(line);
   if (slot == 0) {
-    finish_interrupted_slot_save_unless_edited(path);
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
     const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
     if (!kept) {
       err << program << ": case " << path << " has no unsaved plan\n";
@@ -326,7 +330,7 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   }
   // Storing writes the slot's files: not while a VELDOR edits the case.
   const CaseLock lock(path, CaseEditor::veldor);
-  finish_interrupted_slot_save(path);
+  tell_of_recovery(finish_interrupted_slot_save(path), path, err);
   warn_of_damaged_directory(path, err);
   if (!read_unsaved_plan(path)) {
     err << program << ": case " << path << " has no unsaved plan\n";
@@ -347,7 +351,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   expect_operands(line, 0, "", command);
   const int slot = slot_option(line, command);
   const std::string path = chosen_case_path(line);
-  finish_interrupted_slot_save_unless_edited(path);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
   warn_of_damaged_directory(path, err);
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
   out.write(report.data(), static_cast<std::streamsize>(report.size()));

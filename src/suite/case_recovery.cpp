@@ -50,6 +50,16 @@ JournalOutcome finish_interrupted_slot_save_unless_edited(const std::string& cas
   }
 }
 
+std::string recovery_note(JournalOutcome outcome, const std::string& case_path) {
+  switch (outcome) {
+    case JournalOutcome::rolled_back:
+      return "a plan save of " + case_path + " that was cut short has been undone: the slot holds its plan from before";
+    case JournalOutcome::rolled_forward:
+      return "a plan save of " + case_path + " that was cut short has been completed: the slot holds the saved plan";
+    default: return "";
+  }
+}
+
 int remove_income_leftovers(const std::string& case_path) { return remove_leftovers_of(case_path, {".INC"}); }
 
 }  // namespace tallowmere

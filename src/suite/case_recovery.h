@@ -30,6 +30,11 @@ JournalOutcome finish_interrupted_slot_save(const std::string& case_path);
 // does nothing while a VELDOR is editing the case (its save may be running).
 JournalOutcome finish_interrupted_slot_save_unless_edited(const std::string& case_path);
 
+// What to tell the user about a finished journal ("" for none): "a plan
+// save of C:\SMITH that was cut short has been undone: the slot holds its
+// plan from before" or "... has been completed".
+std::string recovery_note(JournalOutcome outcome, const std::string& case_path);
+
 // Removes the leftovers of interrupted saves of the case's .INC file. Only
 // for a program that holds the case's MARDELI lock.
 int remove_income_leftovers(const std::string& case_path);

@@ -3,10 +3,14 @@
 #include "cli/tallowmere_cli.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/unsaved_plan.h"
+#include "platform/fault_injection.h"
 #include "platform/record_file.h"
 #include "suite/fields.h"
 #include "suite/number.h"
@@ -248,6 +252,34 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   EXPECT_EQ(bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), recovered);
   EXPECT_EQ(bytes("EXAMPLE.PLD"), "11 ");
   EXPECT_EQ(suite_.run({"recover"}).status, 1);
+}
+
+// A plan save cut short (the process killed after its journal and first
+// replacement): the next report finishes it first and says so.
+TEST_F(TallowmereReports, AnInterruptedSaveIsUndoneBeforeTheReportAndSaid) {
+  const CommandResult before = suite_.run({"synopsis", "--slot", "2"});
+  Plan changed = read_stored_plan(case_path, 2);
+  changed.value(pv::plan_duration) = "48";
+  changed.row(5).payments[1] = 4321;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    set_file_fault({FileOp::rename, 2, 0, false, SIGKILL});
+    write_stored_plan(case_path, 2, changed);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::filesystem::path data = suite_.scratch() / "suite/DATA";
+  ASSERT_TRUE(std::filesystem::exists(data / "EXAMPLE.JNL"));
+  const CommandResult after = suite_.run({"synopsis", "--slot", "2"});
+  EXPECT_EQ(after.status, 0);
+  EXPECT_EQ(after.out, before.out);
+  EXPECT_EQ(after.err,
+            "tallowmere: a plan save of C:\\DATA\\EXAMPLE that was cut short has been undone: the slot "
+            "holds its plan from before\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.JNL"));
+  EXPECT_EQ(suite_.run({"synopsis", "--slot", "2"}).err, "");
 }
 
 }  // namespace
