@@ -209,6 +209,7 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
   const CreditorTable table = read_creditor_table(*csv);
   if (!table.errors.empty()) {
     for (const std::string& error : table.errors) err << program << ": " << csv_name << ": " << error << "\n";
@@ -238,6 +239,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "list") {
     expect_operands(line, 1, "", "case");
     const SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     std::error_code error;
     if (!std::filesystem::is_directory(data_folder(setup), error)) {
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
@@ -250,6 +252,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "use") {
     expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
     SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     const std::string found = find_case(setup, line.operands[1]);
     if (found.empty()) {
       throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +

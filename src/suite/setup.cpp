@@ -76,7 +76,7 @@ std::string case_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
 }
 
-void check_case_location(const SetupRecord& setup, bool name_may_be_empty) {
+void check_data_directory(const SetupRecord& setup) {
   const std::string directory = trim_right(setup.data_directory);
   std::string component;
   for (std::size_t i = 0; i <= directory.size(); ++i) {
@@ -92,6 +92,10 @@ void check_case_location(const SetupRecord& setup, bool name_may_be_empty) {
       component.push_back(directory[i]);
     }
   }
+}
+
+void check_case_location(const SetupRecord& setup, bool name_may_be_empty) {
+  check_data_directory(setup);
   const std::string name = trim_right(setup.case_name);
   if (name.find_first_not_of(' ') == std::string::npos) {
     if (name_may_be_empty) return;

@@ -36,6 +36,9 @@ std::string case_path(const SetupRecord& setup);
 // and (unless `name_may_be_empty`) a blank case name ("no case is chosen").
 // A SuiteError saying what SETUP.DAT holds and what to do.
 void check_case_location(const SetupRecord& setup, bool name_may_be_empty = false);
+// Only the data directory's part of that check (for commands that choose
+// or make a case rather than open the current one).
+void check_data_directory(const SetupRecord& setup);
 
 // Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
 // further bytes the file held stay as they were.

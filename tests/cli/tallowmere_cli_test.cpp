@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/setup.h"
 #include "suite_fixture.h"
 #include "views/synopsis.h"
 
@@ -280,6 +281,45 @@ TEST_F(TallowmereReports, AnInterruptedSaveIsUndoneBeforeTheReportAndSaid) {
             "holds its plan from before\n");
   EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.JNL"));
   EXPECT_EQ(suite_.run({"synopsis", "--slot", "2"}).err, "");
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// A SETUP.DAT whose data directory leaves the drive: every command that
+// works in the data folder refuses it and writes nothing; a bad current
+// case name can still be replaced with case use.
+TEST(TallowmereCase, ADataDirectoryOutsideTheDriveIsRefused) {
+  testing::SuiteFixture suite;
+  suite.make_suite();
+  suite.scratch().put("one.csv", "name,claim\nBANK,100\n");
+  ASSERT_EQ(suite.run({"case", "new", "SMITH", "--creditors", "../one.csv"}).status, 0);
+  SetupRecord setup = SetupRecord::from_bytes(*suite.scratch().get("suite/SETUP.DAT"));
+  setup.data_directory = left_justify("..\\", 60);
+  suite.scratch().put("suite/SETUP.DAT", setup.to_bytes());
+  const std::string listing = suite.scratch().listing();
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"case", "new", "JONES", "--creditors", "../one.csv"},
+        {"case", "list"},
+        {"case", "use", "SMITH"},
+        {"synopsis"},
+        {"estimate"},
+        {"recover"}}) {
+    const testing::CommandResult result = suite.run(command);
+    EXPECT_EQ(result.status, 1) << command[0];
+    EXPECT_NE(result.err.find("holds a \"..\" part"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(suite.scratch().listing(), listing);
+
+  setup.data_directory = left_justify("DATA\\", 60);
+  setup.case_name = left_justify("..\\X", 8);
+  suite.scratch().put("suite/SETUP.DAT", setup.to_bytes());
+  EXPECT_EQ(suite.run({"synopsis"}).status, 1);
+  EXPECT_EQ(suite.run({"case", "use", "SMITH"}).status, 0);
+  EXPECT_EQ(SetupRecord::from_bytes(*suite.scratch().get("suite/SETUP.DAT")).case_name, "SMITH   ");
 }
 
 }  // namespace
