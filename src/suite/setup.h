@@ -3,7 +3,9 @@
 // Both programs use these; both files sit in the current directory.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tallowmere {
 
@@ -39,6 +41,11 @@ void check_case_location(const SetupRecord& setup, bool name_may_be_empty = fals
 // Only the data directory's part of that check (for commands that choose
 // or make a case rather than open the current one).
 void check_data_directory(const SetupRecord& setup);
+
+// The hand-off file between the menu and the programs it starts, in the
+// current directory: one record of one character.
+inline constexpr std::string_view handoff_file_name = "TRANSIT.DAT";
+inline constexpr std::size_t handoff_record_length = 1;
 
 // Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
 // further bytes the file held stay as they were.
