@@ -188,8 +188,8 @@ JournalOutcome finish(const std::vector<JournalEntry>& entries, const std::files
 // A second name for the old file that no other file has.
 std::filesystem::path free_kept_name(const std::filesystem::path& target) {
   for (int attempt = 0;; ++attempt) {
-    const std::filesystem::path name = folder_of(target) / ("." + target.filename().string() + ".before" +
-                                                            (attempt > 0 ? std::to_string(attempt) : ""));
+    std::filesystem::path name = folder_of(target) / ("." + target.filename().string() + ".before" +
+                                                      (attempt > 0 ? std::to_string(attempt) : ""));
     if (!exists_now(name)) return name;
   }
 }

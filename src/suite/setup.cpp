@@ -80,10 +80,11 @@ void check_data_directory(const SetupRecord& setup) {
   for (std::size_t i = 0; i <= directory.size(); ++i) {
     if (i == directory.size() || directory[i] == '\\' || directory[i] == '/') {
       if (component == "." || component == "..") {
-        throw SuiteError(
-            std::string(setup_file_name) + " names the data directory \"" + directory + "\", which holds a \"" +
-            component +
-            "\" part: the case files must stay inside the drive; choose the case again in the suite's menu");
+        std::string message(setup_file_name);
+        message += " names the data directory \"" + directory + "\", which holds a \"";
+        message += component;
+        message += "\" part: the case files must stay inside the drive; choose the case again in the suite's menu";
+        throw SuiteError(message);
       }
       component.clear();
     } else {
