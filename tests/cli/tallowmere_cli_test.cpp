@@ -10,6 +10,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/unsaved_plan.h"
+#include "platform/case_lock.h"
 #include "platform/fault_injection.h"
 #include "platform/record_file.h"
 #include "suite/fields.h"
@@ -253,6 +254,19 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   EXPECT_EQ(bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), recovered);
   EXPECT_EQ(bytes("EXAMPLE.PLD"), "11 ");
   EXPECT_EQ(suite_.run({"recover"}).status, 1);
+
+  // Not while a VELDOR edits the case: nothing is stored then.
+  keep_unsaved_plan(case_path, 1, dropped);
+  {
+    const CaseLock editing(case_path, CaseEditor::veldor);
+    const std::string before = bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
+    const CommandResult refused = suite_.run({"recover", "--slot", "3"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is already being edited by VELDOR"), std::string::npos) << refused.err;
+    EXPECT_EQ(bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), before);
+    EXPECT_EQ(suite_.run({"recover"}).status, 0);  // showing it reads only
+  }
+  EXPECT_EQ(suite_.run({"recover", "--slot", "3"}).status, 0);
 }
 
 // A plan save cut short (the process killed after its journal and first
