@@ -13,6 +13,7 @@
 #include "calc/trustee_tests.h"
 #include "casefiles/case_budget.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/unsaved_plan.h"
 #include "cli/case_files.h"
 #include "cli/case_test_settings.h"
 #include "cli/creditor_csv.h"
@@ -22,6 +23,7 @@
 #include "platform/case_lock.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/number.h"
 #include "suite/setup.h"
@@ -50,6 +52,8 @@ constexpr std::string_view main_usage =
     "                      the highest unsecured percent a monthly payment affords\n"
     "                      at each duration 36 to 60; --store SLOT stores one\n"
     "  check [--slot N]    the trustee's four tests of a stored plan\n"
+    "  recover [--slot N]  show the case's unsaved plan (a changed plan the plan\n"
+    "                      editor dropped), or store it into plan slot N\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -164,6 +168,20 @@ constexpr std::string_view check_usage =
 // The largest month total the plan file's 7-character cells hold.
 constexpr double largest_stored_total = 9999999;
 
+constexpr std::string_view recover_usage =
+    "Usage: tallowmere recover [--case NAME] [--slot N]\n"
+    "When the plan editor drops a plan that differs from the one last loaded or\n"
+    "saved (Esc, F3 loading another plan, F4 making a default plan), it keeps it as\n"
+    "the case's unsaved plan, one per case (NAME.UNSAVED beside the case files).\n"
+    "Without --slot, shows what it holds: when it was dropped, the plan slot it came\n"
+    "from, its duration, unsecured percent and total paid into the plan.\n"
+    "With --slot N, stores it into plan slot 1, 2 or 3 byte for byte as F2 would\n"
+    "have (the slot marked in use, any plan there replaced) and removes it.\n"
+    "Exit status 1 when the case has no unsaved plan.\n"
+    "\n"
+    "  --slot N     store the unsaved plan into plan slot N\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n";
+
 class UsageError : public std::runtime_error {
  public:
   UsageError(const std::string& message, std::string_view usage_of) : std::runtime_error(message), command(usage_of) {}
@@ -267,6 +285,7 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
   const CreditorTable table = read_creditor_table(*csv);
   if (!table.errors.empty()) {
     for (const std::string& error : table.errors) err << program << ": " << csv_name << ": " << error << "\n";
@@ -296,6 +315,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "list") {
     expect_operands(line, 1, "", "case");
     const SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     std::error_code error;
     if (!std::filesystem::is_directory(data_folder(setup), error)) {
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
@@ -308,6 +328,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "use") {
     expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
     SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     const std::string found = find_case(setup, line.operands[1]);
     if (found.empty()) {
       throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
@@ -335,6 +356,7 @@ struct ChosenCase {
 // The case of --case NAME, else the current case.
 ChosenCase chosen_case(const CommandLine& line) {
   const SetupRecord setup = read_setup_file();
+  check_case_location(setup, true);
   std::string name = current_case_name(setup);
   if (const std::string* wanted = line.option("--case")) {
     name = find_case(setup, *wanted);
@@ -344,7 +366,66 @@ ChosenCase chosen_case(const CommandLine& line) {
   return {name, data_folder_path(setup) + name};
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis) {
+// The case path of --case NAME, or of the current case.
+std::string chosen_case_path(const CommandLine& line) { return chosen_case(line).path; }
+
+std::string trimmed(std::string_view text) {
+  const std::string right = trim_right(text);
+  const std::size_t first = right.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : right.substr(first);
+}
+
+void tell_of_recovery(JournalOutcome outcome, const std::string& path, std::ostream& err) {
+  if (const std::string note = recovery_note(outcome, path); !note.empty()) err << program << ": " << note << "\n";
+}
+
+void warn_of_damaged_directory(const std::string& path, std::ostream& err) {
+  if (read_plan_directory(path).damaged) {
+    err << program << ": the plan directory " << case_file_host_name(path, ".PLD")
+        << " is damaged (it holds no valid slot flags): the plans are taken from the plan files found\n";
+  }
+}
+
+int recover_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, "recover");
+  if (line.help) {
+    out << recover_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "recover");
+  const int slot = slot_option(line, "recover");
+  const std::string path = chosen_case_path(line);
+  if (slot == 0) {
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+    const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
+    if (!kept) {
+      err << program << ": case " << path << " has no unsaved plan\n";
+      return 1;
+    }
+    Plan plan;
+    cut_plan_header_record(kept->header_record, plan);
+    out << "unsaved plan of case " << path << ", dropped " << kept->dropped_at;
+    if (kept->slot >= 1 && kept->slot <= plan_slot_count) out << " from plan " << kept->slot;
+    out << "\n  duration " << trimmed(plan.value(pv::plan_duration)) << " months, unsecured "
+        << trimmed(plan.value(pv::unsecured_percent)) << " %, total paid into the plan "
+        << trimmed(plan.value(pv::total_paid_into_plan)) << "\n"
+        << "store it with: tallowmere recover --slot N (1, 2 or 3)\n";
+    return 0;
+  }
+  // Storing writes the slot's files: not while a VELDOR edits the case.
+  const CaseLock lock(path, CaseEditor::veldor);
+  tell_of_recovery(finish_interrupted_slot_save(path), path, err);
+  warn_of_damaged_directory(path, err);
+  if (!read_unsaved_plan(path)) {
+    err << program << ": case " << path << " has no unsaved plan\n";
+    return 1;
+  }
+  store_unsaved_plan(path, slot);
+  out << "the unsaved plan is stored into plan " << slot << " of case " << path << "\n";
+  return 0;
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
   const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
   if (line.help) {
@@ -353,14 +434,16 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   }
   expect_operands(line, 0, "", command);
   const int slot = slot_option(line, command);
-  const std::string path = chosen_case(line).path;
+  const std::string path = chosen_case_path(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+  warn_of_damaged_directory(path, err);
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
   return 0;
 }
 
-int solve_command(const std::vector<std::string>& arguments, std::ostream& out) {
+int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--payment", "--duration", "--store"}, "solve",
                                  {"--budget", "--disposable", "--csv"});
   if (line.help) {
@@ -390,7 +473,7 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out) 
   }
 
   const ChosenCase chosen = chosen_case(line);
-  const int slot = report_slot(chosen.path, slot_option(line, "solve"));
+  const int wanted_slot = slot_option(line, "solve");
   SolveAmount amount;
   if (payment) {
     amount = {*payment, "--payment"};
@@ -411,8 +494,16 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out) 
 
   // A store takes the editor's lock first: a VELDOR working on the case
   // refuses it, and none starts on the case until the slot is written.
+  // An interrupted slot save is finished before the plan is read.
   std::optional<CaseLock> lock;
-  if (store_slot != 0) lock.emplace(chosen.path, CaseEditor::veldor);
+  if (store_slot != 0) {
+    lock.emplace(chosen.path, CaseEditor::veldor);
+    tell_of_recovery(finish_interrupted_slot_save(chosen.path), chosen.path, err);
+    warn_of_damaged_directory(chosen.path, err);
+  } else {
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  }
+  const int slot = report_slot(chosen.path, wanted_slot);
   const Plan base = read_stored_plan(chosen.path, slot);
   const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, first, last);
   const std::string text =
@@ -443,7 +534,7 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out) 
   return 0;
 }
 
-int check_command(const std::vector<std::string>& arguments, std::ostream& out) {
+int check_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, "check");
   if (line.help) {
     out << check_usage;
@@ -451,6 +542,8 @@ int check_command(const std::vector<std::string>& arguments, std::ostream& out) 
   }
   expect_operands(line, 0, "", "check");
   const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
   const int slot = report_slot(chosen.path, slot_option(line, "check"));
   const Plan plan = read_stored_plan(chosen.path, slot);
 
@@ -506,10 +599,11 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
     if (command == "case") return case_command(rest, out, err, start_folder);
-    if (command == "synopsis") return report_command(rest, out, true);
-    if (command == "estimate") return report_command(rest, out, false);
-    if (command == "solve") return solve_command(rest, out);
-    if (command == "check") return check_command(rest, out);
+    if (command == "synopsis") return report_command(rest, out, err, true);
+    if (command == "estimate") return report_command(rest, out, err, false);
+    if (command == "recover") return recover_command(rest, out, err);
+    if (command == "solve") return solve_command(rest, out, err);
+    if (command == "check") return check_command(rest, out, err);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";
