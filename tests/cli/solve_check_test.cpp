@@ -4,6 +4,9 @@
 // writes the slot as the editor's F2 does; each trustee test met, not met
 // and not known with its exit status.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iomanip>
@@ -15,6 +18,7 @@
 #include "casefiles/plan_files.h"
 #include "cli/plan_solve.h"
 #include "platform/case_lock.h"
+#include "platform/fault_injection.h"
 #include "suite/number.h"
 #include "suite_fixture.h"
 #include "support/random_plans.h"
@@ -224,6 +228,33 @@ TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
   }
   EXPECT_EQ(file("DEMO.PL3"), "<none>");
   EXPECT_EQ(file("DEMO.PLO") + file("DEMO.PL2") + file("DEMO.PLD"), before);
+}
+
+// A plan save cut short (killed after its journal and first replacement):
+// solve and check read the slot only after it is undone, and say so.
+TEST_F(DemoCase, AnInterruptedSaveIsUndoneBeforeSolving) {
+  const Plan stored = read_stored_plan(case_path, 1);
+  const double amount = typed_calculated_stored(stored, 48, 0, nullptr).highest_payment + 5000;
+  const std::vector<std::string> solve{"solve", "--payment", dollars_text(amount), "--csv"};
+  const CommandResult before = run(solve);
+  Plan changed = stored;
+  set_plan_terms(changed, 60, 0);
+  changed.row(5).field(rf::plan_amount) = right_justify("99999", 9);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    set_file_fault({FileOp::rename, 2, 0, false, SIGKILL});
+    write_stored_plan(case_path, 1, changed);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_NE(file("DEMO.JNL"), "<none>");
+  const CommandResult after = run(solve);
+  EXPECT_EQ(after.status, 0);
+  EXPECT_EQ(after.out, before.out);
+  EXPECT_NE(after.err.find("has been undone"), std::string::npos) << after.err;
+  EXPECT_EQ(file("DEMO.JNL"), "<none>");
 }
 
 TEST_F(DemoCase, SolveUsageErrors) {
