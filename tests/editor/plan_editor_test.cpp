@@ -421,6 +421,30 @@ TEST_F(PlanEditorTest, BadFilingDateIsPutBackWithABeep) {
   EXPECT_EQ(screen->beeps(), 1);
 }
 
+// A day past the end of its month is refused like a day 32: the old text
+// back and a beep; February 29 is taken in leap years only.
+TEST_F(PlanEditorTest, ImpossibleFilingDatesArePutBackWithABeep) {
+  store(1, plan_of(sample_creditors()));
+  for (const char* date : {"02/30/24", "04/31/24", "02/29/23", "12/32/95"}) {
+    next_run();
+    screen->push({enter, tab, up});
+    screen->type(date);
+    run({enter, esc});
+    EXPECT_EQ(plan().value(pv::filing_date), "01/01/90") << date;
+    EXPECT_EQ(plan().value(pv::first_payment_date), "02/14/90") << date;
+    EXPECT_EQ(screen->text(1, 36, 8), "01/01/90") << date;
+    EXPECT_EQ(screen->text(2, 36, 8), "02/14/90") << date;
+    EXPECT_EQ(screen->beeps(), 1) << date;
+  }
+  next_run();
+  screen->push({enter, tab, up});
+  screen->type("02/29/24");
+  run({enter, esc});
+  EXPECT_EQ(plan().value(pv::filing_date), "02/29/24");
+  EXPECT_EQ(plan().value(pv::first_payment_date), "04/14/24");
+  EXPECT_EQ(screen->beeps(), 0);
+}
+
 TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {
   Plan stored = plan_of(sample_creditors());
   stored.value(pv::first_payment_date) = "09/09/99";

@@ -51,7 +51,8 @@ TEST(FieldPrompt, RowsByPromptId) {
       {104,
        {row_of({{2, "ENTER THE DATE THAT YOU FILED OR THE DATE THAT YOU INTEND TO FILE THE PETITION"}}),
         row_of({{7, "TALLOWMERE WILL CALCULATE THE FIRST PAYMENT DUE DATE FOR YOU."}}),
-        row_of({{18, "USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'"}}), blank_row}},
+        row_of({{18, "USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'"}}),
+        row_of({{18, "YEARS 00-87 ARE 2000-2087, 88-99 ARE 1988-1999"}})}},
       // No texts: an empty block.
       {1, {blank_row, blank_row, blank_row, blank_row}},
       {13, {blank_row, blank_row, blank_row, blank_row}},
