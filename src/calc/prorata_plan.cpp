@@ -155,7 +155,11 @@ void calculate_prorata_plan(Plan& plan) {
       }
     }
 
-    // Step 6: the pro-rata payments, by weight, fractions of a cent kept.
+    // Step 6: the pro-rata payments, by weight, in whole cents rounded down,
+    // as the plan file stores them: the plan in memory is then the plan that
+    // a save and a load give, and its columns add up to its month totals.
+    // The month sums of step 7 are the same as with the fractions kept,
+    // since each of them adds a share rounded down to a whole number.
     // The last paid month carries over from one creditor to the next.
     // Creditors whose weights add up to nothing (plan amounts that read as
     // 0) are owed nothing and get no share.
@@ -165,7 +169,7 @@ void calculate_prorata_plan(Plan& plan) {
       for (int k = first_month; in_run(k) && prorata_base != 0; ++k) {
         const auto a = static_cast<float>(std::floor(secured.level - plan.total(mt::to_creditors, k)));
         if (a > 0) {
-          row.payments[k] = static_cast<double>(a) * static_cast<double>(entry.weight) / prorata_base;
+          row.payments[k] = std::floor(static_cast<double>(a) * static_cast<double>(entry.weight) / prorata_base);
           last_paid_month = static_cast<float>(k);
         }
       }
