@@ -30,6 +30,22 @@ void move_running_total(IncomeExpenseRecord& record, int total, std::int64_t pre
   record[total] = format_amount_text(floor_value(amount_value(record[total]) - static_cast<double>(previous) + value));
 }
 
+// Whether every total the amount field counts in still fits its 10
+// characters when the field's value becomes `value` (instead of `previous`).
+bool totals_take(const IncomeExpenseRecord& record, int field, std::int64_t previous, double value) {
+  const auto moved = [&](int total) {
+    return floor_value(amount_value(record[total]) - static_cast<double>(previous) + value);
+  };
+  if (!amount_fits(moved(grand_total_field(field)))) return false;
+  if (is_utility_field(field) && !amount_fits(moved(total_field::utilities))) return false;
+  if (is_insurance_amount_field(field)) {
+    double sum = 0;
+    for (int f : insurance_amount_fields) sum += f == field ? value : amount_value(record[f]);
+    if (!amount_fits(floor_value(sum))) return false;
+  }
+  return true;
+}
+
 void recompute_insurance_total(IncomeExpenseRecord& record) {
   double sum = 0;
   for (int f : insurance_amount_fields) sum += amount_value(record[f]);
@@ -108,6 +124,13 @@ void run_income_editor(Console& console, std::string_view case_path) {
       previous_amount = whole_amount(stored);
       entry_text = format_amount_text(stored);
       exit = edit_amount_field(console, spot, entry_text);
+      if (amount_value(entry_text) != static_cast<double>(previous_amount) &&
+          !totals_take(record, field, previous_amount, amount_value(entry_text))) {
+        // A total would lose its first digits: the amount is refused, the old
+        // one comes back and the key acts as usual.
+        console.beep();
+        entry_text = format_amount_text(stored);
+      }
       if (amount_value(entry_text) != static_cast<double>(previous_amount)) {
         const int total = grand_total_field(field);
         move_running_total(record, total, previous_amount, amount_value(entry_text));
