@@ -1,6 +1,7 @@
 // Reading the tallowmere command line and running its sub-commands.
 #include "cli/tallowmere_cli.h"
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -13,7 +14,12 @@
 #include "cli/plan_reports.h"
 #include "menu/case_folder.h"
 #include "platform/error.h"
+#include "platform/pdf_document.h"
 #include "platform/record_file.h"
+#include "reports/comparison.h"
+#include "reports/csv_report.h"
+#include "reports/pdf_report.h"
+#include "reports/report_case.h"
 #include "suite/command_line.h"
 #include "suite/setup.h"
 
@@ -37,6 +43,9 @@ constexpr std::string_view main_usage =
     "  case use NAME       make NAME the current case\n"
     "  synopsis [--slot N] print a stored plan's synopsis of payments to creditors\n"
     "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
+    "  report [--slot N] --pdf FILE --csv FILE [--a4]\n"
+    "                      write a stored plan's report as PDF and/or CSV\n"
+    "  compare             show the case's stored plans side by side\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -88,14 +97,40 @@ constexpr std::string_view case_usage =
     "case use makes an existing case the current one.\n";
 
 constexpr std::string_view report_usage =
-    "Usage: tallowmere synopsis [--slot N] [--case NAME]\n"
+    "Usage: tallowmere synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "  or:  tallowmere estimate [--slot N] [--case NAME]\n"
     "synopsis prints the synopsis of payments to creditors of a stored plan, byte\n"
-    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds).\n"
+    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds);\n"
+    "with --pdf it writes that text as PDF pages instead (monospace, a page per\n"
+    "form feed), as Ctrl+P does when TALLOWMERE_PRINTER names a .pdf file.\n"
     "estimate prints the payment estimate screen's table (plans of 36 to 60 months).\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
-    "  --case NAME  a case of the data folder (default: the current case)\n";
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write PDF to FILE (Letter; --a4 for A4)\n";
+
+constexpr std::string_view plan_report_usage =
+    "Usage: tallowmere report [--case NAME] [--slot N] [--pdf FILE] [--csv FILE] [--a4]\n"
+    "  or:  tallowmere compare [--case NAME]\n"
+    "report writes a stored plan's report; give --pdf, --csv or both.\n"
+    "  PDF: the case, the debtor, the attorney and the plan's terms and results;\n"
+    "       the plan tested against the debtor's budget (MARDELI's .INC totals and\n"
+    "       the disposable income of the .I13) with a verdict; a chart of every\n"
+    "       month; every creditor with its payments, pool share and total; the\n"
+    "       creditors the plan does not pay and why; the estimate for 36 to 60\n"
+    "       months; the stored plans side by side. Letter pages, --a4 for A4.\n"
+    "  CSV: RFC 4180, UTF-8, a header row; one row per creditor row of the plan\n"
+    "       (its fields, pool share, total and 60 monthly payments), then one row\n"
+    "       per month-totals row. Amounts in dollars with a decimal point.\n"
+    "compare prints the stored plans side by side (80 columns), * marking the\n"
+    "figures in which they differ.\n"
+    "Files are replaced whole: a failure leaves the old file, never half a new one.\n"
+    "\n"
+    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write the PDF report to FILE\n"
+    "  --csv FILE   write the CSV table to FILE\n"
+    "  --a4         A4 pages instead of Letter\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -109,6 +144,7 @@ struct CommandLine {
   std::vector<std::string> operands;
   std::map<std::string, std::string> options;
   bool help = false;
+  bool a4 = false;
 };
 
 CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, const std::set<std::string>& valued,
@@ -127,6 +163,10 @@ CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, 
     }
     if (argument == "--help") {
       line.help = true;
+      continue;
+    }
+    if (argument == "--a4" && valued.contains("--pdf")) {
+      line.a4 = true;
       continue;
     }
     const std::size_t equals = argument.find('=');
@@ -240,21 +280,21 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis) {
-  const std::string_view command = synopsis ? "synopsis" : "estimate";
-  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
-  if (line.help) {
-    out << report_usage;
-    return 0;
+int slot_option(const CommandLine& line, std::string_view command) {
+  const auto found = line.options.find("--slot");
+  if (found == line.options.end()) return 0;
+  if (found->second != "1" && found->second != "2" && found->second != "3") {
+    throw UsageError("--slot wants 1, 2 or 3", command);
   }
-  expect_operands(line, 0, "", command);
-  int slot = 0;
-  if (const auto found = line.options.find("--slot"); found != line.options.end()) {
-    if (found->second != "1" && found->second != "2" && found->second != "3") {
-      throw UsageError("--slot wants 1, 2 or 3", command);
-    }
-    slot = found->second[0] - '0';
-  }
+  return found->second[0] - '0';
+}
+
+struct ChosenCase {
+  std::string name;
+  std::string path;  // the DOS case path
+};
+
+ChosenCase chosen_case(const CommandLine& line) {
   const SetupRecord setup = read_setup_file();
   std::string name = current_case_name(setup);
   if (const auto found = line.options.find("--case"); found != line.options.end()) {
@@ -262,10 +302,95 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  const std::string path = data_folder_path(setup) + name;
-  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
+  return {name, data_folder_path(setup) + name};
+}
+
+std::string option_or_empty(const CommandLine& line, const std::string& name) {
+  const auto found = line.options.find(name);
+  return found == line.options.end() ? std::string() : found->second;
+}
+
+// A file name given for output: refused when empty.
+std::string output_option(const CommandLine& line, const std::string& name, std::string_view command) {
+  const std::string value = option_or_empty(line, name);
+  if (line.options.contains(name) && value.empty())
+    throw UsageError("option '" + name + "' wants a file name", command);
+  return value;
+}
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis,
+                   const std::filesystem::path& start_folder) {
+  const std::string_view command = synopsis ? "synopsis" : "estimate";
+  const CommandLine line = synopsis ? parse(arguments, 1, {"--slot", "--case", "--pdf"}, command)
+                                    : parse(arguments, 1, {"--slot", "--case"}, command);
+  if (line.help) {
+    out << report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", command);
+  const int slot = slot_option(line, command);
+  const std::string pdf = output_option(line, "--pdf", command);
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
+  const ChosenCase chosen = chosen_case(line);
+  const std::string report = synopsis ? synopsis_report(chosen.path, slot) : estimate_report(chosen.path, slot);
+  if (!pdf.empty()) {
+    write_pdf_file(given_file(start_folder, pdf),
+                   typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
+    out << "synopsis of case " << chosen.name << " written to " << pdf << "\n";
+    return 0;
+  }
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
+  return 0;
+}
+
+int plan_report_command(const std::vector<std::string>& arguments, std::ostream& out,
+                        const std::filesystem::path& start_folder) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "report");
+  const int slot = slot_option(line, "report");
+  const std::string pdf = output_option(line, "--pdf", "report");
+  const std::string csv = output_option(line, "--csv", "report");
+  if (pdf.empty() && csv.empty()) throw UsageError("give --pdf FILE, --csv FILE or both", "report");
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", "report");
+  const ChosenCase chosen = chosen_case(line);
+  const ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
+  // Both documents are made before either file is written, so a fault in
+  // one leaves both files as they were.
+  const std::string pdf_bytes =
+      pdf.empty() ? std::string() : plan_pdf(report, line.a4 ? PaperSize::a4 : PaperSize::letter);
+  const std::string csv_bytes = csv.empty() ? std::string() : plan_csv(report.plan());
+  if (!pdf.empty()) write_pdf_file(given_file(start_folder, pdf), pdf_bytes);
+  if (!csv.empty()) replace_file(given_file(start_folder, csv), csv_bytes);
+  out << "plan " << report.slot << " of case " << chosen.name << ":";
+  if (!pdf.empty()) out << " report written to " << pdf << (csv.empty() ? "" : ",");
+  if (!csv.empty()) out << " table written to " << csv;
+  out << "\n";
+  return 0;
+}
+
+int compare_command(const std::vector<std::string>& arguments, std::ostream& out) {
+  const CommandLine line = parse(arguments, 1, {"--case"}, "compare");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "compare");
+  const ChosenCase chosen = chosen_case(line);
+  out << comparison_text(read_report_case(chosen.path, chosen.name, 0, today()));
   return 0;
 }
 
@@ -305,8 +430,10 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
     if (command == "case") return case_command(rest, out, err, start_folder);
-    if (command == "synopsis") return report_command(rest, out, true);
-    if (command == "estimate") return report_command(rest, out, false);
+    if (command == "synopsis") return report_command(rest, out, true, start_folder);
+    if (command == "estimate") return report_command(rest, out, false, start_folder);
+    if (command == "report") return plan_report_command(rest, out, start_folder);
+    if (command == "compare") return compare_command(rest, out);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";

@@ -1,0 +1,528 @@
+// The sections of the PDF report. The pages are drawn twice: once to count
+// them, then again with "Page n of N" in the furniture.
+#include "reports/pdf_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/estimate.h"
+#include "platform/cp437.h"
+#include "reports/comparison.h"
+#include "reports/pdf_pages.h"
+#include "reports/report_figures.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr Font body{false, 9};
+constexpr Font body_bold{true, 9};
+constexpr Font table_font{false, 6.5};
+constexpr Font table_bold{true, 6.5};
+constexpr double table_line = 8.5;
+
+std::string trimmed(std::string_view text) {
+  const std::string right = trim_right(text);
+  const std::size_t first = right.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : right.substr(first);
+}
+
+std::string shown(std::string_view cp437) {
+  const std::string text = cp437_to_utf8(trimmed(cp437));
+  return text.empty() ? "(blank)" : text;
+}
+
+void set_rgb(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
+
+// Label and value pairs in two columns of lines.
+void label_lines(ReportPages& pages, const std::vector<std::pair<std::string, std::string>>& lines, double x,
+                 double label_room, double start_y) {
+  double y = start_y;
+  for (const auto& [label, value] : lines) {
+    y += 12;
+    pages.text(x, y, label, body_bold);
+    pages.fitted_text(x + label_room, y, value, body, pages.width() / 2 - label_room - 6, Align::left);
+  }
+}
+
+// ---- 1. title block ----------------------------------------------------------
+
+void draw_title_block(ReportPages& pages, const ReportCase& report) {
+  const Plan& plan = report.plan();
+  const PlanResults results = plan_results(plan);
+  pages.move_down(14);
+  pages.text(pages.left(), pages.y(), "Chapter 13 plan of case " + cp437_to_utf8(report.case_name), Font{true, 16});
+  pages.move_down(6);
+
+  const double top = pages.y();
+  label_lines(pages,
+              {{"Case", cp437_to_utf8(report.case_name)},
+               {"Debtor", report.debtor_name.empty() ? "(not in the creditor file)" : shown(report.debtor_name)},
+               {"Attorney", report.attorney_name.empty() ? "(not in the creditor file)" : shown(report.attorney_name)},
+               {"Plan", "plan " + std::to_string(report.slot) + " of " + std::to_string(report.stored_plan_count()) +
+                            " stored"},
+               {"Report made", report.made_on}},
+              pages.left(), 72, top);
+  label_lines(pages,
+              {{"Duration", trimmed(plan.value(pv::plan_duration)) + " months"},
+               {"Unsecured percent", trimmed(plan.value(pv::unsecured_percent))},
+               {"Filing date", trimmed(plan.value(pv::filing_date))},
+               {"First payment", trimmed(plan.value(pv::first_payment_date))},
+               {"Disposable income", trimmed(plan.value(pv::disposable_income))}},
+              pages.left() + pages.width() / 2, 100, top);
+  pages.move_down(5 * 12 + 10);
+
+  pages.heading("Results");
+  pages.paragraph("Total paid into the plan: $" + total_paid_text(plan) + " (the monthly payments add up to " +
+                      cents_text(results.total_paid_cents) + ")",
+                  body);
+  pages.paragraph("Monthly payment: " + runs_text(results.monthly_payment), body);
+  pages.paragraph("Unsecured pool: " + cents_text(results.unsecured_pool_cents) + " (unsecured base $" +
+                      trimmed(plan.value(pv::unsecured_plan_total)) + ")",
+                  body);
+  pages.paragraph("Trustee's total: " + cents_text(results.trustee_cents), body);
+  pages.paragraph("Trustee's fee: " + trustee_rule_text(), body);
+}
+
+// ---- 2. feasibility ----------------------------------------------------------
+
+void draw_feasibility(ReportPages& pages, const ReportCase& report) {
+  const Feasibility f = judge_feasibility(report.plan(), report.budget, report.disposable_dollars);
+  pages.heading("Feasibility");
+  const double x_amount = pages.left() + 250;
+  const double x_need = x_amount + 90;
+  const double x_margin = x_need + 90;
+  pages.move_down(12);
+  pages.text(x_amount, pages.y(), "a month", body_bold, Align::right);
+  pages.text(x_need, pages.y(), "plan needs", body_bold, Align::right);
+  pages.text(x_margin, pages.y(), "margin", body_bold, Align::right);
+  const auto line = [&](const std::string& label, const std::string& amount, const std::string& need,
+                        const std::string& margin) {
+    pages.move_down(12);
+    pages.text(pages.left(), pages.y(), label, body);
+    pages.text(x_amount, pages.y(), amount, body, Align::right);
+    if (!need.empty()) pages.text(x_need, pages.y(), need, body, Align::right);
+    if (!margin.empty()) pages.text(x_margin, pages.y(), margin, body, Align::right);
+  };
+  const std::string need = cents_text(f.highest_payment_cents);
+  if (f.has_budget) {
+    line("Monthly income (MARDELI, .INC)", cents_text(f.income_cents), "", "");
+    line("Monthly expenses (MARDELI, .INC)", cents_text(f.expenses_cents), "", "");
+    line("Income less expenses", cents_text(f.budget_cents), need, cents_text(f.budget_margin_cents));
+  } else {
+    line("Income and expenses (.INC)", "none", "", "");
+  }
+  line("Disposable income (.I13)", cents_text(f.disposable_cents), need, cents_text(f.disposable_margin_cents));
+  pages.move_down(8);
+  std::string verdict = f.verdict;
+  verdict[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verdict[0])));
+  pages.paragraph("Verdict: " + verdict + ".", Font{true, 10});
+}
+
+// ---- 3. chart ------------------------------------------------------------------
+
+constexpr std::array<const char*, chart_group_count> chart_labels{
+    "Secured and mortgage creditors", "Priority creditors", "Other fixed creditors", "Unsecured pool", "Trustee"};
+
+double nice_step(double range) {
+  const double rough = range / 6;
+  const double power = std::pow(10.0, std::floor(std::log10(rough)));
+  for (const double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+    if (f * power >= rough) return f * power;
+  }
+  return 10 * power;
+}
+
+void hatch(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+  cairo_set_line_width(cr, 0.4);
+  for (double d = -h; d < w; d += 3) {
+    cairo_move_to(cr, x + d, y + h);
+    cairo_line_to(cr, x + d + h, y);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void draw_chart(ReportPages& pages, const ReportCase& report, PaperSize paper) {
+  pages.new_page();
+  pages.heading("The plan month by month");
+  const Plan& plan = report.plan();
+  const ChartMonths chart = chart_months(plan);
+  const Feasibility f = judge_feasibility(plan, report.budget, report.disposable_dollars);
+  const ChartPlace place = chart_place(paper);
+  cairo_t* cr = pages.cr();
+
+  const int months = std::max({chart.last_month, static_cast<int>(read_number(plan.value(pv::plan_duration))), 1});
+  double top_cents = std::max(highest_monthly_payment(plan), f.has_budget ? f.budget_cents : 0.0);
+  if (top_cents <= 0) top_cents = 100;
+  const double step = nice_step(top_cents * 1.05);
+  const double axis_top = std::ceil(top_cents * 1.05 / step) * step;
+  const auto y_of = [&](double cents) { return place.top + place.height - cents / axis_top * place.height; };
+
+  // Grid and amounts.
+  cairo_set_line_width(cr, 0.3);
+  for (double v = 0; v <= axis_top + step / 2; v += step) {
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    cairo_move_to(cr, place.left, y_of(v));
+    cairo_line_to(cr, place.left + place.width, y_of(v));
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    pages.text(place.left - 4, y_of(v) + 2.5, cents_text(v), Font{false, 7}, Align::right);
+  }
+  // Bars.
+  const double slot_width = place.width / months;
+  const double bar_width = slot_width * 0.72;
+  for (int k = 1; k <= months && k <= plan_months; ++k) {
+    const double x = place.left + (k - 1) * slot_width + (slot_width - bar_width) / 2;
+    double base = 0;
+    for (int g = 0; g < chart_group_count; ++g) {
+      const double cents = chart.cents[static_cast<std::size_t>(g)][k];
+      if (cents <= 0) continue;
+      const double y0 = y_of(base + cents);
+      const double h = y_of(base) - y0;
+      set_rgb(cr, chart_colours[static_cast<std::size_t>(g)]);
+      cairo_rectangle(cr, x, y0, bar_width, h);
+      cairo_fill(cr);
+      if (g == static_cast<int>(ChartGroup::trustee)) hatch(cr, x, y0, bar_width, h);
+      base += cents;
+    }
+    if (base > 0) {
+      cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+      cairo_set_line_width(cr, 0.3);
+      cairo_rectangle(cr, x, y_of(base), bar_width, y_of(0) - y_of(base));
+      cairo_stroke(cr);
+    }
+    if (months <= 24 || k == 1 || k % 6 == 0) {
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      pages.text(x + bar_width / 2, place.top + place.height + 10, std::to_string(k), Font{false, 7}, Align::centre);
+    }
+  }
+  // Axes.
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 0.8);
+  cairo_move_to(cr, place.left, place.top);
+  cairo_line_to(cr, place.left, place.top + place.height);
+  cairo_line_to(cr, place.left + place.width, place.top + place.height);
+  cairo_stroke(cr);
+  pages.text(place.left + place.width / 2, place.top + place.height + 22, "month of the plan", Font{false, 8},
+             Align::centre);
+  cairo_save(cr);
+  cairo_translate(cr, place.left - 42, place.top + place.height / 2);
+  cairo_rotate(cr, -M_PI / 2);
+  pages.text(0, 0, "dollars a month", Font{false, 8}, Align::centre);
+  cairo_restore(cr);
+  // The budget line.
+  if (f.has_budget && f.budget_cents > 0) {
+    const double dashes[] = {4, 2};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, place.left, y_of(f.budget_cents));
+    cairo_line_to(cr, place.left + place.width, y_of(f.budget_cents));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  // Legend.
+  double ly = place.top + place.height + 40;
+  for (int g = 0; g < chart_group_count; ++g) {
+    const double lx = place.left + (g % 3) * (place.width / 3);
+    if (g == 3) ly += 14;
+    set_rgb(cr, chart_colours[static_cast<std::size_t>(g)]);
+    cairo_rectangle(cr, lx, ly - 7, 10, 8);
+    cairo_fill(cr);
+    if (g == static_cast<int>(ChartGroup::trustee)) hatch(cr, lx, ly - 7, 10, 8);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 0.3);
+    cairo_rectangle(cr, lx, ly - 7, 10, 8);
+    cairo_stroke(cr);
+    pages.text(lx + 14, ly, chart_labels[static_cast<std::size_t>(g)], Font{false, 8});
+  }
+  if (f.has_budget) {
+    const double lx = place.left + 2 * (place.width / 3);
+    const double dashes[] = {4, 2};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, lx, ly - 3);
+    cairo_line_to(cr, lx + 10, ly - 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    pages.text(lx + 14, ly, "Income less expenses (" + cents_text(f.budget_cents) + ")", Font{false, 8});
+  }
+}
+
+// ---- 4. creditors ----------------------------------------------------------------
+
+struct Column {
+  const char* title;
+  double width;
+  Align align;
+};
+constexpr std::array<Column, 13> creditor_columns{{
+    {"Creditor", 138, Align::left},
+    {"Type", 20, Align::centre},
+    {"Intent", 20, Align::centre},
+    {"Disp.", 18, Align::centre},
+    {"Paid", 18, Align::centre},
+    {"Claim", 38, Align::right},
+    {"Plan amt", 38, Align::right},
+    {"Int. %", 22, Align::right},
+    {"Months", 36, Align::centre},
+    {"Monthly payment", 62, Align::right},
+    {"Pool share", 42, Align::right},
+    {"% of claim", 30, Align::right},
+    {"Total paid", 44, Align::right},
+}};
+
+// Draws one table row of cells (each a list of lines) at the running
+// position, the columns scaled to the page's width.
+template <std::size_t N>
+void table_row(ReportPages& pages, const std::array<Column, N>& columns,
+               const std::array<std::vector<std::string>, N>& cells, Font font, bool shade) {
+  double total = 0;
+  for (const Column& c : columns) total += c.width;
+  const double scale = pages.width() / total;
+  std::size_t lines = 1;
+  for (const auto& cell : cells) lines = std::max(lines, cell.size());
+  const double height = static_cast<double>(lines) * table_line + 2;
+  if (shade) {
+    cairo_set_source_rgb(pages.cr(), 0.94, 0.94, 0.94);
+    cairo_rectangle(pages.cr(), pages.left(), pages.y(), pages.width(), height);
+    cairo_fill(pages.cr());
+    cairo_set_source_rgb(pages.cr(), 0, 0, 0);
+  }
+  double x = pages.left();
+  for (std::size_t c = 0; c < N; ++c) {
+    const double w = columns[c].width * scale;
+    const double tx = columns[c].align == Align::left    ? x + 1.5
+                      : columns[c].align == Align::right ? x + w - 1.5
+                                                         : x + w / 2;
+    for (std::size_t n = 0; n < cells[c].size(); ++n) {
+      pages.fitted_text(tx, pages.y() + table_line * static_cast<double>(n + 1) - 1, cells[c][n], font, w - 3,
+                        columns[c].align);
+    }
+    x += w;
+  }
+  pages.move_down(height);
+}
+
+template <std::size_t N>
+void table_header(ReportPages& pages, const std::array<Column, N>& columns) {
+  std::array<std::vector<std::string>, N> cells;
+  for (std::size_t c = 0; c < N; ++c) cells[c] = {columns[c].title};
+  table_row(pages, columns, cells, table_bold, false);
+  cairo_set_line_width(pages.cr(), 0.5);
+  cairo_move_to(pages.cr(), pages.left(), pages.y());
+  cairo_line_to(pages.cr(), pages.right(), pages.y());
+  cairo_stroke(pages.cr());
+  pages.move_down(1);
+}
+
+std::string letter(const PlanRow& row, int field) { return std::string(1, row.letter(field)); }
+
+void draw_creditor_table(ReportPages& pages, const ReportCase& report) {
+  const Plan& plan = report.plan();
+  const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
+  pages.new_page();
+  pages.heading("Creditors paid through the plan");
+  table_header(pages, creditor_columns);
+  bool shade = false;
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    const PlanRow& row = plan.row(r);
+    if (!reason_left_out(row).empty()) continue;
+    const std::vector<PaymentRun> runs = payment_runs(row.payments);
+    const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
+    const double claim = unsecured_claim_dollars(row);
+    const double paid = row_paid_cents(row) + share;
+    std::array<std::vector<std::string>, 13> cells{{
+        {shown(row.field(rf::name))},
+        {letter(row, rf::debt_type)},
+        {letter(row, rf::intent)},
+        {letter(row, rf::disposition)},
+        {letter(row, rf::how_paid)},
+        {trimmed(row.field(rf::claim))},
+        {trimmed(row.field(rf::plan_amount))},
+        {trimmed(row.field(rf::interest_percent))},
+        {months_text(runs)},
+        run_lines(runs),
+        {claim > 0 ? cents_text(share) : ""},
+        {claim > 0 ? percent_of_claim_text(share, claim) : ""},
+        {cents_text(paid)},
+    }};
+    const double height = static_cast<double>(std::max<std::size_t>(1, cells[9].size())) * table_line + 2;
+    if (pages.y() + height > pages.bottom()) {
+      pages.new_page();
+      table_header(pages, creditor_columns);
+    }
+    table_row(pages, creditor_columns, cells, table_font, shade);
+    shade = !shade;
+  }
+}
+
+constexpr std::array<Column, 4> left_out_columns{{
+    {"Creditor", 190, Align::left},
+    {"Type", 24, Align::centre},
+    {"Claim", 50, Align::right},
+    {"Why it receives nothing from the plan", 276, Align::left},
+}};
+
+void draw_left_out(ReportPages& pages, const ReportCase& report) {
+  const Plan& plan = report.plan();
+  pages.heading("Creditors the plan does not pay");
+  std::vector<std::array<std::vector<std::string>, 4>> rows;
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    const PlanRow& row = plan.row(r);
+    const std::string reason = reason_left_out(row);
+    if (reason.empty()) continue;
+    rows.push_back(
+        {{{shown(row.field(rf::name))}, {letter(row, rf::debt_type)}, {trimmed(row.field(rf::claim))}, {reason}}});
+  }
+  for (const std::string& name : report.excluded_names) {
+    rows.push_back({{{shown(name)}, {""}, {""}, {"marked excluded in the creditor file: left out of every plan"}}});
+  }
+  if (rows.empty()) {
+    pages.paragraph("None: the plan takes in every creditor of the case.", body);
+    return;
+  }
+  pages.need(3 * table_line);
+  table_header(pages, left_out_columns);
+  bool shade = false;
+  for (const auto& cells : rows) {
+    if (pages.y() + table_line + 2 > pages.bottom()) {
+      pages.new_page();
+      table_header(pages, left_out_columns);
+    }
+    table_row(pages, left_out_columns, cells, table_font, shade);
+    shade = !shade;
+  }
+}
+
+// ---- 5. estimate -----------------------------------------------------------------
+
+void draw_estimate_table(ReportPages& pages, const ReportCase& report) {
+  const PaymentEstimate estimate = estimate_payments(report.plan());
+  pages.need(13 * 11 + 110);
+  pages.heading("Estimated monthly payment for plans of 36 to 60 months");
+  pages.paragraph("Every retained creditor paid pro rata over the whole plan with its own interest, " +
+                      trimmed(number_text(estimate.unsecured_share_percent)) +
+                      "% to unsecureds, and the trustee's ten percent.",
+                  body);
+  const int rows = 13;
+  pages.move_down(14);
+  const double x1 = pages.left() + 10;
+  const double x2 = pages.left() + 250;
+  for (const double x : {x1, x2}) {
+    pages.text(x, pages.y(), "Months", body_bold);
+    pages.text(x + 150, pages.y(), "Required payment", body_bold, Align::right);
+  }
+  for (int i = 0; i < rows; ++i) {
+    pages.move_down(11);
+    for (const int n : {estimate_first_length + i, estimate_first_length + rows + i}) {
+      if (n > estimate_last_length) continue;
+      const double x = n < estimate_first_length + rows ? x1 : x2;
+      pages.text(x, pages.y(), std::to_string(n), body);
+      pages.text(x + 150, pages.y(), cents_text(estimate.monthly_cents[static_cast<std::size_t>(n)]), body,
+                 Align::right);
+    }
+  }
+}
+
+// ---- 6. comparison ---------------------------------------------------------------
+
+void draw_comparison(ReportPages& pages, const ReportCase& report) {
+  if (report.stored_plan_count() < 2) return;
+  pages.need(14 * 3 * table_line + 60);
+  pages.heading("The stored plans side by side");
+  pages.paragraph(
+      "A row marked * differs between the plans. This report is of plan " + std::to_string(report.slot) + ".", body);
+  constexpr std::array<Column, 5> columns{{
+      {"", 10, Align::left},
+      {"", 130, Align::left},
+      {"Plan 1", 130, Align::right},
+      {"Plan 2", 130, Align::right},
+      {"Plan 3", 130, Align::right},
+  }};
+  pages.move_down(4);
+  std::array<std::vector<std::string>, 5> head{{{""}, {""}, {}, {}, {}}};
+  for (int s = 1; s <= 3; ++s) {
+    head[static_cast<std::size_t>(s + 1)] = {"Plan " + std::to_string(s) +
+                                             (report.plans[static_cast<std::size_t>(s)] ? "" : " (empty)")};
+  }
+  table_row(pages, columns, head, Font{true, 8}, false);
+  bool shade = false;
+  for (const ComparisonRow& row : compare_plans(report, en_dash)) {
+    std::array<std::vector<std::string>, 5> cells{
+        {{row.differs ? "*" : ""}, {row.label}, row.cells[1], row.cells[2], row.cells[3]}};
+    pages.need(table_line * 4);
+    table_row(pages, columns, cells, Font{row.differs, 8}, shade);
+    shade = !shade;
+  }
+}
+
+// ---- notes -------------------------------------------------------------------
+
+void draw_notes(ReportPages& pages) {
+  pages.heading("Notes");
+  const Font small{false, 8};
+  pages.paragraph(
+      "Amounts are dollars and cents. Every figure is read from the stored plan or worked out by the "
+      "plan editor's own calculation.",
+      small);
+  pages.paragraph(
+      "Pool share: the unsecured pool times the creditor's unsecured claim divided by the unsecured "
+      "base, rounded down to the cent; the cents left over go one each to the largest remainders, so "
+      "the shares add up to the pool exactly. % of claim is the share divided by that claim.",
+      small);
+  pages.paragraph("Total paid: the creditor's monthly payments plus its pool share.", small);
+  pages.paragraph(
+      "Type: A attorney, M mortgage, S secured, P priority, I special, U unsecured, E excluded. "
+      "Intent: T retain, M assume, R reaffirm, N offset, S surrender, C discharge, D redeem, J reject, "
+      "A avoid, V judicial avoid. Disp.: I in the plan, D paid direct. Paid: F fixed, V staggered, "
+      "P pro rata.",
+      small);
+  pages.paragraph("Trustee's fee: " + trustee_rule_text(), small);
+}
+
+// Draws every section; gives the number of pages drawn.
+int draw_report(PdfDocument& document, const ReportCase& report, PaperSize paper, int total_pages) {
+  ReportPages pages(document,
+                    "Case " + cp437_to_utf8(report.case_name) + " \xE2\x80\x94 " +
+                        (report.debtor_name.empty() ? std::string() : shown(report.debtor_name) + " \xE2\x80\x94 ") +
+                        "plan " + std::to_string(report.slot),
+                    report.made_on, total_pages);
+  draw_title_block(pages, report);
+  draw_feasibility(pages, report);
+  draw_chart(pages, report, paper);
+  draw_creditor_table(pages, report);
+  draw_left_out(pages, report);
+  draw_estimate_table(pages, report);
+  draw_comparison(pages, report);
+  draw_notes(pages);
+  pages.finish_page();
+  return pages.page();
+}
+
+}  // namespace
+
+ChartPlace chart_place(PaperSize paper) {
+  const PageSize size = page_size(paper);
+  const double left = ReportPages::margin + 54;
+  return {2, left, 110, size.width - left - ReportPages::margin - 6, 360};
+}
+
+std::string plan_pdf(const ReportCase& report, PaperSize paper) {
+  require_report_fonts();
+  int pages = 0;
+  {
+    PdfDocument counting(page_size(paper));
+    pages = draw_report(counting, report, paper, 0);
+    (void)counting.finish();
+  }
+  PdfDocument document(page_size(paper));
+  draw_report(document, report, paper, pages);
+  return document.finish();
+}
+
+}  // namespace tallowmere
