@@ -53,6 +53,23 @@ std::string trimmed(std::string_view text) {
   return first == std::string::npos ? std::string() : right.substr(first);
 }
 
+// A field shown as lines (collateral 4 x 60, remarks 2 x 50): each line
+// trimmed, blank lines at the end dropped, the lines apart by LF.
+std::string field_lines(std::string_view text, std::size_t line_width) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size(); at += line_width) lines.push_back(trimmed(text.substr(at, line_width)));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
+  return joined;
+}
+
+std::string field_text(const PlanRow& row, int field) {
+  if (field == rf::collateral) return field_lines(row.field(field), 60);
+  if (field == rf::remarks) return field_lines(row.field(field), 50);
+  return trimmed(row.field(field));
+}
+
 void add_row(std::string& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += ',';
@@ -90,7 +107,7 @@ std::string plan_csv(const Plan& plan) {
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
     std::vector<std::string> fields{"creditor", std::to_string(r)};
-    for (const TextColumn& column : text_columns) fields.push_back(cp437_to_utf8(trimmed(row.field(column.field))));
+    for (const TextColumn& column : text_columns) fields.push_back(cp437_to_utf8(field_text(row, column.field)));
     fields.push_back(cents_text(shares[static_cast<std::size_t>(r - plan.first_creditor_row())]));
     fields.push_back(cents_text(row_paid_cents(row)));
     for (int k = 1; k <= plan_months; ++k) fields.push_back(month_cell(row.payments[k]));

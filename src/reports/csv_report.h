@@ -3,7 +3,8 @@
 // header row, one row per creditor row of the plan with its fields, its
 // pool share, its total and its 60 monthly payments, then one row per
 // month-totals row. The creditor rows plus the pool add up, month by month,
-// to the payments to creditors.
+// to the payments to creditors. Text fields lose their padding blanks; the
+// collateral and remarks keep their lines (apart by LF in a quoted field).
 #pragma once
 
 #include <string>

@@ -78,7 +78,7 @@ std::string cents_text(double cents) {
   return buffer;
 }
 
-double paid_cents(double cell) { return cell == start_mark ? 0 : cell; }
+double paid_cents(double cell) { return cell == start_mark ? 0 : std::floor(cell); }
 
 double row_paid_cents(const PlanRow& row) {
   double sum = 0;

@@ -44,7 +44,9 @@ std::string months_text(const std::vector<PaymentRun>& runs, std::string_view da
 // Amounts are whole cents; a fraction of a cent is dropped (as stored).
 std::string cents_text(double cents);
 
-// A payment cell counted as money: the start mark and empty cells are 0.
+// A payment cell counted as money: whole cents, as the plan file stores it
+// and the month totals count it (a pro-rata payment may carry a fraction of
+// a cent in memory); the start mark is no payment.
 double paid_cents(double cell);
 // The sum of a creditor row's payments over the 60 months.
 double row_paid_cents(const PlanRow& row);

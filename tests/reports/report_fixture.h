@@ -72,6 +72,38 @@ class DemoSuite : public ::testing::Test {
   const std::string case_path = "C:\\DATA\\DEMO";
 };
 
+// A creditor table of `count` creditors for `tallowmere case new`: in turn
+// a secured car loan, a priority tax, an unsecured card and a mortgage with
+// arrears, each with a name of its own.
+inline std::string big_creditor_table(int count) {
+  std::string table = "name,claim,value,type,intent,mortgage_amount\n";
+  for (int i = 1; i <= count; ++i) {
+    const std::string n = std::to_string(i);
+    switch (i % 4) {
+      case 0:
+        table +=
+            "AUTO LENDER NUMBER " + n + "," + std::to_string(5000 + i) + "," + std::to_string(3000 + i) + ",S,T,\n";
+        break;
+      case 1: table += "TAXING AUTHORITY NUMBER " + n + "," + std::to_string(800 + i) + ",,P,T,\n"; break;
+      case 2: table += "CARD ISSUER NUMBER " + n + "," + std::to_string(1000 + i) + ",,U,C,\n"; break;
+      default: table += "MORTGAGE SERVICER NUMBER " + n + ",90000,120000,M,T," + std::to_string(400 + i) + "\n"; break;
+    }
+  }
+  return table;
+}
+
+// Makes case NAME from big_creditor_table(count) in the suite folder the
+// test is in, with its plan (60 months, 70 percent) calculated and stored
+// in slot 1; gives its case path.
+inline std::string make_big_case(const SuiteFixture& suite, const std::string& name, int count) {
+  suite.scratch().put(name + ".csv", big_creditor_table(count));
+  const CommandResult made = suite.run({"case", "new", name, "--creditors", "../" + name + ".csv"});
+  EXPECT_EQ(made.status, 0) << made.err;
+  const std::string case_path = "C:\\DATA\\" + name;
+  store_calculated_plan(case_path, 1, PlanTerms{"60", "70 ", "03/02/26", "04/01/26"});
+  return case_path;
+}
+
 // What a command wrote on its stdout; "" and a failed expectation when it
 // could not run.
 inline std::string command_output(const std::string& command) {
