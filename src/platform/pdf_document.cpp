@@ -99,6 +99,11 @@ void PdfDocument::next_page() {
   ++page_;
 }
 
+void PdfDocument::set_title(const std::string& title) {
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "TALLOWMERE");
+}
+
 std::string PdfDocument::finish() {
   cairo_destroy(context_);
   context_ = nullptr;
@@ -169,6 +174,7 @@ std::string typeset_printed_text(std::string_view text, PaperSize paper) {
   const auto pages = printed_pages(text);
   const PrintedTextPitch pitch = printed_text_pitch(text, paper);
   PdfDocument document(page_size(paper));
+  document.set_title("Printout");
   cairo_t* cr = document.cairo();
   const double left = pitch.character_width * pitch.left_margin_characters;
   const double line_height = pitch.font_size * printed_line_spacing;

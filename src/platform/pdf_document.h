@@ -44,6 +44,8 @@ class PdfDocument {
   const PageSize& size() const { return size_; }
   int page_number() const { return page_; }
   void next_page();
+  // The document's title and creator in its information dictionary.
+  void set_title(const std::string& title);
   std::string finish();
 
  private:

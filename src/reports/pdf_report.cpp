@@ -521,6 +521,8 @@ std::string plan_pdf(const ReportCase& report, PaperSize paper) {
     (void)counting.finish();
   }
   PdfDocument document(page_size(paper));
+  document.set_title("Chapter 13 plan of case " + cp437_to_utf8(report.case_name) + ", plan " +
+                     std::to_string(report.slot));
   draw_report(document, report, paper, pages);
   return document.finish();
 }

@@ -159,7 +159,9 @@ TEST_F(PdfReport, CaseNameAndPageNumberOnEveryPage) {
     EXPECT_NE(page.find("Case DEMO \u2014 ROSALIND K. WETHERBY \u2014 plan 1"), std::string::npos) << p;
     EXPECT_NE(page.find("Page " + std::to_string(p) + " of " + std::to_string(pages)), std::string::npos) << p;
   }
-  EXPECT_NE(command_output("pdfinfo demo.pdf").find("612 x 792 pts (letter)"), std::string::npos);
+  const std::string info = command_output("pdfinfo demo.pdf");
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos);
+  EXPECT_NE(info.find("Title:           Chapter 13 plan of case DEMO, plan 1"), std::string::npos) << info;
   make_report({"--a4", "--slot", "2"});
   EXPECT_NE(command_output("pdfinfo demo.pdf").find("595.28 x 841.89 pts (A4)"), std::string::npos);
   EXPECT_NE(pdf_text("demo.pdf").find("Case DEMO \u2014 ROSALIND K. WETHERBY \u2014 plan 2"), std::string::npos);
