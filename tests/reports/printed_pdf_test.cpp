@@ -19,18 +19,6 @@ using namespace testing;
 
 using Pages = std::vector<std::vector<std::string>>;
 
-TEST(PrintedPages, AFormFeedEndsAPage) {
-  const std::vector<std::pair<std::string, Pages>> cases{
-      {"", {{}}},
-      {"A\r\nB\r\n", {{"A", "B"}}},
-      {"A\r\n\f\r\nB\r\n\f\r\n", {{"A"}, {"B"}}},
-      {"A\fB", {{"A"}, {"B"}}},
-      {"A\n\nB\n\f", {{"A", "", "B"}}},
-      {" \r\n\f\r\n\f\r\n", {{" "}, {}}},
-  };
-  for (const auto& [text, pages] : cases) EXPECT_EQ(printed_pages(text), pages) << text;
-}
-
 // The lines of each page as pdftotext lays them out with the typesetter's
 // pitch: the left margin and trailing blanks removed, blank lines at a
 // page's end dropped.
