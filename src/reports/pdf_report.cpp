@@ -61,6 +61,7 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
                {"Attorney", report.attorney_name.empty() ? "(not in the creditor file)" : shown(report.attorney_name)},
                {"Plan", "plan " + std::to_string(report.slot) + " of " + std::to_string(report.stored_plan_count()) +
                             " stored"},
+               {"Plan stored", report.stored_on.empty() ? "(unknown)" : report.stored_on},
                {"Report made", report.made_on}},
               pages.left(), 72, top);
   label_lines(pages,
@@ -70,7 +71,7 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
                {"First payment", trimmed(plan.value(pv::first_payment_date))},
                {"Disposable income", trimmed(plan.value(pv::disposable_income))}},
               pages.left() + pages.width() / 2, 100, top);
-  pages.move_down(5 * 12 + 10);
+  pages.move_down(6 * 12 + 10);
 
   pages.heading("Results");
   pages.paragraph("Total paid into the plan: $" + total_paid_text(plan) + " (the monthly payments add up to " +

@@ -1,6 +1,10 @@
 // Reading a case for its reports.
 #include "reports/report_case.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
@@ -41,6 +45,17 @@ Plan read_slot_plan(const std::string& case_path, int slot) {
   return read_stored_plan(case_path, slot);
 }
 
+// The local date a file was last written ("" when it cannot be told).
+std::string file_date(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return "";
+  std::tm local{};
+  if (::localtime_r(&status.st_mtime, &local) == nullptr) return "";
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
 }  // namespace
 
 int ReportCase::stored_plan_count() const {
@@ -74,6 +89,7 @@ ReportCase read_report_case(const std::string& case_path, const std::string& cas
   for (int s = 1; s <= plan_slot_count; ++s) {
     if (directory.in_use(s)) report.plans[static_cast<std::size_t>(s)] = read_slot_plan(case_path, s);
   }
+  report.stored_on = file_date(host_path(plan_creditor_name(case_path, report.slot)));
   read_creditor_names(report);
   report.budget = read_budget_totals(case_path);
   report.disposable_dollars = read_number(read_disposable_income(case_path));

@@ -21,6 +21,7 @@ struct ReportCase {
   std::string attorney_name;                // CP437, trailing blanks removed
   std::vector<std::string> excluded_names;  // creditor-file records marked excluded
   int slot = 0;
+  std::string stored_on;                     // the day the slot's plan file was last written, "YYYY-MM-DD"
   std::string made_on;                       // the report's date, as given
   std::array<std::optional<Plan>, 4> plans;  // [1..3]: the stored plans of the slots in use
   std::optional<BudgetTotals> budget;

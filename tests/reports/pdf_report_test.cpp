@@ -3,8 +3,11 @@
 // pages and their furniture, and the chart page rendered to pixels.
 #include "reports/pdf_report.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <ctime>
 #include <sstream>
 
 #include "calc/estimate.h"
@@ -224,6 +227,38 @@ TEST_F(PdfReport, TheChartPageHoldsBarsOfEveryGroup) {
       ASSERT_FALSE(near(picture.at(x, y), chart_colours[2])) << x << "," << y;
     }
   }
+}
+
+TEST_F(PdfReport, TheDayThePlanWasStoredAndTheDayOfTheReport) {
+  // The slot's plan file last written at noon on 2 March 2026, local time.
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 2;
+  noon.tm_mday = 2;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  const timespec times[2] = {{std::mktime(&noon), 0}, {std::mktime(&noon), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "DATA/DEMO.PL1", times, 0), 0);
+  const std::string flat = as_one_line(make_report());
+  EXPECT_NE(flat.find("Plan stored 2026-03-02"), std::string::npos);
+  char today[16];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  std::strftime(today, sizeof today, "%Y-%m-%d", ::localtime_r(&now, &local));
+  EXPECT_NE(flat.find(std::string("Report made ") + today), std::string::npos);
+  EXPECT_NE(flat.find(std::string("Chapter 13 plan report, made ") + today), std::string::npos);
+}
+
+TEST_F(PdfReport, APlanWithoutCreditorsStillReports) {
+  // A slot whose creditor file holds only the spacer rows.
+  write_slot_records(case_path, 2, std::vector<std::string>(8, std::string(833, ' ')), read_plan_header(case_path, 1));
+  const CommandResult result = suite_.run({"report", "--slot", "2", "--pdf", "empty.pdf", "--csv", "empty.csv"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(pdf_page_count("empty.pdf"), 4);
+  const std::optional<std::string> csv = read_whole_file("empty.csv");
+  ASSERT_TRUE(csv);
+  EXPECT_NE(csv->find("\r\nmonth_total,1,AVAILABLE FOR PAYMENTS,"), std::string::npos);
+  EXPECT_EQ(csv->find("\r\ncreditor,"), std::string::npos);
 }
 
 TEST_F(PdfReport, ACaseWithoutIncomeRecordSaysSo) {
