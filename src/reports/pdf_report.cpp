@@ -8,7 +8,9 @@
 #include "calc/estimate.h"
 #include "platform/cp437.h"
 #include "reports/comparison.h"
+#include "reports/pdf_chart.h"
 #include "reports/pdf_pages.h"
+#include "reports/pdf_table.h"
 #include "reports/report_figures.h"
 #include "suite/number.h"
 
@@ -19,7 +21,6 @@ constexpr Font body{false, 9};
 constexpr Font body_bold{true, 9};
 constexpr Font table_font{false, 6.5};
 constexpr Font table_bold{true, 6.5};
-constexpr double table_line = 8.5;
 
 std::string trimmed(std::string_view text) {
   const std::string right = trim_right(text);
@@ -31,8 +32,6 @@ std::string shown(std::string_view cp437) {
   const std::string text = cp437_to_utf8(trimmed(cp437));
   return text.empty() ? "(blank)" : text;
 }
-
-void set_rgb(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
 // Label and value pairs in two columns of lines.
 void label_lines(ReportPages& pages, const std::vector<std::pair<std::string, std::string>>& lines, double x,
@@ -120,147 +119,8 @@ void draw_feasibility(ReportPages& pages, const ReportCase& report) {
   pages.paragraph("Verdict: " + verdict + ".", Font{true, 10});
 }
 
-// ---- 3. chart ------------------------------------------------------------------
-
-constexpr std::array<const char*, chart_group_count> chart_labels{
-    "Secured and mortgage creditors", "Priority creditors", "Other fixed creditors", "Unsecured pool", "Trustee"};
-
-double nice_step(double range) {
-  const double rough = range / 6;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (const double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-    if (f * power >= rough) return f * power;
-  }
-  return 10 * power;
-}
-
-void hatch(cairo_t* cr, double x, double y, double w, double h) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
-  cairo_set_line_width(cr, 0.4);
-  for (double d = -h; d < w; d += 3) {
-    cairo_move_to(cr, x + d, y + h);
-    cairo_line_to(cr, x + d + h, y);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
-void draw_chart(ReportPages& pages, const ReportCase& report, PaperSize paper) {
-  pages.new_page();
-  pages.heading("The plan month by month");
-  const Plan& plan = report.plan();
-  const ChartMonths chart = chart_months(plan);
-  const Feasibility f = judge_feasibility(plan, report.budget, report.disposable_dollars);
-  const ChartPlace place = chart_place(paper);
-  cairo_t* cr = pages.cr();
-
-  const int months = std::max({chart.last_month, static_cast<int>(read_number(plan.value(pv::plan_duration))), 1});
-  double top_cents = std::max(highest_monthly_payment(plan), f.has_budget ? f.budget_cents : 0.0);
-  if (top_cents <= 0) top_cents = 100;
-  const double step = nice_step(top_cents * 1.05);
-  const double axis_top = std::ceil(top_cents * 1.05 / step) * step;
-  const auto y_of = [&](double cents) { return place.top + place.height - cents / axis_top * place.height; };
-
-  // Grid and amounts.
-  cairo_set_line_width(cr, 0.3);
-  for (double v = 0; v <= axis_top + step / 2; v += step) {
-    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
-    cairo_move_to(cr, place.left, y_of(v));
-    cairo_line_to(cr, place.left + place.width, y_of(v));
-    cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    pages.text(place.left - 4, y_of(v) + 2.5, cents_text(v), Font{false, 7}, Align::right);
-  }
-  // Bars.
-  const double slot_width = place.width / months;
-  const double bar_width = slot_width * 0.72;
-  for (int k = 1; k <= months && k <= plan_months; ++k) {
-    const double x = place.left + (k - 1) * slot_width + (slot_width - bar_width) / 2;
-    double base = 0;
-    for (int g = 0; g < chart_group_count; ++g) {
-      const double cents = chart.cents[static_cast<std::size_t>(g)][k];
-      if (cents <= 0) continue;
-      const double y0 = y_of(base + cents);
-      const double h = y_of(base) - y0;
-      set_rgb(cr, chart_colours[static_cast<std::size_t>(g)]);
-      cairo_rectangle(cr, x, y0, bar_width, h);
-      cairo_fill(cr);
-      if (g == static_cast<int>(ChartGroup::trustee)) hatch(cr, x, y0, bar_width, h);
-      base += cents;
-    }
-    if (base > 0) {
-      cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-      cairo_set_line_width(cr, 0.3);
-      cairo_rectangle(cr, x, y_of(base), bar_width, y_of(0) - y_of(base));
-      cairo_stroke(cr);
-    }
-    if (months <= 24 || k == 1 || k % 6 == 0) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      pages.text(x + bar_width / 2, place.top + place.height + 10, std::to_string(k), Font{false, 7}, Align::centre);
-    }
-  }
-  // Axes.
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 0.8);
-  cairo_move_to(cr, place.left, place.top);
-  cairo_line_to(cr, place.left, place.top + place.height);
-  cairo_line_to(cr, place.left + place.width, place.top + place.height);
-  cairo_stroke(cr);
-  pages.text(place.left + place.width / 2, place.top + place.height + 22, "month of the plan", Font{false, 8},
-             Align::centre);
-  cairo_save(cr);
-  cairo_translate(cr, place.left - 42, place.top + place.height / 2);
-  cairo_rotate(cr, -M_PI / 2);
-  pages.text(0, 0, "dollars a month", Font{false, 8}, Align::centre);
-  cairo_restore(cr);
-  // The budget line.
-  if (f.has_budget && f.budget_cents > 0) {
-    const double dashes[] = {4, 2};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, place.left, y_of(f.budget_cents));
-    cairo_line_to(cr, place.left + place.width, y_of(f.budget_cents));
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-  }
-  // Legend.
-  double ly = place.top + place.height + 40;
-  for (int g = 0; g < chart_group_count; ++g) {
-    const double lx = place.left + (g % 3) * (place.width / 3);
-    if (g == 3) ly += 14;
-    set_rgb(cr, chart_colours[static_cast<std::size_t>(g)]);
-    cairo_rectangle(cr, lx, ly - 7, 10, 8);
-    cairo_fill(cr);
-    if (g == static_cast<int>(ChartGroup::trustee)) hatch(cr, lx, ly - 7, 10, 8);
-    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_set_line_width(cr, 0.3);
-    cairo_rectangle(cr, lx, ly - 7, 10, 8);
-    cairo_stroke(cr);
-    pages.text(lx + 14, ly, chart_labels[static_cast<std::size_t>(g)], Font{false, 8});
-  }
-  if (f.has_budget) {
-    const double lx = place.left + 2 * (place.width / 3);
-    const double dashes[] = {4, 2};
-    cairo_set_dash(cr, dashes, 2, 0);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, lx, ly - 3);
-    cairo_line_to(cr, lx + 10, ly - 3);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    pages.text(lx + 14, ly, "Income less expenses (" + cents_text(f.budget_cents) + ")", Font{false, 8});
-  }
-}
-
 // ---- 4. creditors ----------------------------------------------------------------
 
-struct Column {
-  const char* title;
-  double width;
-  Align align;
-};
 constexpr std::array<Column, 13> creditor_columns{{
     {"Creditor", 138, Align::left},
     {"Type", 20, Align::centre},
@@ -277,89 +137,44 @@ constexpr std::array<Column, 13> creditor_columns{{
     {"Total paid", 44, Align::right},
 }};
 
-// Draws one table row of cells (each a list of lines) at the running
-// position, the columns scaled to the page's width.
-template <std::size_t N>
-void table_row(ReportPages& pages, const std::array<Column, N>& columns,
-               const std::array<std::vector<std::string>, N>& cells, Font font, bool shade) {
-  double total = 0;
-  for (const Column& c : columns) total += c.width;
-  const double scale = pages.width() / total;
-  std::size_t lines = 1;
-  for (const auto& cell : cells) lines = std::max(lines, cell.size());
-  const double height = static_cast<double>(lines) * table_line + 2;
-  if (shade) {
-    cairo_set_source_rgb(pages.cr(), 0.94, 0.94, 0.94);
-    cairo_rectangle(pages.cr(), pages.left(), pages.y(), pages.width(), height);
-    cairo_fill(pages.cr());
-    cairo_set_source_rgb(pages.cr(), 0, 0, 0);
-  }
-  double x = pages.left();
-  for (std::size_t c = 0; c < N; ++c) {
-    const double w = columns[c].width * scale;
-    const double tx = columns[c].align == Align::left    ? x + 1.5
-                      : columns[c].align == Align::right ? x + w - 1.5
-                                                         : x + w / 2;
-    for (std::size_t n = 0; n < cells[c].size(); ++n) {
-      pages.fitted_text(tx, pages.y() + table_line * static_cast<double>(n + 1) - 1, cells[c][n], font, w - 3,
-                        columns[c].align);
-    }
-    x += w;
-  }
-  pages.move_down(height);
-}
-
-template <std::size_t N>
-void table_header(ReportPages& pages, const std::array<Column, N>& columns) {
-  std::array<std::vector<std::string>, N> cells;
-  for (std::size_t c = 0; c < N; ++c) cells[c] = {columns[c].title};
-  table_row(pages, columns, cells, table_bold, false);
-  cairo_set_line_width(pages.cr(), 0.5);
-  cairo_move_to(pages.cr(), pages.left(), pages.y());
-  cairo_line_to(pages.cr(), pages.right(), pages.y());
-  cairo_stroke(pages.cr());
-  pages.move_down(1);
-}
-
 std::string letter(const PlanRow& row, int field) { return std::string(1, row.letter(field)); }
+
+// One creditor the plan pays, as a row of the creditor table.
+TableCells<13> creditor_cells(const PlanRow& row, double share) {
+  const std::vector<PaymentRun> runs = payment_runs(row.payments);
+  const double claim = unsecured_claim_dollars(row);
+  return {{
+      {shown(row.field(rf::name))},
+      {letter(row, rf::debt_type)},
+      {letter(row, rf::intent)},
+      {letter(row, rf::disposition)},
+      {letter(row, rf::how_paid)},
+      {trimmed(row.field(rf::claim))},
+      {trimmed(row.field(rf::plan_amount))},
+      {trimmed(row.field(rf::interest_percent))},
+      {months_text(runs)},
+      run_lines(runs),
+      {claim > 0 ? cents_text(share) : ""},
+      {claim > 0 ? percent_of_claim_text(share, claim) : ""},
+      {cents_text(row_paid_cents(row) + share)},
+  }};
+}
 
 void draw_creditor_table(ReportPages& pages, const ReportCase& report) {
   const Plan& plan = report.plan();
   const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
+  std::vector<TableCells<13>> rows;
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    if (!reason_left_out(plan.row(r)).empty()) continue;
+    rows.push_back(creditor_cells(plan.row(r), shares[static_cast<std::size_t>(r - plan.first_creditor_row())]));
+  }
   pages.new_page();
   pages.heading("Creditors paid through the plan");
-  table_header(pages, creditor_columns);
-  bool shade = false;
-  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
-    const PlanRow& row = plan.row(r);
-    if (!reason_left_out(row).empty()) continue;
-    const std::vector<PaymentRun> runs = payment_runs(row.payments);
-    const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
-    const double claim = unsecured_claim_dollars(row);
-    const double paid = row_paid_cents(row) + share;
-    std::array<std::vector<std::string>, 13> cells{{
-        {shown(row.field(rf::name))},
-        {letter(row, rf::debt_type)},
-        {letter(row, rf::intent)},
-        {letter(row, rf::disposition)},
-        {letter(row, rf::how_paid)},
-        {trimmed(row.field(rf::claim))},
-        {trimmed(row.field(rf::plan_amount))},
-        {trimmed(row.field(rf::interest_percent))},
-        {months_text(runs)},
-        run_lines(runs),
-        {claim > 0 ? cents_text(share) : ""},
-        {claim > 0 ? percent_of_claim_text(share, claim) : ""},
-        {cents_text(paid)},
-    }};
-    const double height = static_cast<double>(std::max<std::size_t>(1, cells[9].size())) * table_line + 2;
-    if (pages.y() + height > pages.bottom()) {
-      pages.new_page();
-      table_header(pages, creditor_columns);
-    }
-    table_row(pages, creditor_columns, cells, table_font, shade);
-    shade = !shade;
+  if (rows.empty()) {
+    pages.paragraph("None: the plan pays no creditor.", body);
+    return;
   }
+  table_rows(pages, creditor_columns, rows, table_font, table_bold);
 }
 
 constexpr std::array<Column, 4> left_out_columns{{
@@ -372,7 +187,7 @@ constexpr std::array<Column, 4> left_out_columns{{
 void draw_left_out(ReportPages& pages, const ReportCase& report) {
   const Plan& plan = report.plan();
   pages.heading("Creditors the plan does not pay");
-  std::vector<std::array<std::vector<std::string>, 4>> rows;
+  std::vector<TableCells<4>> rows;
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
     const std::string reason = reason_left_out(row);
@@ -387,17 +202,7 @@ void draw_left_out(ReportPages& pages, const ReportCase& report) {
     pages.paragraph("None: the plan takes in every creditor of the case.", body);
     return;
   }
-  pages.need(3 * table_line);
-  table_header(pages, left_out_columns);
-  bool shade = false;
-  for (const auto& cells : rows) {
-    if (pages.y() + table_line + 2 > pages.bottom()) {
-      pages.new_page();
-      table_header(pages, left_out_columns);
-    }
-    table_row(pages, left_out_columns, cells, table_font, shade);
-    shade = !shade;
-  }
+  table_rows(pages, left_out_columns, rows, table_font, table_bold);
 }
 
 // ---- 5. estimate -----------------------------------------------------------------
@@ -446,7 +251,7 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
       {"Plan 3", 130, Align::right},
   }};
   pages.move_down(4);
-  std::array<std::vector<std::string>, 5> head{{{""}, {""}, {}, {}, {}}};
+  TableCells<5> head{{{""}, {""}, {}, {}, {}}};
   for (int s = 1; s <= 3; ++s) {
     head[static_cast<std::size_t>(s + 1)] = {"Plan " + std::to_string(s) +
                                              (report.plans[static_cast<std::size_t>(s)] ? "" : " (empty)")};
@@ -454,8 +259,7 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
   table_row(pages, columns, head, Font{true, 8}, false);
   bool shade = false;
   for (const ComparisonRow& row : compare_plans(report, en_dash)) {
-    std::array<std::vector<std::string>, 5> cells{
-        {{row.differs ? "*" : ""}, {row.label}, row.cells[1], row.cells[2], row.cells[3]}};
+    TableCells<5> cells{{{row.differs ? "*" : ""}, {row.label}, row.cells[1], row.cells[2], row.cells[3]}};
     pages.need(table_line * 4);
     table_row(pages, columns, cells, Font{row.differs, 8}, shade);
     shade = !shade;
@@ -506,12 +310,6 @@ int draw_report(PdfDocument& document, const ReportCase& report, PaperSize paper
 }
 
 }  // namespace
-
-ChartPlace chart_place(PaperSize paper) {
-  const PageSize size = page_size(paper);
-  const double left = ReportPages::margin + 54;
-  return {2, left, 110, size.width - left - ReportPages::margin - 6, 360};
-}
 
 std::string plan_pdf(const ReportCase& report, PaperSize paper) {
   require_report_fonts();

@@ -12,6 +12,7 @@
 
 #include "calc/estimate.h"
 #include "casefiles/plan_files.h"
+#include "reports/pdf_chart.h"
 #include "reports/report_figures.h"
 #include "reports/report_fixture.h"
 
