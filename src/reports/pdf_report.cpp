@@ -117,6 +117,9 @@ void draw_feasibility(ReportPages& pages, const ReportCase& report) {
   std::string verdict = f.verdict;
   verdict[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verdict[0])));
   pages.paragraph("Verdict: " + verdict + ".", Font{true, 10});
+  std::string disposable = f.disposable_verdict;
+  disposable[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(disposable[0])));
+  pages.paragraph(disposable + ".", body);
 }
 
 // ---- 4. creditors ----------------------------------------------------------------

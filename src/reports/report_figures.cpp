@@ -183,6 +183,10 @@ Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals
   f.disposable_cents = std::round(disposable_dollars * 100);
   f.disposable_margin_cents = f.disposable_cents - f.highest_payment_cents;
   const std::string needs = "the plan needs " + cents_text(f.highest_payment_cents) + " a month";
+  f.disposable_verdict = "against the disposable income of the Chapter 13 income file (" +
+                         cents_text(f.disposable_cents) + "): " +
+                         (f.disposable_margin_cents < 0 ? "short by " + cents_text(-f.disposable_margin_cents)
+                                                        : cents_text(f.disposable_margin_cents) + " to spare");
   if (!budget) {
     f.verdict = needs + "; the case has no income and expenses record (.INC), so the plan cannot be tested " +
                 "against the debtor's budget";

@@ -111,7 +111,8 @@ struct Feasibility {
   // The months whose total payment is above the budget, in runs of equal
   // shortfall (cents short).
   std::vector<PaymentRun> short_months;
-  std::string verdict;
+  std::string verdict;             // the plan against income less expenses
+  std::string disposable_verdict;  // the plan against the disposable income
 };
 
 // The plan against the budget (nothing: the case has no ".INC") and the

@@ -127,6 +127,7 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
            "Income less expenses 1500.00 1357.84 142.16",
            "Disposable income (.I13) 612.50 1357.84 -745.34",
            "Verdict: The plan needs 1357.84 a month; income less expenses is 1500.00: 142.16 to spare.",
+           "Against the disposable income of the Chapter 13 income file (612.50): short by 745.34.",
            "* Plan duration (months) 36 48",
            "* Unsecured percent 50 100",
            "Filing date 03/02/26 03/02/26",

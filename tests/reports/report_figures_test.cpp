@@ -171,7 +171,18 @@ TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
     EXPECT_EQ(f.has_budget, c.budget.has_value());
     EXPECT_EQ(f.budget_margin_cents, c.budget_margin);
     EXPECT_EQ(f.disposable_margin_cents, c.disposable * 100 - f.highest_payment_cents);
+    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 income file ("))
+        << f.disposable_verdict;
   }
+}
+
+TEST(Feasibility, AgainstTheDisposableIncome) {
+  Plan worked = worked_example();
+  calculate_whole_plan(worked);
+  EXPECT_EQ(judge_feasibility(worked, std::nullopt, 612.5).disposable_verdict,
+            "against the disposable income of the Chapter 13 income file (612.50): 164.27 to spare");
+  EXPECT_EQ(judge_feasibility(worked, std::nullopt, 400).disposable_verdict,
+            "against the disposable income of the Chapter 13 income file (400.00): short by 48.23");
 }
 
 TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
