@@ -8,13 +8,13 @@
 #include <numeric>
 
 #include "calc/calculate_command.h"
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::Creditor;
-using testing::make_plan;
+using testing::CalcCreditor;
+using testing::calculation_plan;
 using testing::worked_example;
 
 MonthAmounts months_of(std::initializer_list<std::pair<int, double>> cells) {
@@ -81,10 +81,10 @@ TEST(PlanFigures, TheWorkedExample) {
 }
 
 TEST(PlanFigures, PoolSharesAlwaysAddUpToThePool) {
-  std::vector<Creditor> creditors;
+  std::vector<CalcCreditor> creditors;
   for (int i = 1; i <= 7; ++i)
     creditors.push_back({std::to_string(100 * i + 3), "0", std::to_string(100 * i + 3), "NIPUNN", "0", ""});
-  const Plan plan = make_plan("36", "50", creditors);
+  const Plan plan = calculation_plan("36", "50", creditors);
   for (const double pool : {1.0, 99.0, 100001.0, 333333.0}) {
     const std::vector<double> shares = pool_shares(plan, pool);
     EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0.0), pool) << pool;
@@ -92,12 +92,12 @@ TEST(PlanFigures, PoolSharesAlwaysAddUpToThePool) {
 }
 
 TEST(PlanFigures, ChartGroupsAddUpToEachMonthsPayment) {
-  Plan plan = make_plan("36", "50",
-                        {{"1200", "0", "1200", "NIFARN", "0", "12"},
-                         {"5000", "0", "5000", "NIPMTN", "10", ""},
-                         {"3000", "0", "3000", "NIPPTN", "0", ""},
-                         {"2000", "1000", "1000", "NIPSTN", "10", ""},
-                         {"9000", "0", "9000", "NIPUNN", "0", ""}});
+  Plan plan = calculation_plan("36", "50",
+                               {{"1200", "0", "1200", "NIFARN", "0", "12"},
+                                {"5000", "0", "5000", "NIPMTN", "10", ""},
+                                {"3000", "0", "3000", "NIPPTN", "0", ""},
+                                {"2000", "1000", "1000", "NIPSTN", "10", ""},
+                                {"9000", "0", "9000", "NIPUNN", "0", ""}});
   calculate_whole_plan(plan);
   const ChartMonths chart = chart_months(plan);
   EXPECT_EQ(chart.last_month, 36);
@@ -121,7 +121,7 @@ TEST(PlanFigures, WhyACreditorIsLeftOut) {
       {"NIPUNY", "contingent or disputed (Y): not calculated"},
   };
   for (const auto& [letters, reason] : cases) {
-    const Plan plan = make_plan("36", "50", {{"100", "0", "100", letters, "0", ""}});
+    const Plan plan = calculation_plan("36", "50", {{"100", "0", "100", letters, "0", ""}});
     EXPECT_EQ(reason_left_out(plan.row(5)), reason) << letters;
   }
 }
@@ -129,8 +129,8 @@ TEST(PlanFigures, WhyACreditorIsLeftOut) {
 // The plan of the heavy early payments: 550.00 in months 1 to 3 (500.00
 // fixed and its trustee share), 120.00 in months 4 to 36.
 Plan heavy_early_plan() {
-  Plan plan =
-      make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan = calculation_plan("36", "0",
+                               {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
   calculate_whole_plan(plan);
   return plan;
 }
