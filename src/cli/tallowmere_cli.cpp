@@ -312,7 +312,7 @@ std::string option_or_empty(const CommandLine& line, const std::string& name) {
 
 // A file name given for output: refused when empty.
 std::string output_option(const CommandLine& line, const std::string& name, std::string_view command) {
-  const std::string value = option_or_empty(line, name);
+  std::string value = option_or_empty(line, name);
   if (line.options.contains(name) && value.empty())
     throw UsageError("option '" + name + "' wants a file name", command);
   return value;

@@ -160,7 +160,7 @@ std::vector<std::vector<std::string>> printed_pages(std::string_view text) {
 PrintedTextPitch printed_text_pitch(std::string_view text, PaperSize paper) {
   const auto pages = printed_pages(text);
   const PageSize size = page_size(paper);
-  const double columns = static_cast<double>(longest_line(pages) + 2 * printed_left_margin_characters);
+  const double columns = static_cast<double>(longest_line(pages)) + 2.0 * printed_left_margin_characters;
   const double rows = static_cast<double>(longest_page(pages));
   const double by_width = size.width / (columns * mono_advance_per_em);
   const double by_height = (size.height - 2 * printed_top_margin) / (rows * printed_line_spacing);

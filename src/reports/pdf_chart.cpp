@@ -36,7 +36,9 @@ void hatch(cairo_t* cr, double x, double y, double w, double h) {
   cairo_clip(cr);
   cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
   cairo_set_line_width(cr, 0.4);
-  for (double d = -h; d < w; d += 3) {
+  const int lines = static_cast<int>(std::ceil((w + h) / 3));
+  for (int n = 0; n < lines; ++n) {
+    const double d = -h + 3.0 * n;
     cairo_move_to(cr, x + d, y + h);
     cairo_line_to(cr, x + d + h, y);
   }
@@ -72,7 +74,9 @@ void draw_amount_axis(ReportPages& pages, const AmountScale& scale, double step)
   cairo_t* cr = pages.cr();
   const ChartPlace& place = scale.place;
   cairo_set_line_width(cr, 0.3);
-  for (double v = 0; v <= scale.top_cents + step / 2; v += step) {
+  const int steps = static_cast<int>(std::lround(scale.top_cents / step));
+  for (int n = 0; n <= steps; ++n) {
+    const double v = n * step;
     cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
     cairo_move_to(cr, place.left, scale.y(v));
     cairo_line_to(cr, place.left + place.width, scale.y(v));

@@ -78,7 +78,9 @@ std::vector<std::string> ReportPages::wrap(std::string_view utf8, Font font, dou
     std::size_t end = utf8.find(' ', start);
     if (end == std::string_view::npos) end = utf8.size();
     const std::string word(utf8.substr(start, end - start));
-    const std::string tried = line.empty() ? word : line + " " + word;
+    std::string tried = line;
+    if (!tried.empty()) tried += ' ';
+    tried += word;
     if (!line.empty() && text_width(tried, font) > room) {
       lines.push_back(line);
       line = word;

@@ -255,9 +255,8 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
   }};
   pages.move_down(4);
   TableCells<5> head{{{""}, {""}, {}, {}, {}}};
-  for (int s = 1; s <= 3; ++s) {
-    head[static_cast<std::size_t>(s + 1)] = {"Plan " + std::to_string(s) +
-                                             (report.plans[static_cast<std::size_t>(s)] ? "" : " (empty)")};
+  for (std::size_t s = 1; s <= 3; ++s) {
+    head[s + 1] = {"Plan " + std::to_string(s) + (report.plans[s] ? "" : " (empty)")};
   }
   table_row(pages, columns, head, Font{true, 8}, false);
   bool shade = false;

@@ -52,6 +52,7 @@ std::string runs_text(const std::vector<PaymentRun>& runs, std::string_view dash
 
 std::vector<std::string> run_lines(const std::vector<PaymentRun>& runs, std::string_view dash) {
   std::vector<std::string> lines;
+  lines.reserve(runs.size());
   for (const PaymentRun& run : runs) lines.push_back(run_text(run, dash, false));
   return lines;
 }
