@@ -7,6 +7,7 @@
 #include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
 #include "income/income_record.h"
+#include "platform/fault_injection.h"
 #include "reports/report_fixture.h"
 
 namespace tallowmere {
@@ -71,6 +72,22 @@ TEST_F(ReportCommand, FailuresSayWhyAndWriteNothing) {
     if (entry.path().filename().string().starts_with(".")) leftovers.push_back(entry.path().string());
   }
   EXPECT_TRUE(leftovers.empty());
+}
+
+TEST_F(ReportCommand, AFullDiskLeavesTheOldFilesWhole) {
+  suite_.scratch().put("suite/r.pdf", "the old report");
+  suite_.scratch().put("suite/r.csv", "the old table");
+  for (const FileOp op : {FileOp::write, FileOp::fsync, FileOp::rename}) {
+    for (const std::string option : {"--pdf", "--csv"}) {
+      set_file_fault({op, 1, ENOSPC, false});
+      const CommandResult result = suite_.run({"report", option, "r." + option.substr(2)});
+      clear_file_fault();
+      EXPECT_EQ(result.status, 1) << option;
+      EXPECT_TRUE(result.err.ends_with("r." + option.substr(2) + ": No space left on device\n")) << result.err;
+    }
+  }
+  EXPECT_EQ(read_whole_file("r.pdf"), "the old report");
+  EXPECT_EQ(read_whole_file("r.csv"), "the old table");
 }
 
 TEST_F(ReportCommand, CompareShowsThePlansSideBySideIn80Columns) {
