@@ -14,12 +14,6 @@ namespace {
 constexpr std::size_t label_width = 24;
 constexpr std::size_t cell_width = 18;
 
-std::string trimmed(std::string_view text) {
-  const std::string right = trim_right(text);
-  const std::size_t first = right.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : right.substr(first);
-}
-
 using CellOf = std::vector<std::string> (*)(const Plan&, std::string_view dash);
 
 struct Figure {
@@ -30,13 +24,11 @@ struct Figure {
 std::vector<std::string> one(std::string text) { return {std::move(text)}; }
 
 const std::array<Figure, 11> figures{{
-    {"Plan duration (months)",
-     [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::plan_duration))); }},
-    {"Unsecured percent", [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::unsecured_percent))); }},
-    {"Filing date", [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::filing_date))); }},
-    {"First payment date",
-     [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::first_payment_date))); }},
-    {"Disposable income", [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::disposable_income))); }},
+    {"Plan duration (months)", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::plan_duration))); }},
+    {"Unsecured percent", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::unsecured_percent))); }},
+    {"Filing date", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::filing_date))); }},
+    {"First payment date", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::first_payment_date))); }},
+    {"Disposable income", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::disposable_income))); }},
     {"Monthly payment",
      [](const Plan& p, std::string_view dash) {
        std::vector<std::string> lines = run_lines(payment_runs(p.month_totals[mt::total_monthly_payment]), dash);
@@ -46,7 +38,7 @@ const std::array<Figure, 11> figures{{
     {"Highest monthly payment",
      [](const Plan& p, std::string_view) { return one(cents_text(highest_monthly_payment(p))); }},
     {"Total paid into plan", [](const Plan& p, std::string_view) { return one(total_paid_text(p)); }},
-    {"Unsecured base", [](const Plan& p, std::string_view) { return one(trimmed(p.value(pv::unsecured_plan_total))); }},
+    {"Unsecured base", [](const Plan& p, std::string_view) { return one(trim(p.value(pv::unsecured_plan_total))); }},
     {"Unsecured pool",
      [](const Plan& p, std::string_view) { return one(cents_text(month_total_sum(p, mt::to_unsecureds))); }},
     {"Trustee total",
@@ -61,7 +53,7 @@ std::string pad(std::string text, std::size_t width) {
 }  // namespace
 
 std::string total_paid_text(const Plan& plan) {
-  return trimmed(format_picture(std::floor(read_number(plan.value(pv::total_paid_into_plan))), "###,###"));
+  return trim(format_picture(std::floor(read_number(plan.value(pv::total_paid_into_plan))), "###,###"));
 }
 
 std::vector<ComparisonRow> compare_plans(const ReportCase& report, std::string_view dash) {

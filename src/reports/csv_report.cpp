@@ -47,17 +47,11 @@ constexpr std::array<TextColumn, 14> text_columns{{
     {rf::remarks, "remarks"},
 }};
 
-std::string trimmed(std::string_view text) {
-  const std::string right = trim_right(text);
-  const std::size_t first = right.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : right.substr(first);
-}
-
 // A field shown as lines (collateral 4 x 60, remarks 2 x 50): each line
 // trimmed, blank lines at the end dropped, the lines apart by LF.
 std::string field_lines(std::string_view text, std::size_t line_width) {
   std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size(); at += line_width) lines.push_back(trimmed(text.substr(at, line_width)));
+  for (std::size_t at = 0; at < text.size(); at += line_width) lines.push_back(trim(text.substr(at, line_width)));
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) joined += (i > 0 ? "\n" : "") + lines[i];
@@ -67,7 +61,7 @@ std::string field_lines(std::string_view text, std::size_t line_width) {
 std::string field_text(const PlanRow& row, int field) {
   if (field == rf::collateral) return field_lines(row.field(field), 60);
   if (field == rf::remarks) return field_lines(row.field(field), 50);
-  return trimmed(row.field(field));
+  return trim(row.field(field));
 }
 
 void add_row(std::string& out, const std::vector<std::string>& fields) {

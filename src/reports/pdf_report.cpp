@@ -22,14 +22,8 @@ constexpr Font body_bold{true, 9};
 constexpr Font table_font{false, 6.5};
 constexpr Font table_bold{true, 6.5};
 
-std::string trimmed(std::string_view text) {
-  const std::string right = trim_right(text);
-  const std::size_t first = right.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : right.substr(first);
-}
-
 std::string shown(std::string_view cp437) {
-  const std::string text = cp437_to_utf8(trimmed(cp437));
+  const std::string text = cp437_to_utf8(trim(cp437));
   return text.empty() ? "(blank)" : text;
 }
 
@@ -64,11 +58,11 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
                {"Report made", report.made_on}},
               pages.left(), 72, top);
   label_lines(pages,
-              {{"Duration", trimmed(plan.value(pv::plan_duration)) + " months"},
-               {"Unsecured percent", trimmed(plan.value(pv::unsecured_percent))},
-               {"Filing date", trimmed(plan.value(pv::filing_date))},
-               {"First payment", trimmed(plan.value(pv::first_payment_date))},
-               {"Disposable income", trimmed(plan.value(pv::disposable_income))}},
+              {{"Duration", trim(plan.value(pv::plan_duration)) + " months"},
+               {"Unsecured percent", trim(plan.value(pv::unsecured_percent))},
+               {"Filing date", trim(plan.value(pv::filing_date))},
+               {"First payment", trim(plan.value(pv::first_payment_date))},
+               {"Disposable income", trim(plan.value(pv::disposable_income))}},
               pages.left() + pages.width() / 2, 100, top);
   pages.move_down(6 * 12 + 10);
 
@@ -78,7 +72,7 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
                   body);
   pages.paragraph("Monthly payment: " + runs_text(results.monthly_payment), body);
   pages.paragraph("Unsecured pool: " + cents_text(results.unsecured_pool_cents) + " (unsecured base $" +
-                      trimmed(plan.value(pv::unsecured_plan_total)) + ")",
+                      trim(plan.value(pv::unsecured_plan_total)) + ")",
                   body);
   pages.paragraph("Trustee's total: " + cents_text(results.trustee_cents), body);
   pages.paragraph("Trustee's fee: " + trustee_rule_text(), body);
@@ -152,9 +146,9 @@ TableCells<13> creditor_cells(const PlanRow& row, double share) {
       {letter(row, rf::intent)},
       {letter(row, rf::disposition)},
       {letter(row, rf::how_paid)},
-      {trimmed(row.field(rf::claim))},
-      {trimmed(row.field(rf::plan_amount))},
-      {trimmed(row.field(rf::interest_percent))},
+      {trim(row.field(rf::claim))},
+      {trim(row.field(rf::plan_amount))},
+      {trim(row.field(rf::interest_percent))},
       {months_text(runs)},
       run_lines(runs),
       {claim > 0 ? cents_text(share) : ""},
@@ -196,7 +190,7 @@ void draw_left_out(ReportPages& pages, const ReportCase& report) {
     const std::string reason = reason_left_out(row);
     if (reason.empty()) continue;
     rows.push_back(
-        {{{shown(row.field(rf::name))}, {letter(row, rf::debt_type)}, {trimmed(row.field(rf::claim))}, {reason}}});
+        {{{shown(row.field(rf::name))}, {letter(row, rf::debt_type)}, {trim(row.field(rf::claim))}, {reason}}});
   }
   for (const std::string& name : report.excluded_names) {
     rows.push_back({{{shown(name)}, {""}, {""}, {"marked excluded in the creditor file: left out of every plan"}}});
@@ -215,7 +209,7 @@ void draw_estimate_table(ReportPages& pages, const ReportCase& report) {
   pages.need(13 * 11 + 110);
   pages.heading("Estimated monthly payment for plans of 36 to 60 months");
   pages.paragraph("Every retained creditor paid pro rata over the whole plan with its own interest, " +
-                      trimmed(number_text(estimate.unsecured_share_percent)) +
+                      trim(number_text(estimate.unsecured_share_percent)) +
                       "% to unsecureds, and the trustee's ten percent.",
                   body);
   const int rows = 13;

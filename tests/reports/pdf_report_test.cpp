@@ -35,11 +35,6 @@ std::string as_one_line(const std::string& text) {
   return single_spaced(flat);
 }
 
-std::string trimmed(std::string_view text) {
-  const std::string right = trim_right(text);
-  return right.substr(std::min(right.size(), right.find_first_not_of(' ')));
-}
-
 // Each of `words` in the line, in this order.
 bool holds_in_order(const std::string& line, const std::vector<std::string>& words) {
   std::size_t at = 0;
@@ -76,12 +71,12 @@ TEST_F(PdfReport, EveryCreditorWithItsFiguresAsThePlanGivesThem) {
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
     const std::string name = trim_right(row.field(rf::name));
-    std::vector<std::string> words{name, std::string(1, row.letter(rf::debt_type)), trimmed(row.field(rf::claim))};
+    std::vector<std::string> words{name, std::string(1, row.letter(rf::debt_type)), trim(row.field(rf::claim))};
     const std::vector<PaymentRun> runs = payment_runs(row.payments);
     if (reason_left_out(row).empty()) {
       const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
-      words.push_back(trimmed(row.field(rf::plan_amount)));
-      words.push_back(trimmed(row.field(rf::interest_percent)));
+      words.push_back(trim(row.field(rf::plan_amount)));
+      words.push_back(trim(row.field(rf::interest_percent)));
       if (!runs.empty()) {
         words.push_back(months_text(runs));
         words.push_back(run_lines(runs)[0]);
