@@ -12,6 +12,7 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 
 namespace {
@@ -37,6 +38,11 @@ int main(int argc, char* argv[]) {
     // One VELDOR per case: a second one says so and touches no file. The
     // lock goes with the process, and with the exec of the menu program.
     const CaseLock lock(case_path, CaseEditor::veldor);
+    // A slot save that a crash cut short is finished or undone before any
+    // plan file is read, so every slot is its old plan or its new one.
+    const std::string note = recovery_note(finish_interrupted_slot_save(case_path), case_path);
+    // Said on the plain terminal, where it stays once the editor is gone.
+    if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
     {
       TerminalConsole console;
       run_plan_editor(console, case_path);

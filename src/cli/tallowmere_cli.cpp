@@ -9,10 +9,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "casefiles/plan_files.h"
+#include "casefiles/unsaved_plan.h"
 #include "cli/case_files.h"
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
 #include "menu/case_folder.h"
+#include "platform/case_lock.h"
 #include "platform/error.h"
 #include "platform/pdf_document.h"
 #include "platform/record_file.h"
@@ -20,7 +23,9 @@
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"
 #include "reports/report_case.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
+#include "suite/number.h"
 #include "suite/setup.h"
 
 namespace tallowmere {
@@ -47,6 +52,8 @@ constexpr std::string_view main_usage =
     "  report [--slot N] --pdf FILE --csv FILE [--a4]\n"
     "                      write a stored plan's report as PDF and/or CSV\n"
     "  compare             show the case's stored plans side by side\n"
+    "  recover [--slot N]  show the case's unsaved plan (a changed plan the plan\n"
+    "                      editor dropped), or store it into plan slot N\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -132,6 +139,20 @@ constexpr std::string_view plan_report_usage =
     "  --pdf FILE   write the PDF report to FILE\n"
     "  --csv FILE   write the CSV table to FILE\n"
     "  --a4         A4 pages instead of Letter\n";
+
+constexpr std::string_view recover_usage =
+    "Usage: tallowmere recover [--case NAME] [--slot N]\n"
+    "When the plan editor drops a plan that differs from the one last loaded or\n"
+    "saved (Esc, F3 loading another plan, F4 making a default plan), it keeps it as\n"
+    "the case's unsaved plan, one per case (NAME.UNSAVED beside the case files).\n"
+    "Without --slot, shows what it holds: when it was dropped, the plan slot it came\n"
+    "from, its duration, unsecured percent and total paid into the plan.\n"
+    "With --slot N, stores it into plan slot 1, 2 or 3 byte for byte as F2 would\n"
+    "have (the slot marked in use, any plan there replaced) and removes it.\n"
+    "Exit status 1 when the case has no unsaved plan.\n"
+    "\n"
+    "  --slot N     store the unsaved plan into plan slot N\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n";
 
 class UsageError : public std::runtime_error {
  public:
@@ -229,6 +250,7 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
   const CreditorTable table = read_creditor_table(*csv);
   if (!table.errors.empty()) {
     for (const std::string& error : table.errors) err << program << ": " << csv_name << ": " << error << "\n";
@@ -258,6 +280,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "list") {
     expect_operands(line, 1, "", "case");
     const SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     std::error_code error;
     if (!std::filesystem::is_directory(data_folder(setup), error)) {
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
@@ -270,6 +293,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "use") {
     expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
     SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     const std::string found = find_case(setup, line.operands[1]);
     if (found.empty()) {
       throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
@@ -281,6 +305,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 
+// The --slot option: 1, 2 or 3; 0 when not given.
 int slot_option(const CommandLine& line, std::string_view command) {
   const auto found = line.options.find("--slot");
   if (found == line.options.end()) return 0;
@@ -295,8 +320,10 @@ struct ChosenCase {
   std::string path;  // the DOS case path
 };
 
+// The case of --case NAME, or the current case.
 ChosenCase chosen_case(const CommandLine& line) {
   const SetupRecord setup = read_setup_file();
+  check_case_location(setup, true);
   std::string name = current_case_name(setup);
   if (const auto found = line.options.find("--case"); found != line.options.end()) {
     name = find_case(setup, found->second);
@@ -304,6 +331,62 @@ ChosenCase chosen_case(const CommandLine& line) {
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
   return {name, data_folder_path(setup) + name};
+}
+
+std::string trimmed(std::string_view text) {
+  const std::string right = trim_right(text);
+  const std::size_t first = right.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : right.substr(first);
+}
+
+void tell_of_recovery(JournalOutcome outcome, const std::string& path, std::ostream& err) {
+  if (const std::string note = recovery_note(outcome, path); !note.empty()) err << program << ": " << note << "\n";
+}
+
+void warn_of_damaged_directory(const std::string& path, std::ostream& err) {
+  if (read_plan_directory(path).damaged) {
+    err << program << ": the plan directory " << case_file_host_name(path, ".PLD")
+        << " is damaged (it holds no valid slot flags): the plans are taken from the plan files found\n";
+  }
+}
+
+int recover_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, "recover");
+  if (line.help) {
+    out << recover_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "recover");
+  const int slot = slot_option(line, "recover");
+  const std::string path = chosen_case(line).path;
+  if (slot == 0) {
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+    const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
+    if (!kept) {
+      err << program << ": case " << path << " has no unsaved plan\n";
+      return 1;
+    }
+    Plan plan;
+    cut_plan_header_record(kept->header_record, plan);
+    out << "unsaved plan of case " << path << ", dropped " << kept->dropped_at;
+    if (kept->slot >= 1 && kept->slot <= plan_slot_count) out << " from plan " << kept->slot;
+    out << "\n  duration " << trimmed(plan.value(pv::plan_duration)) << " months, unsecured "
+        << trimmed(plan.value(pv::unsecured_percent)) << " %, total paid into the plan "
+        << trimmed(plan.value(pv::total_paid_into_plan)) << "\n"
+        << "store it with: tallowmere recover --slot N (1, 2 or 3)\n";
+    return 0;
+  }
+  // Storing writes the slot's files: not while a VELDOR edits the case.
+  const CaseLock lock(path, CaseEditor::veldor);
+  tell_of_recovery(finish_interrupted_slot_save(path), path, err);
+  warn_of_damaged_directory(path, err);
+  if (!read_unsaved_plan(path)) {
+    err << program << ": case " << path << " has no unsaved plan\n";
+    return 1;
+  }
+  store_unsaved_plan(path, slot);
+  out << "the unsaved plan is stored into plan " << slot << " of case " << path << "\n";
+  return 0;
 }
 
 std::string option_or_empty(const CommandLine& line, const std::string& name) {
@@ -328,7 +411,7 @@ std::string today() {
   return buffer;
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis,
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis,
                    const std::filesystem::path& start_folder) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
   const CommandLine line = synopsis ? parse(arguments, 1, {"--slot", "--case", "--pdf"}, command)
@@ -342,7 +425,10 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   const std::string pdf = output_option(line, "--pdf", command);
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
   const ChosenCase chosen = chosen_case(line);
-  const std::string report = synopsis ? synopsis_report(chosen.path, slot) : estimate_report(chosen.path, slot);
+  const std::string& path = chosen.path;
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+  warn_of_damaged_directory(path, err);
+  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
   if (!pdf.empty()) {
     write_pdf_file(given_file(start_folder, pdf),
                    typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
@@ -354,7 +440,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   return 0;
 }
 
-int plan_report_command(const std::vector<std::string>& arguments, std::ostream& out,
+int plan_report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                         const std::filesystem::path& start_folder) {
   const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report");
   if (line.help) {
@@ -368,6 +454,8 @@ int plan_report_command(const std::vector<std::string>& arguments, std::ostream&
   if (pdf.empty() && csv.empty()) throw UsageError("give --pdf FILE, --csv FILE or both", "report");
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", "report");
   const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
   const ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
   // Both documents are made before either file is written, so a fault in
   // one leaves both files as they were.
@@ -383,7 +471,7 @@ int plan_report_command(const std::vector<std::string>& arguments, std::ostream&
   return 0;
 }
 
-int compare_command(const std::vector<std::string>& arguments, std::ostream& out) {
+int compare_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const CommandLine line = parse(arguments, 1, {"--case"}, "compare");
   if (line.help) {
     out << plan_report_usage;
@@ -391,6 +479,8 @@ int compare_command(const std::vector<std::string>& arguments, std::ostream& out
   }
   expect_operands(line, 0, "", "compare");
   const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
   out << comparison_text(read_report_case(chosen.path, chosen.name, 0, today()));
   return 0;
 }
@@ -431,10 +521,11 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
     if (command == "case") return case_command(rest, out, err, start_folder);
-    if (command == "synopsis") return report_command(rest, out, true, start_folder);
-    if (command == "estimate") return report_command(rest, out, false, start_folder);
-    if (command == "report") return plan_report_command(rest, out, start_folder);
-    if (command == "compare") return compare_command(rest, out);
+    if (command == "synopsis") return report_command(rest, out, err, true, start_folder);
+    if (command == "estimate") return report_command(rest, out, err, false, start_folder);
+    if (command == "report") return plan_report_command(rest, out, err, start_folder);
+    if (command == "compare") return compare_command(rest, out, err);
+    if (command == "recover") return recover_command(rest, out, err);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";

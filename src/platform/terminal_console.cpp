@@ -29,6 +29,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/escape_delay.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_guard.h"
 
@@ -93,6 +94,7 @@ bool choose_character_locale() {
 }  // namespace
 
 struct TerminalConsole::Impl {
+  int escape_delay = escape_delay_ms();
   SCREEN* screen = nullptr;
   termios saved{};
   std::array<int, 2> resize_pipe{-1, -1};
@@ -356,7 +358,7 @@ DosKey TerminalConsole::wait_key() {
     }
     refresh();
     std::array<pollfd, 2> watch{{{STDIN_FILENO, POLLIN, 0}, {m.resize_pipe[0], POLLIN, 0}}};
-    const int ready = ::poll(watch.data(), watch.size(), m.decoder.waiting() ? escape_delay_ms : -1);
+    const int ready = ::poll(watch.data(), watch.size(), m.decoder.waiting() ? m.escape_delay : -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw SuiteError(std::string("cannot read the keyboard: ") + std::strerror(errno));

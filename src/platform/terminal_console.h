@@ -12,11 +12,9 @@ namespace tallowmere {
 
 class TerminalConsole : public Console {
  public:
-  // How long the rest of an escape sequence may take to arrive before a
-  // lone ESC counts as the Esc key.
-  static constexpr int escape_delay_ms = 100;
-
-  TerminalConsole();            // enters full-screen raw mode; SuiteError when no terminal
+  // Enters full-screen raw mode; SuiteError when no terminal. The escape
+  // delay (platform/escape_delay.h) is read here, once.
+  TerminalConsole();
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;

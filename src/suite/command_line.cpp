@@ -20,14 +20,19 @@ constexpr std::string_view common_tail =
     "Start it from the suite folder (the folder holding SETUP.DAT, which names the\n"
     "current case), usually through the suite's menu KELDRAMO.EXE; when it ends it\n"
     "starts ./KELDRAMO.EXE again. It exits with status 1 when it cannot start (no\n"
-    "SETUP.DAT, a missing case folder, no terminal); the reason goes to stderr.\n"
+    "SETUP.DAT, one naming no case or a path outside its drive, a missing case\n"
+    "folder, a case file that is not a regular file, no terminal); the reason goes\n"
+    "to stderr. Ended by a signal, it restores the terminal and exits with 128 + the\n"
+    "signal's number.\n"
     "\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
     "Environment:\n"
     "  TALLOWMERE_DRIVE_C   host folder that stands for drive C: (likewise D, E, ...);\n"
-    "                       unset, a drive is the current directory\n";
+    "                       unset, a drive is the current directory\n"
+    "  TALLOWMERE_ESCDELAY  milliseconds the rest of a key sequence may take before\n"
+    "                       a lone Esc is the Esc key (10 to 10000, default 100)\n";
 
 constexpr ProgramText program_texts[] = {
     {"veldor",
