@@ -133,8 +133,8 @@ TEST_F(ReportCommand, ReportWritesBothFilesAndSaysWhere) {
 
 TEST_F(ReportCommand, HelpDescribesReportAndCompare) {
   const std::string main_help = suite_.run({"--help"}).out;
-  EXPECT_NE(main_help.find("  report [--slot N] --pdf FILE --csv FILE [--a4]"), std::string::npos);
-  EXPECT_NE(main_help.find("  compare "), std::string::npos);
+  EXPECT_NE(main_help.find("  report [--slot N] [--case NAME] --pdf FILE --csv FILE [--a4]\n"), std::string::npos);
+  EXPECT_NE(main_help.find("  compare [--case NAME]\n"), std::string::npos);
   for (const std::string command : {"report", "compare"}) {
     const CommandResult help = suite_.run({command, "--help"});
     EXPECT_EQ(help.status, 0);
