@@ -6,13 +6,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
+#include <thread>
 
 #include "calc/calculate_command.h"
 #include "calc/prorata_plan.h"
 #include "suite/number.h"
 
 namespace tallowmere {
+namespace {
+
+// At most this many threads solve the durations of one table.
+constexpr int solve_threads = 4;
+
+}  // namespace
 
 PlanFigures plan_figures(const Plan& plan, int duration) {
   if (duration < 1 || duration > plan_months) duration = plan_months;
@@ -69,9 +77,43 @@ SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>
 }
 
 std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration, int last_duration) {
-  std::vector<SolvedDuration> rows;
-  for (int duration = first_duration; duration <= last_duration; ++duration)
-    rows.push_back(best_fitting_percent(duration, figures_by_percent(base, duration), amount_cents));
+  const int count = last_duration >= first_duration ? last_duration - first_duration + 1 : 0;
+  std::vector<SolvedDuration> rows(static_cast<std::size_t>(count));
+  // The durations are independent of each other: a few threads share them
+  // out, each writing only its own rows.
+  const auto solve_every = [&](int first_index, int step) {
+    for (int i = first_index; i < count; i += step) {
+      const int duration = first_duration + i;
+      rows[static_cast<std::size_t>(i)] =
+          best_fitting_percent(duration, figures_by_percent(base, duration), amount_cents);
+    }
+  };
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, solve_threads);
+  if (threads == 1 || count < 2) {
+    solve_every(0, 1);
+    return rows;
+  }
+  // A failure in a worker (out of memory) is thrown again here.
+  std::vector<std::exception_ptr> failures(static_cast<std::size_t>(threads));
+  std::vector<std::thread> workers;
+  for (int t = 1; t < threads; ++t) {
+    workers.emplace_back([&, t] {
+      try {
+        solve_every(t, threads);
+      } catch (...) {
+        failures[static_cast<std::size_t>(t)] = std::current_exception();
+      }
+    });
+  }
+  try {
+    solve_every(0, threads);
+  } catch (...) {
+    failures[0] = std::current_exception();
+  }
+  for (std::thread& worker : workers) worker.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
   return rows;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -22,15 +23,10 @@ double cents_of(double dollars) { return std::round(dollars * 100); }
 
 std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
 
-std::optional<IncomeTotals> read_income_totals(const std::string& case_path) {
-  const RecordFile file(host_path(case_budget_name(case_path)), income_expense_record_length);
-  if (!file.exists()) return std::nullopt;
-  const std::string record = file.read(1);
-  const std::string_view text(record);
-  IncomeTotals totals;
-  totals.expenses = cents_of(read_number(text.substr(expenses_total_offset, income_total_width)));
-  totals.income = cents_of(read_number(text.substr(income_total_offset, income_total_width)));
-  return totals;
+std::optional<double> read_income_less_expenses_cents(const std::string& case_path) {
+  const std::optional<BudgetTotals> totals = read_budget_totals(case_path);
+  if (!totals) return std::nullopt;
+  return cents_of(totals->income) - cents_of(totals->expenses);
 }
 
 std::optional<double> read_disposable_income_cents(const std::string& case_path) {

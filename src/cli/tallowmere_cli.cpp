@@ -1,6 +1,7 @@
 // Reading the tallowmere command line and running its sub-commands.
 #include "cli/tallowmere_cli.h"
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,7 +23,12 @@
 #include "menu/case_folder.h"
 #include "platform/case_lock.h"
 #include "platform/error.h"
+#include "platform/pdf_document.h"
 #include "platform/record_file.h"
+#include "reports/comparison.h"
+#include "reports/csv_report.h"
+#include "reports/pdf_report.h"
+#include "reports/report_case.h"
 #include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/number.h"
@@ -46,16 +52,21 @@ constexpr std::string_view main_usage =
     "                      make a case from a creditor table; it becomes current\n"
     "  case list           list the cases of the data folder (* marks the current)\n"
     "  case use NAME       make NAME the current case\n"
-    "  synopsis [--slot N] [--case NAME]\n"
+    "  synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "                      print a stored plan's synopsis of payments to creditors\n"
+    "                      (--pdf: as PDF pages into FILE)\n"
     "  estimate [--slot N] [--case NAME]\n"
     "                      print a stored plan's payment estimate for 36 to 60 months\n"
+    "  report [--slot N] [--case NAME] --pdf FILE --csv FILE [--a4]\n"
+    "                      write a stored plan's report as PDF and/or CSV\n"
+    "  compare [--case NAME]\n"
+    "                      show the case's stored plans side by side\n"
     "  recover [--slot N] [--case NAME]\n"
     "                      show the case's unsaved plan (a changed plan the plan\n"
     "                      editor dropped), or store it into plan slot N\n"
-    "                      (--slot: plan slot 1 to 3, for synopsis and estimate\n"
-    "                      default the first stored plan; --case: a case of the\n"
-    "                      data folder, default the current)\n"
+    "                      (--slot: plan slot 1 to 3, for synopsis, estimate and\n"
+    "                      report default the first stored plan; --case: a case\n"
+    "                      of the data folder, default the current)\n"
     "  solve (--payment AMOUNT | --budget | --disposable) [--duration N] [--csv]\n"
     "                      the highest unsecured percent a monthly payment affords\n"
     "                      at each duration 36 to 60; --store SLOT stores one\n"
@@ -115,14 +126,42 @@ constexpr std::string_view case_usage =
     "case use makes an existing case the current one and says so.\n";
 
 constexpr std::string_view report_usage =
-    "Usage: tallowmere synopsis [--slot N] [--case NAME]\n"
+    "Usage: tallowmere synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "  or:  tallowmere estimate [--slot N] [--case NAME]\n"
     "synopsis prints the synopsis of payments to creditors of a stored plan, byte\n"
-    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds).\n"
+    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds);\n"
+    "with --pdf it writes that text as PDF pages instead (monospace, a page per\n"
+    "form feed), as Ctrl+P does when TALLOWMERE_PRINTER names a .pdf file.\n"
     "estimate prints the payment estimate screen's table (plans of 36 to 60 months).\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
-    "  --case NAME  a case of the data folder (default: the current case)\n";
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write PDF to FILE (Letter; --a4 for A4)\n";
+
+constexpr std::string_view plan_report_usage =
+    "Usage: tallowmere report [--case NAME] [--slot N] [--pdf FILE] [--csv FILE] [--a4]\n"
+    "  or:  tallowmere compare [--case NAME]\n"
+    "report writes a stored plan's report; give --pdf, --csv or both.\n"
+    "  PDF: the case, the debtor, the attorney and the plan's terms and results;\n"
+    "       the plan tested against the debtor's budget (MARDELI's .INC totals and\n"
+    "       the disposable income of the .I13) with a verdict; a chart of every\n"
+    "       month; every creditor with its payments, pool share and total; the\n"
+    "       creditors the plan does not pay and why; the estimate for 36 to 60\n"
+    "       months; the trustee's tests as 'tallowmere check' prints them, with the\n"
+    "       tables of 'solve --disposable' and (with an .INC) 'solve --budget';\n"
+    "       the stored plans side by side. Letter pages, --a4 for A4.\n"
+    "  CSV: RFC 4180, UTF-8, a header row; one row per creditor row of the plan\n"
+    "       (its fields, pool share, total and 60 monthly payments), then one row\n"
+    "       per month-totals row. Amounts in dollars with a decimal point.\n"
+    "compare prints the stored plans side by side (80 columns), * marking the\n"
+    "figures in which they differ.\n"
+    "Files are replaced whole: a failure leaves the old file, never half a new one.\n"
+    "\n"
+    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write the PDF report to FILE\n"
+    "  --csv FILE   write the CSV table to FILE\n"
+    "  --a4         A4 pages instead of Letter\n";
 
 constexpr std::string_view solve_usage =
     "Usage: tallowmere solve [--case NAME] [--slot N]\n"
@@ -205,6 +244,7 @@ struct CommandLine {
   std::map<std::string, std::string> options;
   std::set<std::string> flags;
   bool help = false;
+  bool a4 = false;
 
   const std::string* option(const std::string& name) const {
     const auto found = options.find(name);
@@ -229,6 +269,10 @@ CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, 
     }
     if (argument == "--help") {
       line.help = true;
+      continue;
+    }
+    if (argument == "--a4" && valued.contains("--pdf")) {
+      line.a4 = true;
       continue;
     }
     if (flags.contains(argument)) {
@@ -381,10 +425,10 @@ int slot_option(const CommandLine& line, std::string_view command, const std::st
 
 struct ChosenCase {
   std::string name;
-  std::string path;  // case_path
+  std::string path;  // the DOS case path
 };
 
-// The case of --case NAME, else the current case.
+// The case of --case NAME, or the current case.
 ChosenCase chosen_case(const CommandLine& line) {
   const SetupRecord setup = read_setup_file();
   check_case_location(setup, true);
@@ -396,9 +440,6 @@ ChosenCase chosen_case(const CommandLine& line) {
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
   return {name, data_folder_path(setup) + name};
 }
-
-// The case path of --case NAME, or of the current case.
-std::string chosen_case_path(const CommandLine& line) { return chosen_case(line).path; }
 
 std::string trimmed(std::string_view text) {
   const std::string right = trim_right(text);
@@ -425,7 +466,7 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   }
   expect_operands(line, 0, "", "recover");
   const int slot = slot_option(line, "recover");
-  const std::string path = chosen_case_path(line);
+  const std::string path = chosen_case(line).path;
   if (slot == 0) {
     tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
     const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
@@ -456,22 +497,92 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   return 0;
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis) {
+std::string option_or_empty(const CommandLine& line, const std::string& name) {
+  const auto found = line.options.find(name);
+  return found == line.options.end() ? std::string() : found->second;
+}
+
+// A file name given for output: refused when empty.
+std::string output_option(const CommandLine& line, const std::string& name, std::string_view command) {
+  std::string value = option_or_empty(line, name);
+  if (line.options.contains(name) && value.empty())
+    throw UsageError("option '" + name + "' wants a file name", command);
+  return value;
+}
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis,
+                   const std::filesystem::path& start_folder) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
-  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
+  const CommandLine line = synopsis ? parse(arguments, 1, {"--slot", "--case", "--pdf"}, command)
+                                    : parse(arguments, 1, {"--slot", "--case"}, command);
   if (line.help) {
     out << report_usage;
     return 0;
   }
   expect_operands(line, 0, "", command);
   const int slot = slot_option(line, command);
-  const std::string path = chosen_case_path(line);
+  const std::string pdf = output_option(line, "--pdf", command);
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
+  const ChosenCase chosen = chosen_case(line);
+  const std::string& path = chosen.path;
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
   warn_of_damaged_directory(path, err);
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
+  if (!pdf.empty()) {
+    write_pdf_file(given_file(start_folder, pdf),
+                   typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
+    out << "synopsis of case " << chosen.name << " written to " << pdf << "\n";
+    return 0;
+  }
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
   return 0;
+}
+
+// Where a solve amount comes from, as the table and the report head it.
+std::string budget_source(const ChosenCase& chosen) { return "income less expenses, " + chosen.name + ".INC"; }
+std::string disposable_source(const ChosenCase& chosen) { return "disposable income, " + chosen.name + ".I13"; }
+
+// What the trustee's tests of a case compare its plan with, and how each
+// input is named when it is missing.
+struct TrusteeTestCase {
+  TrusteeTestInputs inputs;
+  TrusteeTestSources sources;
+};
+
+TrusteeTestCase trustee_test_case(const ChosenCase& chosen) {
+  TrusteeTestCase test_case;
+  test_case.inputs.income_less_expenses = read_income_less_expenses_cents(chosen.path);
+  test_case.inputs.disposable_income = read_disposable_income_cents(chosen.path);
+  const CaseTestSettings settings = read_case_test_settings(chosen.name);
+  test_case.inputs.liquidation_value = settings.liquidation_value;
+  test_case.inputs.commitment_months = settings.commitment_months;
+  test_case.sources = {
+      "income and expenses file " + chosen.name + ".INC", "Chapter 13 income file " + chosen.name + ".I13",
+      "setting case." + chosen.name + ".liquidation_value", "setting case." + chosen.name + ".commitment_months"};
+  return test_case;
+}
+
+// The report's Tests section: the lines of `check` and the tables of
+// `solve --disposable` and `solve --budget` for the reported plan.
+ReportTests report_tests(const ChosenCase& chosen, const Plan& plan) {
+  const TrusteeTestCase test_case = trustee_test_case(chosen);
+  ReportTests tests;
+  tests.results = apply_trustee_tests(plan, test_case.inputs, test_case.sources);
+  if (const auto disposable = test_case.inputs.disposable_income)
+    tests.disposable = ReportSolveTable{*disposable, disposable_source(chosen), solve_plan(plan, *disposable)};
+  if (const auto budget = test_case.inputs.income_less_expenses)
+    tests.budget = ReportSolveTable{*budget, budget_source(chosen), solve_plan(plan, *budget)};
+  return tests;
 }
 
 int solve_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -509,18 +620,18 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
   if (payment) {
     amount = {*payment, "--payment"};
   } else if (line.flags.contains("--budget")) {
-    const std::optional<IncomeTotals> totals = read_income_totals(chosen.path);
-    if (!totals) {
+    const std::optional<double> budget = read_income_less_expenses_cents(chosen.path);
+    if (!budget) {
       throw SuiteError("case " + chosen.name + " has no income and expenses file " + case_budget_name(chosen.path) +
                        ": enter the budget in mardeli first");
     }
-    amount = {totals->income_less_expenses(), "income less expenses, " + chosen.name + ".INC"};
+    amount = {*budget, budget_source(chosen)};
   } else {
     const std::optional<double> disposable = read_disposable_income_cents(chosen.path);
     if (!disposable) {
       throw SuiteError("case " + chosen.name + " has no Chapter 13 income file " + case_income_name(chosen.path));
     }
-    amount = {*disposable, "disposable income, " + chosen.name + ".I13"};
+    amount = {*disposable, disposable_source(chosen)};
   }
 
   // A store takes the editor's lock first: a VELDOR working on the case
@@ -578,20 +689,57 @@ int check_command(const std::vector<std::string>& arguments, std::ostream& out, 
   const int slot = report_slot(chosen.path, slot_option(line, "check"));
   const Plan plan = read_stored_plan(chosen.path, slot);
 
-  TrusteeTestInputs inputs;
-  if (const std::optional<IncomeTotals> totals = read_income_totals(chosen.path))
-    inputs.income_less_expenses = totals->income_less_expenses();
-  inputs.disposable_income = read_disposable_income_cents(chosen.path);
-  const CaseTestSettings settings = read_case_test_settings(chosen.name);
-  inputs.liquidation_value = settings.liquidation_value;
-  inputs.commitment_months = settings.commitment_months;
-  const TrusteeTestSources sources{
-      "income and expenses file " + chosen.name + ".INC", "Chapter 13 income file " + chosen.name + ".I13",
-      "setting case." + chosen.name + ".liquidation_value", "setting case." + chosen.name + ".commitment_months"};
-  const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, inputs, sources);
+  const TrusteeTestCase test_case = trustee_test_case(chosen);
+  const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, test_case.inputs, test_case.sources);
   out << "Case " << chosen.name << ", plan " << slot << ":\n";
   for (const TrusteeTestResult& result : results) out << trustee_test_line(result) << "\n";
   return trustee_tests_status(results);
+}
+
+int plan_report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                        const std::filesystem::path& start_folder) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "report");
+  const int slot = slot_option(line, "report");
+  const std::string pdf = output_option(line, "--pdf", "report");
+  const std::string csv = output_option(line, "--csv", "report");
+  if (pdf.empty() && csv.empty()) throw UsageError("give --pdf FILE, --csv FILE or both", "report");
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", "report");
+  const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
+  ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
+  if (!pdf.empty()) report.tests = report_tests(chosen, report.plan());
+  // Both documents are made before either file is written, so a fault in
+  // one leaves both files as they were.
+  const std::string pdf_bytes =
+      pdf.empty() ? std::string() : plan_pdf(report, line.a4 ? PaperSize::a4 : PaperSize::letter);
+  const std::string csv_bytes = csv.empty() ? std::string() : plan_csv(report.plan());
+  if (!pdf.empty()) write_pdf_file(given_file(start_folder, pdf), pdf_bytes);
+  if (!csv.empty()) replace_file(given_file(start_folder, csv), csv_bytes);
+  out << "plan " << report.slot << " of case " << chosen.name << ":";
+  if (!pdf.empty()) out << " report written to " << pdf << (csv.empty() ? "" : ",");
+  if (!csv.empty()) out << " table written to " << csv;
+  out << "\n";
+  return 0;
+}
+
+int compare_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--case"}, "compare");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "compare");
+  const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
+  out << comparison_text(read_report_case(chosen.path, chosen.name, 0, today()));
+  return 0;
 }
 
 }  // namespace
@@ -630,8 +778,10 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
     if (command == "case") return case_command(rest, out, err, start_folder);
-    if (command == "synopsis") return report_command(rest, out, err, true);
-    if (command == "estimate") return report_command(rest, out, err, false);
+    if (command == "synopsis") return report_command(rest, out, err, true, start_folder);
+    if (command == "estimate") return report_command(rest, out, err, false, start_folder);
+    if (command == "report") return plan_report_command(rest, out, err, start_folder);
+    if (command == "compare") return compare_command(rest, out, err);
     if (command == "recover") return recover_command(rest, out, err);
     if (command == "solve") return solve_command(rest, out, err);
     if (command == "check") return check_command(rest, out, err);
