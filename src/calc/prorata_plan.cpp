@@ -62,7 +62,7 @@ std::string unsecured_total_text(double dollars) {
 
 }  // namespace
 
-void calculate_prorata_plan(Plan& plan) {
+void calculate_prorata_plan(Plan& plan, const TrusteeRule& rule) {
   // Step 1: plan length.
   const double duration = plan_duration_months(plan);
   const auto plan_length = static_cast<float>(duration == 0 ? 36 : duration);
@@ -186,7 +186,7 @@ void calculate_prorata_plan(Plan& plan) {
     for (int k = first_month; in_run(k); ++k) {
       double& to_creditors = plan.total(mt::to_creditors, k);
       double& trustee = plan.total(mt::trustee_allocation, k);
-      trustee = std::floor(trustee + trustee_share(month_prorata[k]));
+      trustee = std::floor(trustee + rule.share(month_prorata[k]));
       to_creditors = std::floor(to_creditors + month_prorata[k]);
       plan.total(mt::total_monthly_payment, k) = std::floor(to_creditors + trustee);
     }
@@ -197,7 +197,7 @@ void calculate_prorata_plan(Plan& plan) {
         const double a = std::floor(total.level - to_creditors);
         if (a > 0) {
           plan.total(mt::to_unsecureds, k) = a;
-          trustee = std::floor(trustee_share(a) + trustee);
+          trustee = std::floor(rule.share(a) + trustee);
           to_creditors = std::floor(to_creditors + a);
           plan.total(mt::total_monthly_payment, k) = std::floor(to_creditors + trustee);
         }
