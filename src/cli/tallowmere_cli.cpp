@@ -8,13 +8,17 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "calc/trustee_rule.h"
+#include "casefiles/plan_files.h"
 #include "cli/case_files.h"
+#include "cli/config_command.h"
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
 #include "menu/case_folder.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "suite/command_line.h"
+#include "suite/settings.h"
 #include "suite/setup.h"
 
 namespace tallowmere {
@@ -37,6 +41,8 @@ constexpr std::string_view main_usage =
     "  case use NAME       make NAME the current case\n"
     "  synopsis [--slot N] print a stored plan's synopsis of payments to creditors\n"
     "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
+    "  config [KEY [VALUE]] | config --unset KEY\n"
+    "                      show or change the settings in tallowmere.toml\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -55,7 +61,9 @@ constexpr std::string_view init_usage =
     "the data directory DATA\\ (with TALLOWMERE_DRIVE_C unset, drive C is the folder\n"
     "the programs are started from, so the cases live in DIR/DATA), the data folder,\n"
     "the help files HELPGENL.OVL and HELPSEC5.OVL, and KELDRAMO.EXE, a link to the\n"
-    "menu program. Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
+    "menu program, and tallowmere.toml, the settings file with every key and its\n"
+    "default commented out (a tallowmere.toml already there is kept).\n"
+    "Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
 
 constexpr std::string_view case_usage =
     "Usage: tallowmere case new NAME --creditors FILE.csv [--attorney \"NAME,FEE\"]\n"
@@ -92,7 +100,10 @@ constexpr std::string_view report_usage =
     "  or:  tallowmere estimate [--slot N] [--case NAME]\n"
     "synopsis prints the synopsis of payments to creditors of a stored plan, byte\n"
     "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds).\n"
-    "estimate prints the payment estimate screen's table (plans of 36 to 60 months).\n"
+    "estimate prints the payment estimate screen's table (plans of 36 to 60 months);\n"
+    "a trustee rule set in tallowmere.toml or the environment is named on its line 2.\n"
+    "When the trustee allocation a stored plan holds does not follow the rule in\n"
+    "force, a note on stderr says which rule it follows.\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
     "  --case NAME  a case of the data folder (default: the current case)\n";
@@ -240,7 +251,47 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, bool synopsis) {
+// The settings of the suite folder for the commands that read cases; a
+// fault in them stops the command.
+SuiteSettings command_settings(std::ostream& err) {
+  SuiteSettings settings = read_suite_settings(".", process_environment());
+  for (const std::string& warning : settings.warnings) err << program << ": warning: " << warning << "\n";
+  if (!settings.errors.empty()) {
+    std::string message;
+    for (std::size_t i = 0; i < settings.errors.size(); ++i) {
+      message += (i ? "\n" + std::string(program) + ": " : "") + settings.errors[i];
+    }
+    throw SuiteError(message);
+  }
+  apply_drive_settings(settings);
+  return settings;
+}
+
+int config_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> operands;
+  bool unset = false;
+  bool options_done = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!options_done && argument == "--") {
+      options_done = true;
+    } else if (!options_done && argument == "--help") {
+      out << config_usage;
+      return 0;
+    } else if (!options_done && argument == "--unset") {
+      unset = true;
+    } else if (!options_done && argument.size() > 1 && argument[0] == '-' && operands.empty()) {
+      throw UsageError("unrecognized option '" + argument + "'", "config");
+    } else {
+      operands.push_back(argument);
+    }
+  }
+  if (unset && operands.size() != 1) throw UsageError("--unset takes one KEY", "config");
+  if (operands.size() > 2) throw UsageError("unexpected argument '" + operands[2] + "'", "config");
+  return run_config(operands, unset, out, err, process_environment());
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
   const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
   if (line.help) {
@@ -248,6 +299,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     return 0;
   }
   expect_operands(line, 0, "", command);
+  const SuiteSettings settings = command_settings(err);
   int slot = 0;
   if (const auto found = line.options.find("--slot"); found != line.options.end()) {
     if (found->second != "1" && found->second != "2" && found->second != "3") {
@@ -263,7 +315,16 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
   const std::string path = data_folder_path(setup) + name;
-  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
+  const TrusteeRule rule = trustee_rule_for_case(settings, name);
+  // The synopsis prints the figures stored; when they were worked out under
+  // another rule than the one in force, the user hears which.
+  if (synopsis) {
+    const Plan stored = read_stored_plan(path, report_slot(path, slot));
+    if (!trustee_row_follows(stored, rule)) {
+      err << program << ": note: " << stored_trustee_rule_text(stored, rule) << "\n";
+    }
+  }
+  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot, rule);
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
   return 0;
@@ -304,9 +365,13 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     if (rest.empty()) throw UsageError("missing command", "");
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
-    if (command == "case") return case_command(rest, out, err, start_folder);
-    if (command == "synopsis") return report_command(rest, out, true);
-    if (command == "estimate") return report_command(rest, out, false);
+    if (command == "case") {
+      command_settings(err);
+      return case_command(rest, out, err, start_folder);
+    }
+    if (command == "synopsis") return report_command(rest, out, err, true);
+    if (command == "estimate") return report_command(rest, out, err, false);
+    if (command == "config") return config_command(rest, out, err);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {
     err << program << ": " << error.what() << "\n";

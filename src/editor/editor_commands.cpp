@@ -79,7 +79,7 @@ bool PlanEditor::run_plan_only_command(int key) {
 }
 
 void PlanEditor::show_help() {
-  show_key_help(console_);
+  show_key_help(console_, settings_.trustee);
   redraw_whole_screen();
 }
 
@@ -97,6 +97,7 @@ void PlanEditor::save_plan() {
 
 void PlanEditor::load_other_plan() {
   std::string failure;
+  bool loaded = false;
   try {
     if (!load_plan(console_, case_path_, plan_, state_.current_plan).cancelled) {
       calendar_ = derive_calendar(plan_.value(pv::first_payment_date));
@@ -106,6 +107,7 @@ void PlanEditor::load_other_plan() {
       draw_no_creditors_note();
       show_prompt();
       draw_key_line_now();
+      loaded = true;
     }
   } catch (const SuiteError& error) {
     failure = error.what();
@@ -113,6 +115,7 @@ void PlanEditor::load_other_plan() {
   draw_key_line_now();
   show_prompt();
   if (!failure.empty()) show_failure(failure);
+  if (loaded) tell_if_trustee_row_differs();
 }
 
 void PlanEditor::create_default_plan() {
@@ -149,7 +152,7 @@ void PlanEditor::copy_payment() {
   clear_prompt_area(console_);
   const std::string answer = ask_choice(console_, Question::month_count);
   if (answer != "Q") {
-    const int cuts = copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer));
+    const int cuts = copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer), settings_.trustee);
     for (int i = 0; i < cuts; ++i) console_.beep();
   }
   draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
@@ -176,9 +179,9 @@ void PlanEditor::calculate() {
     console_.refresh();  // each step is shown while it runs
   };
   if (answer == "C") {
-    calculate_current_creditor(plan_, state_.current_row, report);
+    calculate_current_creditor(plan_, state_.current_row, settings_.trustee, report);
   } else if (answer == "P") {
-    calculate_whole_plan(plan_, report);
+    calculate_whole_plan(plan_, settings_.trustee, report);
   }
   set_video_now(normal_video);
   draw_total_paid(console_, plan_);
@@ -246,7 +249,7 @@ void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
   std::string failure;
   try {
-    outcome = print_synopsis(console_, plan_);
+    outcome = settings_.printer ? print_synopsis(console_, plan_, *settings_.printer) : print_synopsis(console_, plan_);
   } catch (const SuiteError& error) {
     failure = error.what();
   }
@@ -260,7 +263,7 @@ void PlanEditor::print_plan_synopsis() {
 }
 
 void PlanEditor::show_estimate() {
-  show_payment_estimate(console_, plan_);
+  show_payment_estimate(console_, plan_, settings_.trustee);
   redraw_whole_screen();
 }
 

@@ -95,6 +95,7 @@ struct TerminalConsole::Impl {
   termios saved{};
   std::array<int, 2> resize_pipe{-1, -1};
   KeyDecoder decoder;
+  int escape_delay = TerminalConsole::escape_delay_ms;
   std::array<wchar_t, 256> glyph{};  // what each CP437 byte is drawn as
   int colours = 0;
   int colour_pairs = 0;
@@ -274,7 +275,8 @@ void TerminalConsole::Impl::draw_too_small() {
   shape_sent = false;
 }
 
-TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>()) {
+TerminalConsole::TerminalConsole(int escape_delay) : impl_(std::make_unique<Impl>()) {
+  impl_->escape_delay = escape_delay;
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     throw SuiteError("TALLOWMERE needs a terminal: its input and output cannot be a file or a pipe");
   }
@@ -354,7 +356,7 @@ DosKey TerminalConsole::wait_key() {
     }
     refresh();
     std::array<pollfd, 2> watch{{{STDIN_FILENO, POLLIN, 0}, {m.resize_pipe[0], POLLIN, 0}}};
-    const int ready = ::poll(watch.data(), watch.size(), m.decoder.waiting() ? escape_delay_ms : -1);
+    const int ready = ::poll(watch.data(), watch.size(), m.decoder.waiting() ? m.escape_delay : -1);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw SuiteError(std::string("cannot read the keyboard: ") + std::strerror(errno));
