@@ -12,10 +12,10 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "platform/text.h"
 #include "suite/command_line.h"
 #include "suite/settings.h"
 #include "suite/setup.h"
-#include "platform/text.h"
 
 namespace {
 

@@ -33,15 +33,15 @@ TrusteeRule TrusteeRule::percent_of(int hundredths, TrusteeBase base) {
 // exact half cent is seen as one.
 double TrusteeRule::share(double cents) const {
   if (!percent_) return std::floor(cents / 10 + 0.5);
-  const double fee = base_ == TrusteeBase::receipts ? cents * hundredths_ / (10000 - hundredths_)
-                                                    : cents * hundredths_ / 10000;
+  const double fee =
+      base_ == TrusteeBase::receipts ? cents * hundredths_ / (10000 - hundredths_) : cents * hundredths_ / 10000;
   return std::floor(fee + 0.5);
 }
 
 double TrusteeRule::with_fee(double cents) const {
   if (!percent_) return std::floor(cents + cents / 10);
-  const double fee = base_ == TrusteeBase::receipts ? cents * hundredths_ / (10000 - hundredths_)
-                                                    : cents * hundredths_ / 10000;
+  const double fee =
+      base_ == TrusteeBase::receipts ? cents * hundredths_ / (10000 - hundredths_) : cents * hundredths_ / 10000;
   return std::floor(cents + fee);
 }
 

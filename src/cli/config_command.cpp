@@ -80,7 +80,8 @@ SuiteSettings read_checked(std::ostream& err, const Environment& environment) {
   for (const std::string& warning : settings.warnings) err << "tallowmere: warning: " << warning << "\n";
   if (!settings.errors.empty()) {
     std::string message;
-    for (std::size_t i = 0; i < settings.errors.size(); ++i) message += (i ? "\ntallowmere: " : "") + settings.errors[i];
+    for (std::size_t i = 0; i < settings.errors.size(); ++i)
+      message += (i ? "\ntallowmere: " : "") + settings.errors[i];
     throw SuiteError(message);
   }
   return settings;
@@ -102,7 +103,8 @@ int run_config(const std::vector<std::string>& operands, bool unset, std::ostrea
   const std::string key = normal_key(operands.at(0));
   std::string case_name;
   const SettingKey* setting = find_setting_key(key, &case_name);
-  if (setting == nullptr) throw SuiteError("no such setting: " + operands[0] + " ('tallowmere config --help' lists them)");
+  if (setting == nullptr)
+    throw SuiteError("no such setting: " + operands[0] + " ('tallowmere config --help' lists them)");
 
   if (operands.size() == 1 && !unset) {
     const SuiteSettings settings = read_checked(err, environment);

@@ -152,7 +152,8 @@ void PlanEditor::copy_payment() {
   clear_prompt_area(console_);
   const std::string answer = ask_choice(console_, Question::month_count);
   if (answer != "Q") {
-    const int cuts = copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer), settings_.trustee);
+    const int cuts =
+        copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer), settings_.trustee);
     for (int i = 0; i < cuts; ++i) console_.beep();
   }
   draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);

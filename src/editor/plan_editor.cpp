@@ -282,7 +282,8 @@ int PlanEditor::edit_creditor_field() {
   const std::string passed = text;
   const int key = edit_cents_field(console_, edit_row, column, field_width(field), text);
   if (text != passed) {
-    const PaymentEntry entry = enter_month_payment(plan_, state_.current_row, field - 14, read_number(text), settings_.trustee);
+    const PaymentEntry entry =
+        enter_month_payment(plan_, state_.current_row, field - 14, read_number(text), settings_.trustee);
     if (entry.redraw) {
       draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
       show_prompt();

@@ -116,9 +116,7 @@ class FileReader {
   }
 
  private:
-  std::string at(const toml::node& node) const {
-    return file_ + ":" + std::to_string(node.source().begin.line) + ": ";
-  }
+  std::string at(const toml::node& node) const { return file_ + ":" + std::to_string(node.source().begin.line) + ": "; }
   void error(const toml::node& node, const std::string& key, const std::string& reason) {
     settings_.errors.push_back(at(node) + key + ": " + reason);
   }

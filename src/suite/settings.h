@@ -34,8 +34,7 @@ struct SettingKey {
 inline constexpr SettingKey suite_keys[] = {
     {"printer", SettingKind::text, "TALLOWMERE_PRINTER", "|lp when lp is on PATH, else the file LPT1.PRN"},
     {"drives.X", SettingKind::folder, "TALLOWMERE_DRIVE_X", "the folder the programs are started from"},
-    {"trustee.percent", SettingKind::percent, "TALLOWMERE_TRUSTEE_PERCENT",
-     "none: ten percent added to every payment"},
+    {"trustee.percent", SettingKind::percent, "TALLOWMERE_TRUSTEE_PERCENT", "none: ten percent added to every payment"},
     {"trustee.base", SettingKind::base, "TALLOWMERE_TRUSTEE_BASE", "receipts"},
     {"keys.escape_delay_ms", SettingKind::milliseconds, "TALLOWMERE_ESCDELAY", "100"},
 };
@@ -65,18 +64,18 @@ struct CaseSettings {
 
 // Where the value of a key in force comes from, for `tallowmere config`.
 struct SettingInForce {
-  std::string key;    // "drives.C", "case.SMITH.trustee.percent"
-  std::string value;  // as TOML writes it ("\"/srv/cases\"", "6.5"); "" when only a default holds
-  std::string origin; // "file tallowmere.toml, line 4", "environment TALLOWMERE_DRIVE_C", "default: ..."
+  std::string key;     // "drives.C", "case.SMITH.trustee.percent"
+  std::string value;   // as TOML writes it ("\"/srv/cases\"", "6.5"); "" when only a default holds
+  std::string origin;  // "file tallowmere.toml, line 4", "environment TALLOWMERE_DRIVE_C", "default: ..."
 };
 
 struct SuiteSettings {
-  std::filesystem::path file;        // the settings file looked for
+  std::filesystem::path file;          // the settings file looked for
   std::optional<std::string> printer;  // file or environment; nullopt: the default destination
   std::map<char, std::string> drives;  // drive letter (upper case) -> host folder, file and environment
   int escape_delay_ms = escape_delay_default_ms;
-  TrusteeSetting trustee;              // [trustee] of the file
-  TrusteeSetting trustee_environment;  // TALLOWMERE_TRUSTEE_PERCENT / _BASE
+  TrusteeSetting trustee;                     // [trustee] of the file
+  TrusteeSetting trustee_environment;         // TALLOWMERE_TRUSTEE_PERCENT / _BASE
   std::map<std::string, CaseSettings> cases;  // by upper-case case name
   std::vector<SettingInForce> in_force;       // every key, in listing order
 
