@@ -5,8 +5,10 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -118,10 +120,10 @@ class FileReader {
  private:
   std::string at(const toml::node& node) const { return file_ + ":" + std::to_string(node.source().begin.line) + ": "; }
   void error(const toml::node& node, const std::string& key, const std::string& reason) {
-    settings_.errors.push_back(at(node) + key + ": " + reason);
+    errors_.emplace_back(node.source().begin.line, at(node) + key + ": " + reason);
   }
   void unknown(const std::string& key, const toml::node& node) {
-    settings_.warnings.push_back(at(node) + key + ": unknown key, ignored");
+    warnings_.emplace_back(node.source().begin.line, at(node) + key + ": unknown key, ignored");
   }
   void found(const std::string& key, const std::string& value, const toml::node& node) {
     file_values_[key] = {value, "file " + file_ + ", line " + std::to_string(node.source().begin.line)};
@@ -240,6 +242,16 @@ class FileReader {
   }
 
  public:
+  // The messages in the order of the file's lines (toml++ holds a table's
+  // keys sorted by name).
+  void hand_over_messages() {
+    for (auto* list : {&errors_, &warnings_}) {
+      std::stable_sort(list->begin(), list->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    for (auto& [line, text] : errors_) settings_.errors.push_back(std::move(text));
+    for (auto& [line, text] : warnings_) settings_.warnings.push_back(std::move(text));
+  }
+
   struct Found {
     std::string value;
     std::string origin;
@@ -249,6 +261,8 @@ class FileReader {
  private:
   SuiteSettings& settings_;
   std::string file_;
+  std::vector<std::pair<std::uint32_t, std::string>> errors_;
+  std::vector<std::pair<std::uint32_t, std::string>> warnings_;
 };
 
 // The environment over the file, key by key; each variable's value is
@@ -388,6 +402,7 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
     try {
       const toml::table root = toml::parse(*text, std::string_view(file_name));
       reader.read(root);
+      reader.hand_over_messages();
     } catch (const toml::parse_error& error) {
       settings.errors.push_back(file_name + ":" + std::to_string(error.source().begin.line) +
                                 ": not a TOML file: " + std::string(error.description()));

@@ -224,7 +224,7 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
       // value, else right below its header (at the start of the file).
       const std::regex commented("^\\s*#\\s*" + toml_key(key_name) + "\\s*=.*");
       std::optional<std::size_t> place;
-      for (std::size_t i = section_begin; i < section_end; ++i) {
+      for (std::size_t i = section_begin; i < section_end && !place; ++i) {
         if (std::regex_match(lines.lines[i], commented)) place = i + 1;
       }
       if (!place) {
