@@ -20,14 +20,20 @@ constexpr std::string_view common_tail =
     "Start it from the suite folder (the folder holding SETUP.DAT, which names the\n"
     "current case), usually through the suite's menu KELDRAMO.EXE; when it ends it\n"
     "starts ./KELDRAMO.EXE again. It exits with status 1 when it cannot start (no\n"
-    "SETUP.DAT, a missing case folder, no terminal); the reason goes to stderr.\n"
+    "SETUP.DAT, a missing case folder, no terminal, a fault in the settings file);\n"
+    "the reason goes to stderr.\n"
+    "\n"
+    "Settings: tallowmere.toml in the suite folder (printer, drives, the trustee's\n"
+    "fee rule, the escape delay; 'tallowmere config --help' and tallowmere(1) list\n"
+    "the keys). An environment variable overrides its key.\n"
     "\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
     "\n"
     "Environment:\n"
     "  TALLOWMERE_DRIVE_C   host folder that stands for drive C: (likewise D, E, ...);\n"
-    "                       unset, a drive is the current directory\n";
+    "                       unset, a drive is the current directory\n"
+    "  TALLOWMERE_ESCDELAY  milliseconds before ESC counts as the Esc key (100)\n";
 
 constexpr ProgramText program_texts[] = {
     {"veldor",
@@ -48,7 +54,10 @@ constexpr ProgramText program_texts[] = {
 
 constexpr std::string_view printer_note =
     "  TALLOWMERE_PRINTER   where printing goes: a file, or |command (default |lp,\n"
-    "                       else the file LPT1.PRN)\n";
+    "                       else the file LPT1.PRN)\n"
+    "  TALLOWMERE_TRUSTEE_PERCENT, TALLOWMERE_TRUSTEE_BASE\n"
+    "                       the trustee's fee: 0 to 10 percent of receipts or of\n"
+    "                       payments (default: ten percent added to every payment)\n";
 
 }  // namespace
 

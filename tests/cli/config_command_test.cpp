@@ -155,6 +155,17 @@ TEST_F(TallowmereConfig, ABadSettingsFileStopsTheCommandsThatReadCases) {
   EXPECT_EQ(warned.err, "tallowmere: warning: tallowmere.toml:2: trustee.percnt: unknown key, ignored\n");
 }
 
+TEST_F(TallowmereConfig, TheFilesDriveRootReachesTheCasePathsUnlessTheEnvironmentSetsIt) {
+  const std::filesystem::path elsewhere = suite_.scratch() / "elsewhere";
+  ASSERT_EQ(run({"config", "drives.C", elsewhere.string()}).status, 0);
+  const CommandResult moved = run({"case", "list"});
+  EXPECT_EQ(moved.status, 1);
+  EXPECT_EQ(moved.err, "tallowmere: the data folder " + (elsewhere / "DATA").string() + " does not exist\n");
+  // The environment's root wins over the file's.
+  const EnvironmentGuard drive("TALLOWMERE_DRIVE_C", std::filesystem::current_path().string());
+  EXPECT_EQ(run({"case", "list"}).status, 0);
+}
+
 // Two cases with the worked example's plan in slot 1, calculated with the
 // ten percent on top.
 class TallowmereCaseRules : public TallowmereConfig {
