@@ -33,7 +33,7 @@ const std::string_view config_usage =
     "                              decimals (TALLOWMERE_TRUSTEE_PERCENT); unset: ten\n"
     "                              percent added to every payment\n"
     "  trustee.base                receipts or payments (TALLOWMERE_TRUSTEE_BASE)\n"
-    "  keys.escape_delay_ms        10 to 1000 (TALLOWMERE_ESCDELAY)\n"
+    "  keys.escape_delay_ms        10 to 10000 (TALLOWMERE_ESCDELAY)\n"
     "  case.NAME.trustee.percent   the trustee's fee for case NAME only\n"
     "  case.NAME.trustee.base\n"
     "\n"

@@ -48,7 +48,7 @@ inline constexpr SettingKey case_keys[] = {
 
 inline constexpr int escape_delay_default_ms = 100;
 inline constexpr int escape_delay_least_ms = 10;
-inline constexpr int escape_delay_most_ms = 1000;
+inline constexpr int escape_delay_most_ms = 10000;
 inline constexpr int trustee_percent_most_hundredths = 1000;  // 10 %
 
 // The trustee's fee as set: a percent in hundredths (650 = 6.50 %) and its

@@ -315,7 +315,7 @@ std::string_view default_settings_text() {
 
 [keys]
 # How long, in milliseconds, the rest of an escape sequence may take to
-# arrive before ESC counts as the Esc key: 10 to 1000. (TALLOWMERE_ESCDELAY)
+# arrive before ESC counts as the Esc key: 10 to 10000. (TALLOWMERE_ESCDELAY)
 # escape_delay_ms = 100
 )";
 }

@@ -112,7 +112,7 @@ TEST_F(TallowmereConfig, ABadKeyOrValueIsRefusedAndTheFileStays) {
        "tallowmere: trustee.base: 'gross' is not \"receipts\" or \"payments\"\n"},
       {{"config", "keys.escape_delay_ms", "0"},
        1,
-       "tallowmere: keys.escape_delay_ms: '0' is not whole milliseconds from 10 to 1000\n"},
+       "tallowmere: keys.escape_delay_ms: '0' is not whole milliseconds from 10 to 10000\n"},
       {{"config", "colour", "blue"},
        1,
        "tallowmere: no such setting: colour ('tallowmere config --help' lists them)\n"},

@@ -103,7 +103,7 @@ TEST_F(SettingsFile, EachKindOfBadFileIsRefusedWithItsLine) {
       {"[trustee]\npercent = 6.555\n", "2: trustee.percent: has more than two decimals"},
       {"[trustee]\npercent = \"8\"\n", "2: trustee.percent: must be a percent"},
       {"[trustee]\nbase = \"gross\"\n", "2: trustee.base: must be \"receipts\" or \"payments\""},
-      {"[keys]\nescape_delay_ms = 5\n", "2: keys.escape_delay_ms: must be whole milliseconds from 10 to 1000"},
+      {"[keys]\nescape_delay_ms = 5\n", "2: keys.escape_delay_ms: must be whole milliseconds from 10 to 10000"},
       {"[keys]\nescape_delay_ms = 1.5\n", "2: keys.escape_delay_ms: must be whole"},
       {"[case.SMITH.trustee]\npercent = 11\n", "2: case.SMITH.trustee.percent: out of range"},
       {"[case]\nSMITH = 3\n", "2: case.SMITH: must be a table"},
@@ -180,8 +180,8 @@ TEST(SettingValues, PercentTextAndLiterals) {
   EXPECT_EQ(setting_literal(SettingKind::base, "Payments", reason), "\"payments\"");
   EXPECT_EQ(setting_literal(SettingKind::text, "|lp -d \"x\"\\", reason), "\"|lp -d \\\"x\\\"\\\\\"");
   EXPECT_EQ(setting_literal(SettingKind::milliseconds, "100", reason), "100");
-  EXPECT_FALSE(setting_literal(SettingKind::milliseconds, "2000", reason));
-  EXPECT_EQ(reason, "'2000' is not whole milliseconds from 10 to 1000");
+  EXPECT_FALSE(setting_literal(SettingKind::milliseconds, "20000", reason));
+  EXPECT_EQ(reason, "'20000' is not whole milliseconds from 10 to 10000");
   EXPECT_FALSE(setting_literal(SettingKind::folder, "", reason));
 }
 
