@@ -39,8 +39,11 @@ inline constexpr SettingKey suite_keys[] = {
     {"keys.escape_delay_ms", SettingKind::milliseconds, "TALLOWMERE_ESCDELAY", "100"},
 };
 
-// The keys of one case, under [case.NAME]. A new per-case key is one more
-// row here, a member of CaseSettings and a line in store_case_value.
+// The keys of one case, under [case.NAME]. A new per-case key (say
+// [case.NAME] liquidation_value) is a row here, which `tallowmere config`
+// and its listing take it from, a member of CaseSettings, and its reading in
+// read_cases of settings.cpp (a new kind of value: a SettingKind with its
+// check in setting_literal).
 inline constexpr SettingKey case_keys[] = {
     {"trustee.percent", SettingKind::percent, "TALLOWMERE_TRUSTEE_PERCENT", "the folder's trustee.percent"},
     {"trustee.base", SettingKind::base, "TALLOWMERE_TRUSTEE_BASE", "the folder's trustee.base"},

@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "suite/settings.h"
@@ -142,6 +141,46 @@ bool is_header(const std::string& line) {
   return first != std::string::npos && line[first] == '[';
 }
 
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at;
+}
+
+// "# key = ...": the key's default, commented out.
+bool is_commented_key(std::string_view line, std::string_view key) {
+  std::size_t at = skip_blanks(line, 0);
+  if (at >= line.size() || line[at] != '#') return false;
+  at = skip_blanks(line, at + 1);
+  if (line.substr(at, key.size()) != key) return false;
+  at = skip_blanks(line, at + key.size());
+  return at < line.size() && line[at] == '=';
+}
+
+// What stands before a value on a line that holds only its key: blanks, the
+// key (bare, quoted or dotted), blanks, "=", blanks.
+bool is_key_part(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  if (end == 0 || text[end - 1] != '=') return false;
+  const std::size_t start = skip_blanks(text, 0);
+  if (start + 1 >= end) return false;
+  for (std::size_t i = start; i + 1 < end; ++i) {
+    const char c = text[i];
+    if (!std::isalnum(static_cast<unsigned char>(c)) &&
+        std::string_view("_-.\"' \t$#&@()~!{}").find(c) == std::string_view::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What stands after a value on such a line: blanks and perhaps a comment.
+bool is_rest_part(std::string_view text) {
+  std::size_t at = skip_blanks(text, 0);
+  if (at < text.size() && text[at] == '\r') ++at;
+  return at == text.size() || text[skip_blanks(text, 0)] == '#';
+}
+
 bool is_blank_or_comment(const std::string& line) {
   const std::size_t first = line.find_first_not_of(" \t\r");
   return first == std::string::npos || line[first] == '#';
@@ -222,10 +261,9 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
       }
       // Below the commented default of the key, else below the table's last
       // value, else right below its header (at the start of the file).
-      const std::regex commented("^\\s*#\\s*" + toml_key(key_name) + "\\s*=.*");
       std::optional<std::size_t> place;
       for (std::size_t i = section_begin; i < section_end && !place; ++i) {
-        if (std::regex_match(lines.lines[i], commented)) place = i + 1;
+        if (is_commented_key(lines.lines[i], toml_key(key_name))) place = i + 1;
       }
       if (!place) {
         place = section_begin;
@@ -268,11 +306,9 @@ std::optional<std::string> unset_in_settings_text(std::string_view text, std::st
   }
   const std::string& line = lines.lines[where.begin.line - 1];
   // Only a line that holds this one key (and perhaps a comment) is removed.
-  static const std::regex key_part(R"(^\s*[A-Za-z0-9_"'. -]+\s*=\s*$)");
-  static const std::regex rest_part(R"(^\s*(#.*)?\r?$)");
   const std::string before = line.substr(0, byte_offset(line, where.begin.column));
   const std::string after = line.substr(byte_offset(line, where.end.column));
-  if (!std::regex_match(before, key_part) || !std::regex_match(after, rest_part)) {
+  if (!is_key_part(before) || !is_rest_part(after)) {
     reason = std::string(path) + " shares its line with other keys; edit the file by hand";
     return std::nullopt;
   }
