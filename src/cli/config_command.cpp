@@ -2,7 +2,9 @@
 // editing of the settings file.
 #include "cli/config_command.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -24,6 +26,7 @@ const std::string_view config_usage =
     "                      no default value)\n"
     "  config KEY VALUE    set KEY in the file; the value is checked first\n"
     "  config --unset KEY  remove KEY from the file (its default holds again)\n"
+    "Changes are made only in a suite folder (one that holds SETUP.DAT).\n"
     "\n"
     "Keys:\n"
     "  printer                     a file, or |command (TALLOWMERE_PRINTER)\n"
@@ -125,6 +128,13 @@ int run_config(const std::vector<std::string>& operands, bool unset, std::ostrea
     return 0;
   }
 
+  // The file belongs beside SETUP.DAT: a change made anywhere else would
+  // be read by no program.
+  std::error_code no_folder;
+  if (!std::filesystem::exists("SETUP.DAT", no_folder)) {
+    throw SuiteError(std::filesystem::current_path(no_folder).string() +
+                     " is not a suite folder (it holds no SETUP.DAT): change the settings of one with -C DIR");
+  }
   const std::filesystem::path file(settings_file_name);
   const std::string text = read_whole_file(file).value_or(std::string());
   std::string reason;

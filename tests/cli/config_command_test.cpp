@@ -131,6 +131,17 @@ TEST_F(TallowmereConfig, ABadKeyOrValueIsRefusedAndTheFileStays) {
   }
 }
 
+TEST_F(TallowmereConfig, ChangesAreMadeInASuiteFolderOnly) {
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::current_path("elsewhere");
+  const CommandResult result = run({"config", "trustee.percent", "8"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("is not a suite folder (it holds no SETUP.DAT)"), std::string::npos) << result.err;
+  EXPECT_FALSE(std::filesystem::exists("tallowmere.toml"));
+  EXPECT_EQ(run({"-C", "..", "config", "trustee.percent", "8"}).status, 0);
+  EXPECT_NE(settings_text().find("\npercent = 8.0\n"), std::string::npos);  // -C went into the suite folder
+}
+
 TEST_F(TallowmereConfig, TheEnvironmentOverridesTheFile) {
   ASSERT_EQ(run({"config", "trustee.percent", "8"}).status, 0);
   const EnvironmentGuard percent("TALLOWMERE_TRUSTEE_PERCENT", "7");
