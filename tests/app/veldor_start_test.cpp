@@ -8,9 +8,10 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/scratch_folder.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::make_plan;
+using testing::calculation_plan;
 
 std::vector<std::string> run_recording(const std::function<void(const ProgressReport&)>& run) {
   std::vector<std::string> shown;
@@ -23,12 +23,12 @@ std::vector<std::string> run_recording(const std::function<void(const ProgressRe
 // Rows: 5 staggered, 6 fixed with months not set, 7 fixed paid direct,
 // 8 pro rata, 9 contingent pro rata with a start mark.
 Plan mixed_plan() {
-  Plan plan = make_plan("24", "0",
-                        {{"0", "0", "0", "NIVSTN", "0", ""},
-                         {"0", "0", "2400", "YIFSTN", "0", ""},
-                         {"0", "0", "600", "YDFSTN", "0", "6"},
-                         {"4800", "0", "4800", "YIPSTN", "0", "24"},
-                         {"0", "0", "100", "NIPSTC", "0", ""}});
+  Plan plan = calculation_plan("24", "0",
+                               {{"0", "0", "0", "NIVSTN", "0", ""},
+                                {"0", "0", "2400", "YIFSTN", "0", ""},
+                                {"0", "0", "600", "YDFSTN", "0", "6"},
+                                {"4800", "0", "4800", "YIPSTN", "0", "24"},
+                                {"0", "0", "100", "NIPSTC", "0", ""}});
   plan.row(5).payments[1] = 5;  // staggered: 5 cents in month 1
   plan.row(5).payments[2] = start_mark;
   plan.row(6).payments[30] = 777;  // old fixed data beyond the plan
@@ -127,7 +127,7 @@ TEST(CalculateCurrentCreditor, StaggeredBecomesYAndProrataRunsTheWholeProrataPla
 }
 
 TEST(RebuildMonthTotals, CountsPaymentsButNeitherEmptyCellsNorStartMarks) {
-  Plan plan = make_plan("36", "0", {{"0", "0", "0", "YIVSTN", "0", ""}, {"0", "0", "0", "YIVSTN", "0", ""}});
+  Plan plan = calculation_plan("36", "0", {{"0", "0", "0", "YIVSTN", "0", ""}, {"0", "0", "0", "YIVSTN", "0", ""}});
   plan.row(5).payments[1] = 5;
   plan.row(6).payments[1] = 4;
   plan.row(5).payments[2] = start_mark;

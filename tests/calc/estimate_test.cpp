@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::Creditor;
+using testing::CalcCreditor;
 using testing::worked_example;
 
 TEST(Estimate, WorkedExample) {
@@ -41,7 +41,7 @@ TEST(Estimate, NoUnsecuredShareAt0And101) {
 TEST(Estimate, UnsecuredPartIsSpreadWithoutInterestAHalfCentGoingDown) {
   // Offset (N) keeps a secured claim retained but not estimated: only half
   // of its unsecured part of 2,002 dollars counts, 1,001 / 40 = 25.025.
-  const Plan plan = testing::make_plan("36", "50", {{"3002", "1000", "0", "NIPSNN", "0", ""}});
+  const Plan plan = testing::calculation_plan("36", "50", {{"3002", "1000", "0", "NIPSNN", "0", ""}});
   const PaymentEstimate estimate = estimate_payments(plan);
   EXPECT_EQ(estimate.monthly_cents[40], 2752);  // 25.02 and 2.50
   EXPECT_EQ(estimate.monthly_cents[36], 3059);  // 27.81 and 2.78
@@ -53,16 +53,16 @@ TEST(Estimate, OnlyEstimatedCreditorsCount) {
   plan.row(7).field(rf::intent) = "C";
   EXPECT_EQ(estimate_payments(plan).monthly_cents[36], 31073);  // (5556 + 19360 + 3333) * 1.1
 
-  const Creditor left_out[] = {
+  const CalcCreditor left_out[] = {
       {"5000", "0", "5000", "NDPSTN", "0", ""},  // paid direct
       {"5000", "0", "5000", "NIPETN", "0", ""},  // excluded
       {"5000", "0", "5000", "NIPSTD", "0", ""},  // disputed
       {"5000", "0", "5000", "NIPSSN", "0", ""},  // surrendered
   };
-  for (const Creditor& c : left_out) {
+  for (const CalcCreditor& c : left_out) {
     Plan with = worked_example();
     with.resize_rows(with.row_count() + 1);
-    testing::set_creditor(with.row(8), c);  // row 8 was the first spacer of four; one spacer more at the end
+    with.row(8) = testing::calculation_row(c);  // row 8 was the first spacer of four; one spacer more at the end
     EXPECT_EQ(estimate_payments(with).monthly_cents[36], 44823) << c.letters;
   }
 }

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::Creditor;
-using testing::make_plan;
+using testing::CalcCreditor;
+using testing::calculation_plan;
 
 constexpr int row = 5;
 
@@ -28,7 +28,7 @@ std::vector<int> range(int first, int last) {
 }
 
 TEST(FixedCreditor, PaysEveryMonthOfTheRunAndAddsIntoTheTotals) {
-  Plan plan = make_plan("36", "0", {{"1200", "0", "1200", "NIFSTN", "0", "12"}});
+  Plan plan = calculation_plan("36", "0", {{"1200", "0", "1200", "NIFSTN", "0", "12"}});
   calculate_fixed_creditor(plan, row);
   EXPECT_EQ(months_holding(plan, 10000), range(1, 12));
   EXPECT_EQ(months_holding(plan, 0), range(13, 60));
@@ -58,7 +58,7 @@ TEST(FixedCreditor, MonthlyPaymentByAmountInterestAndMonths) {
       {"16777217", "0", "1", 1677721600, 167772160, 1845493760},
   };
   for (const Case& c : cases) {
-    Plan plan = make_plan("36", "0", {{"0", "0", c.amount, "NIFSTN", c.interest, c.months}});
+    Plan plan = calculation_plan("36", "0", {{"0", "0", c.amount, "NIFSTN", c.interest, c.months}});
     calculate_fixed_creditor(plan, row);
     SCOPED_TRACE(c.amount);
     EXPECT_EQ(plan.row(row).payments[1], c.cents);
@@ -69,7 +69,7 @@ TEST(FixedCreditor, MonthlyPaymentByAmountInterestAndMonths) {
 }
 
 TEST(FixedCreditor, AddsIntoTotalsAlreadyHeld) {
-  Plan plan = make_plan("36", "0", {{"0", "0", "1200", "NIFSTN", "0", "12"}});
+  Plan plan = calculation_plan("36", "0", {{"0", "0", "1200", "NIFSTN", "0", "12"}});
   plan.total(mt::to_creditors, 3) = 505;
   plan.total(mt::trustee_allocation, 3) = 51;
   plan.total(mt::total_monthly_payment, 3) = 556;
@@ -80,14 +80,14 @@ TEST(FixedCreditor, AddsIntoTotalsAlreadyHeld) {
 }
 
 TEST(FixedCreditor, RunStartsAtTheFirstStartMark) {
-  Plan plan = make_plan("36", "0", {{"0", "0", "1000", "NIFSTN", "0", "10"}});
+  Plan plan = calculation_plan("36", "0", {{"0", "0", "1000", "NIFSTN", "0", "10"}});
   plan.row(row).payments[4] = start_mark;
   calculate_fixed_creditor(plan, row);
   EXPECT_EQ(months_holding(plan, 10000), range(4, 13));
   EXPECT_EQ(plan.total(mt::to_creditors, 3), 0);
   EXPECT_EQ(plan.total(mt::to_creditors, 14), 0);
 
-  Plan two_marks = make_plan("36", "0", {{"0", "0", "300", "NIFSTN", "0", "3"}});
+  Plan two_marks = calculation_plan("36", "0", {{"0", "0", "300", "NIFSTN", "0", "3"}});
   two_marks.row(row).payments[4] = start_mark;
   two_marks.row(row).payments[9] = start_mark;
   calculate_fixed_creditor(two_marks, row);
@@ -97,7 +97,7 @@ TEST(FixedCreditor, RunStartsAtTheFirstStartMark) {
 }
 
 TEST(FixedCreditor, LaterStartMarkInsideTheRunIsPaidOver) {
-  Plan plan = make_plan("36", "0", {{"0", "0", "300", "NIFSTN", "0", "3"}});
+  Plan plan = calculation_plan("36", "0", {{"0", "0", "300", "NIFSTN", "0", "3"}});
   plan.row(row).payments[2] = start_mark;
   plan.row(row).payments[3] = start_mark;
   calculate_fixed_creditor(plan, row);
@@ -113,7 +113,7 @@ TEST(FixedCreditor, MonthsNotSetTakeThePlanDuration) {
   };
   const Case cases[] = {{"36", "", "36", 36}, {"9", " 0", " 9", 9}, {"36", "NOMINAL", "36", 36}};
   for (const Case& c : cases) {
-    Plan plan = make_plan(c.duration, "0", {{"0", "0", "3600", "NIFSTN", "0", ""}});
+    Plan plan = calculation_plan(c.duration, "0", {{"0", "0", "3600", "NIFSTN", "0", ""}});
     plan.row(row).field(rf::months) = right_justify(c.months, 2);
     calculate_fixed_creditor(plan, row);
     SCOPED_TRACE(c.duration);
@@ -125,7 +125,7 @@ TEST(FixedCreditor, MonthsNotSetTakeThePlanDuration) {
 
 TEST(FixedCreditor, WithNoMonthsNothingIsPaidAndNothingDivides) {
   for (const char* duration : {"", "0"}) {
-    Plan plan = make_plan(duration, "0", {{"0", "0", "1200", "NIFSTN", "0", ""}});
+    Plan plan = calculation_plan(duration, "0", {{"0", "0", "1200", "NIFSTN", "0", ""}});
     plan.row(row).payments[5] = start_mark;
     calculate_fixed_creditor(plan, row);
     EXPECT_EQ(plan.row(row).field(rf::status), "N");
@@ -136,7 +136,7 @@ TEST(FixedCreditor, WithNoMonthsNothingIsPaidAndNothingDivides) {
 }
 
 TEST(FixedCreditor, RunPastMonth60StopsAtMonth60) {
-  Plan plan = make_plan("60", "0", {{"0", "0", "1200", "NIFSTN", "0", "12"}});
+  Plan plan = calculation_plan("60", "0", {{"0", "0", "1200", "NIFSTN", "0", "12"}});
   plan.row(row).payments[55] = start_mark;
   calculate_fixed_creditor(plan, row);
   EXPECT_EQ(months_holding(plan, 10000), range(55, 60));

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "calc/calculate_command.h"
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::make_plan;
+using testing::calculation_plan;
 using testing::worked_example;
 
 constexpr int attorney = 5;
@@ -55,8 +55,8 @@ TEST(ProrataPlan, WorkedExample) {
 TEST(ProrataPlan, HeavyEarlyPaymentsAreLevelledOut) {
   // 500.00 fixed in months 1-3; levels 141.66 -> 131.42 -> 120.58 -> 109.09
   // within the first pass.
-  Plan plan =
-      make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan = calculation_plan("36", "0",
+                               {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
   calculate_whole_plan(plan);
   for (int k = 1; k <= 36; ++k) {
     SCOPED_TRACE(k);
@@ -71,10 +71,10 @@ TEST(ProrataPlan, LevellingRepeatsPassesUntilNothingChanges) {
   // 120.00 fixed in month 1 stays under the first level (131.11); months 2
   // and 3 (500.00 each) bring the level down to 109.41, so a second pass
   // takes month 1 out as well: 109.09 in months 4 to 36.
-  Plan plan = make_plan("36", "0",
-                        {{"120", "0", "120", "NIFSTN", "0", "1"},
-                         {"1000", "0", "1000", "NIFSTN", "0", "2"},
-                         {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan = calculation_plan("36", "0",
+                               {{"120", "0", "120", "NIFSTN", "0", "1"},
+                                {"1000", "0", "1000", "NIFSTN", "0", "2"},
+                                {"3600", "0", "3600", "NIPSTN", "0", ""}});
   plan.row(6).payments[2] = start_mark;
   calculate_whole_plan(plan);
   for (int k = 1; k <= 36; ++k) EXPECT_EQ(plan.row(7).payments[k], k <= 3 ? 0 : 10909) << k;
@@ -90,7 +90,7 @@ TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
   struct Case {
     const char* percent;
     const char* attorney;
-    testing::Creditor first, second;
+    testing::CalcCreditor first, second;
     double to_creditors;
   };
   const Case cases[] = {
@@ -103,7 +103,7 @@ TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
       {"0", "0", {"7000002", "0", "7000002", "NIPSTN", "0", ""}, {"0", "0", "0", "NIPSCN", "0", ""}, 19444448},
   };
   for (const Case& c : cases) {
-    Plan plan = make_plan("36", c.percent, {{"0", "0", c.attorney, "NIFATN", "0", "12"}, c.first, c.second});
+    Plan plan = calculation_plan("36", c.percent, {{"0", "0", c.attorney, "NIFATN", "0", "12"}, c.first, c.second});
     calculate_whole_plan(plan);
     EXPECT_EQ(plan.total(mt::to_creditors, 13), c.to_creditors) << c.percent;
   }
@@ -111,7 +111,7 @@ TEST(ProrataPlan, WorkingValuesHeldIn32Bits) {
 
 TEST(ProrataPlan, TotalPaidIsWholeDollarsRoundedDown) {
   // 12 months of 97.74 are 1,172.88 dollars.
-  Plan plan = make_plan("12", "0", {{"1000", "0", "1000", "NIFSTN", "12", "12"}});
+  Plan plan = calculation_plan("12", "0", {{"1000", "0", "1000", "NIFSTN", "12", "12"}});
   calculate_whole_plan(plan);
   EXPECT_EQ(plan.value(pv::total_paid_into_plan), "      1172");
 }
@@ -119,10 +119,10 @@ TEST(ProrataPlan, TotalPaidIsWholeDollarsRoundedDown) {
 TEST(ProrataPlan, MonthExcludedFromTheSecuredLevelOnlyStillGetsThePool) {
   // 150.00 fixed in month 1 lies between the secured level (115.00) and the
   // total level (215.00): month 1 leaves the secured level only.
-  Plan plan = make_plan("10", "100",
-                        {{"150", "0", "150", "NIFSTN", "0", "1"},
-                         {"1000", "0", "1000", "NIPSTN", "0", ""},
-                         {"1000", "0", "1000", "NIPUNN", "0", ""}});
+  Plan plan = calculation_plan("10", "100",
+                               {{"150", "0", "150", "NIFSTN", "0", "1"},
+                                {"1000", "0", "1000", "NIPSTN", "0", ""},
+                                {"1000", "0", "1000", "NIPUNN", "0", ""}});
   calculate_whole_plan(plan);
   EXPECT_EQ(plan.row(6).payments[1], 0);
   EXPECT_EQ(totals_of(plan, 1), (MonthTotals{21500, 2150, 23650, 6500}));
@@ -135,11 +135,11 @@ TEST(ProrataPlan, MonthExcludedFromTheSecuredLevelOnlyStillGetsThePool) {
 
 TEST(ProrataPlan, PaymentsKeepFractionsOfACentAndMonthSumsFloor) {
   // Three equal weights share a level of 300.10 dollars: 100.0333... each.
-  Plan plan = make_plan("10", "0",
-                        {{"1", "0", "1", "NIFSTN", "0", "1"},
-                         {"1000", "0", "1000", "NIPSTN", "0", ""},
-                         {"1000", "0", "1000", "NIPSTN", "0", ""},
-                         {"1000", "0", "1000", "NIPSTN", "0", ""}});
+  Plan plan = calculation_plan("10", "0",
+                               {{"1", "0", "1", "NIFSTN", "0", "1"},
+                                {"1000", "0", "1000", "NIPSTN", "0", ""},
+                                {"1000", "0", "1000", "NIPSTN", "0", ""},
+                                {"1000", "0", "1000", "NIPSTN", "0", ""}});
   calculate_whole_plan(plan);
   for (int c = 6; c <= 8; ++c) {
     EXPECT_DOUBLE_EQ(plan.row(c).payments[1], 29910.0 / 3);
@@ -211,8 +211,8 @@ TEST(ProrataPlan, NoDurationSpreadsNothingButTotalsTheFixedPayments) {
 TEST(ProrataPlan, CommitmentsReachingTheNeedLeaveNothingToSpread) {
   // The only pro-rata creditor is owed nothing and there is no unsecured
   // debt: the fixed payments already cover the need.
-  Plan plan =
-      make_plan("12", "50", {{"1200", "0", "1200", "NIFSTN", "0", "12"}, {"0", "0", "UNKNOWN", "NIPSTN", "0", "7"}});
+  Plan plan = calculation_plan("12", "50",
+                               {{"1200", "0", "1200", "NIFSTN", "0", "12"}, {"0", "0", "UNKNOWN", "NIPSTN", "0", "7"}});
   plan.value(pv::total_paid_into_plan) = "      9999";
   calculate_whole_plan(plan);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(totals_of(plan, k), (MonthTotals{10000, 1000, 11000, 0})) << k;
@@ -234,7 +234,7 @@ TEST(ProrataPlan, UnsecuredPartOfASecuredClaim) {
       {"8000", "5000", "6000", "NIVSTC", " 0       "},  // contingent
   };
   for (const Case& c : cases) {
-    Plan plan = make_plan("36", "0", {{c.claim, c.value, c.amount, c.letters, "0", "36"}});
+    Plan plan = calculation_plan("36", "0", {{c.claim, c.value, c.amount, c.letters, "0", "36"}});
     calculate_prorata_plan(plan);
     EXPECT_EQ(plan.value(pv::unsecured_plan_total), c.expected) << c.letters;
   }
@@ -261,7 +261,7 @@ TEST(ProrataPlan, LargeUnsecuredTotalsKeepTheirDollars) {
       {"999999999", "1000000000"},
   };
   for (const Case& c : cases) {
-    Plan plan = make_plan("36", "0", {{"0", "0", c.amount, "NIPUNN", "0", ""}});
+    Plan plan = calculation_plan("36", "0", {{"0", "0", c.amount, "NIPUNN", "0", ""}});
     calculate_prorata_plan(plan);
     const std::string text = plan.value(pv::unsecured_plan_total);
     ASSERT_EQ(text.size(), 9U);
@@ -277,10 +277,10 @@ TEST(ProrataPlan, DamagedPlanTermsStayWithinThePlansMonths) {
   // A duration of 99 is read as the plan's 60 months, a negative percentage
   // as no pool, a negative plan amount as a negative weight, amounts and
   // interest in exponent forms beyond their fields' digits as 0.
-  Plan plan = make_plan("99", "-5",
-                        {{"6000", "0", "6000", "NIFSTN", "0", "60"},
-                         {"0", "0", "-9000", "NIPSTN", "0", ""},
-                         {"1E30", "0", "1E30", "NIPSTN", "1E9", ""}});
+  Plan plan = calculation_plan("99", "-5",
+                               {{"6000", "0", "6000", "NIFSTN", "0", "60"},
+                                {"0", "0", "-9000", "NIPSTN", "0", ""},
+                                {"1E30", "0", "1E30", "NIPSTN", "1E9", ""}});
   calculate_whole_plan(plan);
   for (int k = 1; k <= 60; ++k) {
     EXPECT_TRUE(std::isfinite(plan.row(6).payments[k])) << k;
@@ -294,8 +294,8 @@ TEST(ProrataPlan, DamagedPlanTermsStayWithinThePlansMonths) {
 TEST(ProrataPlan, SecondStartMarkIsNotCountedAsMoney) {
   // The heavy-early plan with a second mark on the pro-rata creditor in a
   // month the run does not pay over.
-  Plan plan =
-      make_plan("36", "0", {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  Plan plan = calculation_plan("36", "0",
+                               {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
   plan.row(6).payments[1] = start_mark;
   plan.row(6).payments[2] = start_mark;
   calculate_whole_plan(plan);

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <utility>
 
-#include "case_folder.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "creditor_files.h"
 #include "platform/error.h"
 #include "suite/fields.h"
 #include "suite/number.h"
+#include "support/case_folder.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -335,7 +337,7 @@ TEST(CreditorImportFiles, WritesTheSlotAndMarksItLeavingOtherSlotsAndNoWorkingFi
   folder.put("SMITH.PL2", "old rows");
   const std::string listing = folder.listing();
 
-  testing::CurrentFolder here(folder.root());
+  testing::CurrentFolderGuard here(folder.path());
   import_case_creditors(folder.case_path, 2);
 
   const ImportedPlan expected =

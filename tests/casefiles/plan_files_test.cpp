@@ -7,13 +7,15 @@
 
 #include <cerrno>
 
-#include "case_folder.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/record_widths.h"
+#include "creditor_files.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "suite/fields.h"
 #include "suite/number.h"
+#include "support/case_folder.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

@@ -11,7 +11,8 @@
 
 #include "cli/suite_init.h"
 #include "cli/tallowmere_cli.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere::testing {
 

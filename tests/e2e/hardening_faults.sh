@@ -13,36 +13,13 @@ set -u
 build_dir=$(cd "${1:?usage: hardening_faults.sh BUILD_DIR SOURCE_DIR}" && pwd)
 source_dir=${2:?usage: hardening_faults.sh BUILD_DIR SOURCE_DIR}
 program=$build_dir/veldor
-socket="tallowmere-faults-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/hardening_faults.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin hardening_faults
 
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-session=""
-fail() {
-  echo "FAIL: $*"
-  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
-  exit 1
-}
 [ -x "$program" ] || fail "no program at $program"
-command -v tmux >/dev/null || fail "tmux is not installed"
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+start_tmux
 
-screen_text() { tm capture-pane -p -t "$session"; }
-wait_for() {
-  local text=$1 limit=${2:-15} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 fingerprint() { (cd "$1" && find . -type f ! -name stderr.log -print0 | sort -z | xargs -0 sha256sum); }
 
 make_suite() {
@@ -55,9 +32,7 @@ make_suite() {
 }
 # start NAME FAULT: veldor under the fault, in a shell that reports its end.
 start() {
-  session=$1
-  tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$1" \
-    "env TALLOWMERE_FAULT=$2 '$program' 2>stderr.log; echo EXIT-STATUS \$?; sleep 600" || fail "cannot open a tmux session"
+  open_session "$1" "$work/$1" "env TALLOWMERE_FAULT=$2 '$program' 2>stderr.log"
 }
 # Waits until veldor has taken every key sent and sleeps waiting for the
 # next (two looks in a row), at most 30 seconds.
@@ -65,7 +40,7 @@ wait_idle() {
   local i pid state calm=0
   sleep 0.2
   for ((i = 0; i < 600; i++)); do
-    pid=$(ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -1 | tr -d ' ')
+    pid=$(ps -o pid= --ppid "$(pane '#{pane_pid}')" | head -1 | tr -d ' ')
     state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
     if [ "$state" = S ]; then
       calm=$((calm + 1))
@@ -110,7 +85,7 @@ for kind in ENOSPC EIO; do
       [ "$(head -c 1 "$work/$name/DEMO.PLD" 2>/dev/null)" = 1 ] && fail "$name: slot 1 is marked"
       [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
 $(diff <(echo "$before") <(fingerprint "$work/$name"))"
-      [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still full-screen"
+      [ "$(pane '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still full-screen"
       ended=$((ended + 1))
     else
       [ "$(head -c 1 "$work/$name/DEMO.PLD")" = 1 ] || fail "$name: the program runs on but slot 1 is not marked"
@@ -136,15 +111,15 @@ for kind in ENOSPC EIO; do
     name=store-$kind-$k
     make_suite "$name"
     start "$name" "any:$k:$kind"
-    wait_for " PLAN NUMBER 1  AVAIL " || fail "$name: no slot list"
+    wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "$name: no slot list"
     old_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
-    tm send-keys -t "$session" Enter
-    wait_for "ESC=QUIT F1=HELP" || fail "$name: no main screen"
-    tm send-keys -t "$session" F7 p
+    keys Enter
+    wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: no main screen"
+    keys F7 p
     wait_idle
-    tm send-keys -t "$session" F2 Enter
+    keys F2 Enter
     wait_idle
-    wait_for "ESC=QUIT F1=HELP" || fail "$name: the editor did not come back after F2"
+    wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: the editor did not come back after F2"
     screen_text | grep -qF "EXIT-STATUS" && fail "$name: the program ended"
     new_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
     if screen_text | grep -qF "THE COMMAND COULD NOT BE CARRIED OUT:"; then

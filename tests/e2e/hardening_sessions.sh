@@ -23,32 +23,20 @@ keys_per_program=${HARDENING_KEYS:-3000}
 seconds_per_session=${HARDENING_SECONDS:-120}
 seed=${HARDENING_SEED:-20261223}
 check="$build_dir/e2e/hardening_check"
-socket="tallowmere-sessions-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/hardening_sessions.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin hardening_sessions
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-session=""
-fail() {
-  echo "FAIL: $* (seed $seed)"
-  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
+# A failure names the seed that repeats the run, and the program's stderr.
+fail_details() {
+  echo "  seed $seed"
   [ -n "$session" ] && [ -s "$work/$session/stderr.log" ] && sed 's/^/  stderr: /' "$work/$session/stderr.log" | head -40
-  exit 1
 }
 
 for program in veldor mardeli; do
   [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
 done
 [ -x "$check" ] || fail "no checker at $check"
-command -v tmux >/dev/null || fail "tmux is not installed"
-
 # make_suite NAME PROGRAM: the demo folder in $work/NAME with a menu program
 # that returns at once, and a loop that starts PROGRAM again whenever it
 # ends normally, until the file STOP appears.
@@ -74,7 +62,7 @@ LOOP
   chmod +x "$suite/loop.sh"
 }
 
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+start_tmux
 
 # The program the loop of session $session runs now (empty between runs).
 program_pid() {
@@ -105,7 +93,7 @@ wait_idle() {
   done
   fail "$session: the program did not take its keys within a minute (state $state)"
 }
-screen_failed() { tm capture-pane -p -t "$session" | grep -q "PROGRAM-FAILED"; }
+screen_failed() { screen_text | grep -q "PROGRAM-FAILED"; }
 
 pick() { # pick WORD...: one of the words, at random
   local words=("$@")
@@ -215,16 +203,16 @@ run_session() {
   touch "$work/$name/STOP"
   local i
   for ((i = 0; i < 60; i++)); do
-    tm capture-pane -p -t "$session" | grep -q SESSION-OVER && break
+    screen_text | grep -q SESSION-OVER && break
     case $((i % 3)) in
-      0) tm send-keys -t "$session" Escape ;;
-      1) tm send-keys -t "$session" DC DC Q ;;
-      2) tm send-keys -t "$session" Enter ;;
+      0) keys Escape ;;
+      1) keys DC DC Q ;;
+      2) keys Enter ;;
     esac
     sleep 0.15
     wait_idle
   done
-  tm capture-pane -p -t "$session" | grep -q SESSION-OVER || fail "$name: the program did not end with Esc"
+  screen_text | grep -q SESSION-OVER || fail "$name: the program did not end with Esc"
   grep -qv '^0$' "$work/$name/exits.log" && fail "$name: a run ended with status $(grep -v '^0$' "$work/$name/exits.log" | head -1)"
   [ -s "$work/$name/stderr.log" ] && fail "$name: the program wrote on stderr"
   (cd "$work/$name" && "$check" "$@") || fail "$name: the files at the end are not sound"

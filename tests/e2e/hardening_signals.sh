@@ -11,41 +11,16 @@ set -u
 
 build_dir=$(cd "${1:?usage: hardening_signals.sh BUILD_DIR SOURCE_DIR}" && pwd)
 source_dir=${2:?usage: hardening_signals.sh BUILD_DIR SOURCE_DIR}
-socket="tallowmere-signals-$$-$RANDOM"
-work=$(mktemp -d "${TMPDIR:-/tmp}/hardening_signals.XXXXXX")
-export LC_ALL=C.UTF-8
-unset TALLOWMERE_FAULT TALLOWMERE_DRIVE_C
+# shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+e2e_begin hardening_signals
 
-tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-session=""
-fail() {
-  echo "FAIL: $*"
-  [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
-  exit 1
-}
 for program in veldor mardeli; do
   [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
 done
 [ -x "$build_dir/e2e/hardening_check" ] || fail "no checker at $build_dir/e2e/hardening_check"
-command -v tmux >/dev/null || fail "tmux is not installed"
+start_tmux
 
-tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
-
-screen_text() { tm capture-pane -p -t "$session"; }
-wait_for() {
-  local text=$1 limit=${2:-15} i
-  for ((i = 0; i < limit * 20; i++)); do
-    screen_text | grep -qF -- "$text" && return 0
-    sleep 0.05
-  done
-  return 1
-}
-keys() { tm send-keys -t "$session" "$@"; }
 # The files of a folder with their checksums, one a line; the case lock's
 # file is no case file (a program ended by a signal leaves it for the next
 # holder to remove).
@@ -80,7 +55,7 @@ interrupted() {
   pid=$(program_pid)
   [ -n "$pid" ] || fail "$name: no program running"
   kill -s "$signal" "$pid"
-  wait_for "MODE-SHOWN" || fail "$name: the program did not end on SIG$signal"
+  wait_for "MODE-SHOWN" 15 || fail "$name: the program did not end on SIG$signal"
   status=$(screen_text | sed -n 's/.*EXIT-STATUS \([0-9]*\).*/\1/p')
   [ "$status" = $((128 + $(signal_number "$signal"))) ] || fail "$name: exit status $status after SIG$signal"
   screen_text | grep -qE '(^| )icanon echo ' || fail "$name: the terminal was not put back into canonical mode with echo"
@@ -102,9 +77,9 @@ for signal in TERM HUP INT; do
   name=veldor-$signal
   make_suite "$name"
   start "$name" veldor
-  wait_for " PLAN NUMBER 1  AVAIL " || fail "$name: no slot list"
+  wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "$name: no slot list"
   keys Enter
-  wait_for "ESC=QUIT F1=HELP" || fail "$name: no main screen"
+  wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: no main screen"
   sleep 0.3
   rm -f "$work/$name/stderr.log"
   before=$(fingerprint "$work/$name")
@@ -118,7 +93,7 @@ for signal in TERM HUP INT; do
   printf '%-1737s' "ab12cdXYZ0001        10" >"$work/$name/DEMO.INC"
   before=$(fingerprint "$work/$name")
   start "$name" mardeli
-  wait_for "ESC=Quit" || fail "$name: mardeli did not draw its screen"
+  wait_for "ESC=Quit" 15 || fail "$name: mardeli did not draw its screen"
   keys 2 5 0 0 Enter 1 2 0 0 Down NPage 9 0 0
   sleep 0.5
   rm -f "$work/$name/stderr.log"

@@ -14,13 +14,14 @@
 #include "editor_fixture.h"
 #include "platform/fault_injection.h"
 #include "platform/record_file.h"
+#include "support/expect_screen.h"
 
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
 
-class EditorCommandsTest : public CaseFolder {
+class EditorCommandsTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
@@ -44,13 +45,68 @@ class EditorCommandsTest : public CaseFolder {
 TEST_F(EditorCommandsTest, CopyOnAProRataMonthAsksNothing) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "NIPUCN");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   run({enter, ctrl_right, f5, esc});  // Esc would be refused by the question
-  EXPECT_EQ(screen->text(22, 12, 20), "ENTER  THE AMOUNT OF");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, CopyOnTheEssentialPageDoesNothing) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, f5, esc});
   EXPECT_EQ(state().current_field, 2);
 }
@@ -58,7 +114,7 @@ TEST_F(EditorCommandsTest, CopyOnTheEssentialPageDoesNothing) {
 Plan plan_with_month_ten(const std::string& months) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "NIFSTN", months);
-  Plan plan = plan_of(creditors);
+  Plan plan = new_plan_of(creditors);
   plan.row(5).payments[10] = 2500;
   plan.total(mt::to_creditors, 10) = 2500;
   plan.total(mt::trustee_allocation, 10) = 250;
@@ -81,8 +137,62 @@ TEST_F(EditorCommandsTest, CopyStopsAtTheCreditorsMonthsWithABeep) {
   EXPECT_EQ(plan().total(mt::total_monthly_payment, 12), 2750);
   EXPECT_EQ(creditor(1).field(rf::status), "N");  // as before: a copy does not change it
   EXPECT_EQ(screen->beeps(), 1);
-  EXPECT_EQ(screen->text(16, 28, 48), "    0.00    0.00    0.00   25.00   25.00   25.00");
-  EXPECT_EQ(screen->text(24, 40, 2), "  ");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00   25.00   25.00   25.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    2.50    2.50    2.50     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00   27.50   27.50   27.50     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 03 OF 11                                                            ",
+                    "MONTHS 07 THROUGH 12           07      08      09      10      11      12       ",
+                    "                            AUG--90 SEP--90 OCT--90 NOV--90 DEC--90 JAN--91     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00   25.00   25.00   25.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, CopyForOneMonthCopiesNothing) {
@@ -96,7 +206,7 @@ TEST_F(EditorCommandsTest, CopyForOneMonthCopiesNothing) {
 }
 
 TEST_F(EditorCommandsTest, CopyOfTheAvailableAmountStopsAtMonthSixty) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.total(mt::available, 58) = 45000;
   store(1, stored);
   screen->push({enter, ctrl_left, left, left, tab, f5});
@@ -106,8 +216,62 @@ TEST_F(EditorCommandsTest, CopyOfTheAvailableAmountStopsAtMonthSixty) {
   EXPECT_EQ(plan().total(mt::available, 60), 45000);
   EXPECT_EQ(plan().total(mt::available, 57), 0);
   EXPECT_EQ(screen->beeps(), 1);
-  EXPECT_EQ(screen->text(4, 52, 24), "  450.00  450.00  450.00");
-  EXPECT_EQ(screen->text(22, 5, 40), "ENTER  THE AMOUNT YOU WISH TO BE AVAILAB");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00  450.00  450.00  450.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 11 OF 11                                                            ",
+                    "MONTHS 55 THROUGH 60           55      56      57      58      59      60       ",
+                    "                            AUG--94 SEP--94 OCT--94 NOV--94 DEC--94 JAN--95     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "    ENTER  THE AMOUNT YOU WISH TO BE AVAILABLE FOR PAYMENT DURING THIS MONTH    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.........................RRRRRRR.....................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 }
 
 TEST(MonthCountQuestion, OnlyOneToSixtyOrQEndsIt) {
@@ -123,7 +287,62 @@ TEST(MonthCountQuestion, OnlyOneToSixtyOrQEndsIt) {
   screen.push(enter);
   EXPECT_EQ(ask_choice(screen, Question::month_count), "Q");
   EXPECT_EQ(screen.keys_left(), 0U);
-  EXPECT_EQ(screen.text(22, 7, 68), "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ");
+  expect_screen(screen,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "            FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR               ",
+                    "       TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "ggggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRgggggg",
+                     "gggggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRggggg",
+                     "gggggggggggggggggggggggggggggggggggggggRRggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                 }});
 
   ScriptedConsole months;
   months.type("12");
@@ -139,7 +358,62 @@ TEST(LetterQuestions, OtherKeysAreIgnoredSilently) {
   screen.type("p");
   EXPECT_EQ(ask_choice(screen, Question::calculate), "P");
   EXPECT_EQ(screen.beeps(), 0);
-  EXPECT_EQ(screen.text(23, 8, 20), "PRESS 'C' FOR THIS C");
+  expect_screen(screen,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "    DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS    ",
+                    "       PRESS 'C' FOR THIS CREDITOR, 'P' FOR ALL CREDITORS OR 'Q' TO QUIT.       ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "ggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRgggg",
+                     "gggggggRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                 }});
 }
 
 // ---- F7, F10 ---------------------------------------------------------------------
@@ -147,7 +421,7 @@ TEST(LetterQuestions, OtherKeysAreIgnoredSilently) {
 TEST_F(EditorCommandsTest, CalculateACreditorAlreadyCalculatedChangesNothing) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN");
-  Plan stored = plan_of(creditors);
+  Plan stored = new_plan_of(creditors);
   stored.row(5).payments[3] = 4000;
   stored.value(pv::total_paid_into_plan) = "     16136";
   store(1, stored);
@@ -156,8 +430,62 @@ TEST_F(EditorCommandsTest, CalculateACreditorAlreadyCalculatedChangesNothing) {
   run({esc});
   EXPECT_EQ(creditor(1).payments[3], 4000);
   EXPECT_EQ(creditor(1).payments[1], 0);
-  EXPECT_EQ(screen->text(1, 71, 7), " 16,136");
-  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$ 16,136   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 Y I F S T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, CalculateThePlanSetsStaggeredToYAndDefaultsFixedMonths) {
@@ -165,7 +493,7 @@ TEST_F(EditorCommandsTest, CalculateThePlanSetsStaggeredToYAndDefaultsFixedMonth
   creditors[0] = creditor_row("CREDITOR A", "NIVSTN");
   creditors[1] = creditor_row("CREDITOR B", "YIFSTN", "  ");
   creditors[2] = creditor_row("CREDITOR C", "YDFSTN", "12");  // paid direct: loses its payments
-  Plan stored = plan_of(creditors);
+  Plan stored = new_plan_of(creditors);
   stored.row(7).payments[1] = 5000;
   store(1, stored);
   screen->push({enter, f7});
@@ -183,7 +511,7 @@ TEST_F(EditorCommandsTest, ResetThenCalculateRecalculatesAFixedCreditor) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN", "12");
   creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, f10, f7});
   screen->type("c");
   run({esc});
@@ -193,13 +521,68 @@ TEST_F(EditorCommandsTest, ResetThenCalculateRecalculatesAFixedCreditor) {
   EXPECT_EQ(creditor(1).payments[13], 0);
   EXPECT_EQ(plan().total(mt::to_creditors, 1), 10000);
   EXPECT_EQ(creditor(2).field(rf::status), "Y");  // staggered: kept through F10
-  EXPECT_EQ(screen->text(16, 59, 1), "Y");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 Y I F S T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 Y I V S T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, StaggeredCreditorIsCalculatedOnlyAfterItsStatusIsSetToN) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[1] = creditor_row("CREDITOR B", "YIVSTN", "12");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, down, right, right, right});  // creditor B, status field
   screen->type("n");
   screen->push(f7);
@@ -211,16 +594,72 @@ TEST_F(EditorCommandsTest, StaggeredCreditorIsCalculatedOnlyAfterItsStatusIsSetT
 // ---- F8, F9 -----------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, PlanRemarksLeftWithEscStayAsTheyWere) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("pHELLO");
   run({esc, esc});
   EXPECT_EQ(plan().value(pv::plan_remarks), left_justify("NONE", 100));
-  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR A");  // the window is back
+  // The window is back.
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, CreditorRemarksAreStored) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("cPAYS ON TIME");
   run({enter, esc});
@@ -228,18 +667,70 @@ TEST_F(EditorCommandsTest, CreditorRemarksAreStored) {
 }
 
 TEST_F(EditorCommandsTest, RemarksScreenShowsWhoseRemarksTheyAre) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f8});
   screen->type("p");
   EXPECT_THROW(run({}), KeysExhausted);  // stop inside the remarks entry
-  EXPECT_EQ(screen->text(20, 1, 17), "CURRENT PLAN =  1");
-  EXPECT_EQ(screen->text(13, 24, 32), " ENTER  REMARKS ABOUT THIS PLAN ");
-  EXPECT_EQ(screen->text(17, 16, 4), "NONE");
-  EXPECT_EQ(screen->text(14, 25, 30), " PRESS <ENTER> WHEN COMPLETED ");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                        ENTER  REMARKS ABOUT THIS PLAN                          ",
+                    "                         PRESS <ENTER> WHEN COMPLETED                           ",
+                    "                             PRESS  <ESC> TO ABORT                              ",
+                    "                                                                                ",
+                    "               NONE                                                             ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CURRENT PLAN =  1                                                               ",
+                    "                                                                                ",
+                    " DO YOU WISH TO ENTER REMARKS ABOUT THIS CREDITOR OR ABOUT THE PLAN IN GENERAL  ",
+                    "         PRESS 'C' FOR THIS CREDITOR, 'P' FOR THE PLAN  OR 'Q' TO QUIT.         ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "............................RRRRRRRRRRRRRRRRRRRRRR..............................",
+                     "................................................................................",
+                     "...............RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...............",
+                     "...............RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...............",
+                     "................................................................................",
+                     "RRRRRRRRRRRRRRR.................................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, CollateralIsStoredAndEscThrowsTheTypingAway) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, f9});
   screen->type("2019 FORD F-150");
   run({enter, esc});
@@ -255,19 +746,74 @@ TEST_F(EditorCommandsTest, CollateralIsStoredAndEscThrowsTheTypingAway) {
 // ---- slots -------------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, SaveIntoAnotherSlotMakesItCurrent) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push(enter);
   screen->type("777");
   run({f2, right, enter, esc});
   EXPECT_EQ(state().current_plan, 2);
   EXPECT_EQ(read_stored_plan(case_path, 2).row(5).field(rf::claim), "      777");
   EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim),
-            plan_of(sample_creditors()).row(5).field(rf::claim));
-  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+            new_plan_of(sample_creditors()).row(5).field(rf::claim));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                        777         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto stored_rows = read_whole_file(file("SMITH.PL1"));
   screen->push(enter);
   screen->type("777");
@@ -276,7 +822,9 @@ TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
   clear_file_fault();
   EXPECT_EQ(read_whole_file(file("SMITH.PL1")), stored_rows);
   EXPECT_EQ(creditor(1).field(rf::claim), "      777");
-  EXPECT_EQ(screen->text(21, 2, static_cast<int>(failure_heading_text.size())), std::string(failure_heading_text));
+  // The message names the file in the case folder, whose path differs from
+  // run to run: the rows are checked in parts.
+  EXPECT_EQ(screen->text(21, 1, 38), " THE COMMAND COULD NOT BE CARRIED OUT:");
   EXPECT_NE(screen->row_text(22).find("SMITH.PL"), std::string::npos) << screen->row_text(22);
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
 
@@ -289,8 +837,8 @@ TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
 }
 
 TEST_F(EditorCommandsTest, LoadGoesBackToTheStartStateAndEscKeepsThePlace) {
-  Plan first = plan_of(sample_creditors());
-  Plan second = plan_of(sample_creditors(3));
+  Plan first = new_plan_of(sample_creditors());
+  Plan second = new_plan_of(sample_creditors(3));
   second.value(pv::plan_duration) = "48";
   store(1, first);
   store(2, second);
@@ -306,8 +854,62 @@ TEST_F(EditorCommandsTest, LoadGoesBackToTheStartStateAndEscKeepsThePlace) {
   EXPECT_EQ(plan().creditor_count(), 3);
   EXPECT_EQ(state().current_row, 5);
   EXPECT_EQ(state().current_page, essential_page);
-  EXPECT_EQ(screen->text(1, 16, 2), "48");
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 01 OF 11");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..48    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 void write_creditor_file(const std::filesystem::path& path) {
@@ -325,7 +927,7 @@ void write_creditor_file(const std::filesystem::path& path) {
 
 TEST_F(EditorCommandsTest, DefaultPlanOnTheCurrentSlotDoesNothing) {
   write_creditor_file(file("SMITH.MAT"));
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto rows = read_whole_file(file("SMITH.PL1"));
   const auto header = read_whole_file(file("SMITH.PLO"));
   run({enter, f4, enter, esc});
@@ -336,8 +938,8 @@ TEST_F(EditorCommandsTest, DefaultPlanOnTheCurrentSlotDoesNothing) {
 
 TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
   write_creditor_file(file("SMITH.MAT"));
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors(5)));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors(5)));
   run({enter, f4, right, enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(plan().creditor_count(), 12);
@@ -347,8 +949,8 @@ TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
 }
 
 TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors()));
   run({enter, f6, enter, esc});
   EXPECT_EQ(read_plan_directory(case_path).record, "10 ");
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL2")));
@@ -357,27 +959,134 @@ TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
 // ---- screens ------------------------------------------------------------------------
 
 TEST_F(EditorCommandsTest, HelpAndEstimateComeBackToTheWholeScreen) {
-  store(1, plan_of(sample_creditors()));
-  run({enter, ctrl_right, f1, DosKey::scan(scan::f9), esc});
-  EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 02 OF 11");
-  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
-  EXPECT_EQ(screen->text(22, 12, 20), "ENTER  THE AMOUNT OF");
+  store(1, new_plan_of(sample_creditors()));
+  run({enter, ctrl_right, f1, f9, esc});
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
   EXPECT_TRUE(screen->cursor_visible());
 
   next_run();
   run({enter, ctrl_e, enter, esc});
-  EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
-  EXPECT_EQ(screen->text(10, 1, 13), "ESENTIAL DATA");
-  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(EditorCommandsTest, PrintSendsTheSynopsisAndSaysWhere) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_p, enter, esc});
   const auto printed = read_whole_file(file("printed.prn"));
   ASSERT_TRUE(printed.has_value());
   EXPECT_NE(printed->find("S Y N O P S I S"), std::string::npos);
+  // The notice names the printer's file, whose path differs from run to
+  // run: the rows are checked in parts.
   EXPECT_NE(screen->row_text(24).find("printed.prn"), std::string::npos) << screen->row_text(24);
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
 }

@@ -1,5 +1,6 @@
 // The plan editor's start, its three sections and their movement keys, and
-// the entries typed on the main screen, driven through the scripted screen->
+// the entries typed on the main screen, driven through the scripted console
+// and checked as whole screens.
 #include "editor/plan_editor.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 #include "editor_fixture.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "support/expect_screen.h"
 
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
 
-class PlanEditorTest : public CaseFolder {
+class PlanEditorTest : public EditorCase {
  protected:
   // Runs the editor once on the queued keys; the test's keys must end it.
   void run(std::initializer_list<DosKey> keys) {
@@ -29,13 +31,11 @@ class PlanEditorTest : public CaseFolder {
   const EditorState& state() const { return editor_->state(); }
   const Plan& plan() const { return editor_->plan(); }
   const PlanRow& creditor(int n) const { return editor_->plan().row(n + 4); }
-  Cell cell(int row, int column) const { return screen->cell(row, column); }
   // A fresh screen and keyboard for a second run on the same case files.
   void next_run() {
     editor_.reset();
     screen = std::make_unique<ScriptedConsole>();
   }
-  bool reverse_at(int row, int column) const { return cell(row, column).fg == 0 && cell(row, column).bg == 15; }
 
   std::optional<PlanEditor> editor_;
 };
@@ -43,26 +43,132 @@ class PlanEditorTest : public CaseFolder {
 // ---- start ----------------------------------------------------------------------
 
 TEST_F(PlanEditorTest, EscInTheFirstListEndsBeforeTheMainScreen) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const auto directory_before = read_whole_file(file("SMITH.PLD"));
   run({esc});
   EXPECT_EQ(state().current_plan, 0);
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(screen->row_text(r), std::string(80, ' ')) << "row " << r;
+  expect_screen(*screen,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(read_whole_file(file("SMITH.PLD")), directory_before);
 }
 
 TEST_F(PlanEditorTest, MainScreenAfterTheChoice) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(state().active_section, creditor_section);
   EXPECT_EQ(state().current_page, essential_page);
   EXPECT_EQ(state().current_field, 2);
-  EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 01 OF 11");
-  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR A");
-  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
-  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 void write_creditor_file(const std::filesystem::path& path, int creditors) {
@@ -83,7 +189,62 @@ TEST_F(PlanEditorTest, NewCaseGetsAPlanInSlotOne) {
   run({enter, esc});
   EXPECT_EQ(read_plan_directory(case_path).record, "1  ");
   EXPECT_EQ(plan().creditor_count(), 3);  // the attorney and two creditors
-  EXPECT_EQ(screen->text(12, 25, 32), std::string(32, ' '));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..0     FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%0      FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$      0   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ATTORNEY AT LAW                  1000         0      1000 N I F A R N   0 12    ",
+                    "CREDITOR 4                       1000         0      1000 N I P U D N   0  0    ",
+                    "CREDITOR 5                       1000         0      1000 N I P U D N   0  0    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
@@ -95,52 +256,322 @@ TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
 }
 
 TEST_F(PlanEditorTest, UnreadableSlotAtTheStartIsSaidSoAndTheListOfferedAgain) {
-  store(1, plan_of(sample_creditors()));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
+  store(2, new_plan_of(sample_creditors()));
   std::filesystem::remove(file("SMITH.PL2"));
   std::filesystem::create_directory(file("SMITH.PL2"));
   run({right, enter, enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(screen->beeps(), 1);
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 01 OF 11");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 // ---- section 1: window and fields ---------------------------------------------------
 
 TEST_F(PlanEditorTest, UpOnTheFirstCreditorDoesNothing) {
-  store(1, plan_of(sample_creditors(3)));
+  store(1, new_plan_of(sample_creditors(3)));
   run({enter, up, up, esc});
   EXPECT_EQ(state().window_top, 1);
   EXPECT_EQ(state().current_row, 5);
-  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR A");
-  EXPECT_EQ(screen->row_text(15).substr(0, 77), std::string(77, ' '));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, DownStopsOnTheLastCreditorInTheMiddleRow) {
-  store(1, plan_of(sample_creditors(3)));
+  store(1, new_plan_of(sample_creditors(3)));
   run({enter, down, enter, down, down, esc});  // Enter in a value field moves down too
   EXPECT_EQ(state().window_top, 3);
   EXPECT_EQ(state().current_row, 7);
-  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR C");
-  EXPECT_TRUE(reverse_at(16, 40));
-  EXPECT_EQ(cell(15, 1).fg, 7);  // the other window rows are grey
-  EXPECT_EQ(screen->row_text(17).substr(0, 77), std::string(77, ' '));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});  // the other window rows are grey
 }
 
 TEST_F(PlanEditorTest, LeftAndRightStayOnThePageButRedrawThePrompt) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   // Ctrl+P leaves its notice on row 24; Left on field 2 clears it.
   run({enter, ctrl_p, enter, left, esc});
   EXPECT_EQ(state().current_field, 2);
-  EXPECT_EQ(screen->row_text(24), std::string(80, ' '));
-  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, FieldEdgesOfTheEssentialAndMonthPages) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, right, right, right, right, right, right, right, right, right, right, right, right, esc});
   EXPECT_EQ(state().current_field, 12);
-  EXPECT_EQ(screen->text(22, 15, 20), "ENTER  THE NUMBER OF");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "              ENTER  THE NUMBER OF MONTHS TO PAY OFF THIS CREDITOR              ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR..R...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 
   next_run();
   run({enter, ctrl_right, left, right, right, right, right, right, right, right, esc});
@@ -149,47 +580,264 @@ TEST_F(PlanEditorTest, FieldEdgesOfTheEssentialAndMonthPages) {
 }
 
 TEST_F(PlanEditorTest, EnterInAMonthCellMovesRight) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_right, enter, enter, esc});
   EXPECT_EQ(state().current_field, 17);
   EXPECT_EQ(state().current_row, 5);
 }
 
 TEST_F(PlanEditorTest, CtrlArrowsAcrossPagesInTheCreditorSection) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_left, esc});
   EXPECT_EQ(state().current_page, 9);
   EXPECT_EQ(state().current_field, 74);
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 11 OF 11");
-  EXPECT_EQ(screen->text(10, 1, 25), "MONTHS 55 THROUGH 60     ");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 11 OF 11                                                            ",
+                    "MONTHS 55 THROUGH 60           55      56      57      58      59      60       ",
+                    "                            AUG--94 SEP--94 OCT--94 NOV--94 DEC--94 JAN--95     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR............",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 
   next_run();
   run({enter, ctrl_left, ctrl_right, esc});
   EXPECT_EQ(state().current_page, essential_page);
   EXPECT_EQ(state().current_field, 2);
-  EXPECT_EQ(screen->text(10, 1, 13), "ESENTIAL DATA");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, CtrlRightOnPageNineOfTheMonthTotalsGoesToPageZero) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_left, tab, ctrl_right, esc});
   EXPECT_EQ(state().active_section, month_totals_section);
   EXPECT_EQ(state().current_page, 0);
   EXPECT_EQ(state().month_cursor, 1);
-  EXPECT_EQ(screen->text(9, 1, 20), "VIEW / PAGE 02 OF 11");
-  EXPECT_EQ(screen->text(22, 5, 40), "ENTER  THE AMOUNT YOU WISH TO BE AVAILAB");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "    ENTER  THE AMOUNT YOU WISH TO BE AVAILABLE FOR PAYMENT DURING THIS MONTH    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.RRRRRRR.............................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 }
 
 TEST_F(PlanEditorTest, TabCyclesThroughTheSectionsFromMonthThirtyEight) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   const std::initializer_list<DosKey> to_month_38{enter,      ctrl_right, ctrl_right, ctrl_right, ctrl_right,
                                                   ctrl_right, ctrl_right, ctrl_right, right};
   screen->push(to_month_38);
   run({tab, esc});
   EXPECT_EQ(state().active_section, month_totals_section);
   EXPECT_EQ(state().month_cursor, 38);
-  EXPECT_EQ(screen->text(25, 32, 10), " ESC=QUIT ");
-  EXPECT_EQ(screen->text(25, 1, 8), std::string(8, ' '));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 08 OF 11                                                            ",
+                    "MONTHS 37 THROUGH 42           37      38      39      40      41      42       ",
+                    "                            FEB--93 MAR--93 APR--93 MAY--93 JUN--93 JUL--93     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "    ENTER  THE AMOUNT YOU WISH TO BE AVAILABLE FOR PAYMENT DURING THIS MONTH    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.........RRRRRRR.....................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 
   next_run();
   screen->push(to_month_38);
@@ -197,14 +845,124 @@ TEST_F(PlanEditorTest, TabCyclesThroughTheSectionsFromMonthThirtyEight) {
   EXPECT_EQ(state().active_section, creditor_section);
   EXPECT_EQ(state().current_page, 6);
   EXPECT_EQ(state().current_field, 52);
-  EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 08 OF 11                                                            ",
+                    "MONTHS 37 THROUGH 42           37      38      39      40      41      42       ",
+                    "                            FEB--93 MAR--93 APR--93 MAY--93 JUN--93 JUL--93     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, TabOnTheEssentialPageGoesToThePlanSectionAndBack) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, right, tab, esc});
   EXPECT_EQ(state().active_section, plan_section);
-  EXPECT_EQ(screen->text(22, 22, 38), "ENTER THE DURATION OF THE OVERALL PLAN");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                     ENTER THE DURATION OF THE OVERALL PLAN                     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLLRR....LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 
   next_run();
   run({enter, right, tab, tab, esc});
@@ -213,8 +971,8 @@ TEST_F(PlanEditorTest, TabOnTheEssentialPageGoesToThePlanSectionAndBack) {
 }
 
 TEST_F(PlanEditorTest, OtherKeysEditTheSamePlaceAgain) {
-  store(1, plan_of(sample_creditors()));
-  run({enter, pgdn, DosKey::scan(scan::home), esc});
+  store(1, new_plan_of(sample_creditors()));
+  run({enter, pgdn, home, esc});
   EXPECT_EQ(state().current_field, 2);
   EXPECT_EQ(state().current_row, 5);
 }
@@ -224,7 +982,7 @@ TEST_F(PlanEditorTest, OtherKeysEditTheSamePlaceAgain) {
 TEST_F(PlanEditorTest, ContingencyLettersAreUpperCasedAndCheckedWithABeep) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTC");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   const std::initializer_list<DosKey> to_contingency{enter, right, right, right, right, right, right, right, right};
   screen->push(to_contingency);
   screen->type("b");
@@ -247,13 +1005,68 @@ TEST_F(PlanEditorTest, ContingencyLettersAreUpperCasedAndCheckedWithABeep) {
   run({right, esc});
   EXPECT_EQ(creditor(1).field(rf::contingency), "C");
   EXPECT_EQ(screen->beeps(), 1);
-  EXPECT_EQ(screen->text(16, 69, 1), "C");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 Y I F S T C   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "         ENTER THE PERCENTAGE OF INTEREST APPROPRIATE TO THIS CREDITOR          ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...RRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, ChangingTheIntentAcrossGroupsResetsTheStatusOnScreen) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", "YIFSTN");
-  store(1, plan_of(creditors));
+  store(1, new_plan_of(creditors));
   screen->push({enter, right, right, right, right, right, right, right});  // field 9, intent
   screen->type("m");
   screen->push(right);
@@ -267,11 +1080,67 @@ TEST_F(PlanEditorTest, ChangingTheIntentAcrossGroupsResetsTheStatusOnScreen) {
   run({esc});
   EXPECT_EQ(creditor(1).field(rf::intent), "S");
   EXPECT_EQ(creditor(1).field(rf::status), "N");
-  EXPECT_EQ(screen->text(16, 59, 1), "N");  // the page was drawn again
+  // The page was drawn again.
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F S S N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "               PRESS THE APPROPRIATE LETTER (CONTINGENT/DISPUTED)               ",
+                    "                                                                                ",
+                    "                     C = CONTINGENT          B = ......BOTH                     ",
+                    "                     D = ..DISPUTED          N = ........NO                     ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.RRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, AmountFieldsStoreWhatTheEditorReturns) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push(enter);
   screen->type("2500");
   screen->push(right);
@@ -285,7 +1154,7 @@ TEST_F(PlanEditorTest, AmountFieldsStoreWhatTheEditorReturns) {
 Plan plan_paying_100(char how_paid) {
   std::vector<PlanRow> creditors = sample_creditors(2);
   creditors[0] = creditor_row("CREDITOR A", std::string("YI") + how_paid + "STN");
-  Plan plan = plan_of(creditors);
+  Plan plan = new_plan_of(creditors);
   if (how_paid != 'P') {
     plan.row(5).payments[1] = 10000;
     plan.total(mt::to_creditors, 1) = 10000;
@@ -305,8 +1174,63 @@ TEST_F(PlanEditorTest, MonthPaymentChangedKeepsTheTotalsInStep) {
   EXPECT_EQ(plan().total(mt::trustee_allocation, 1), 1500);
   EXPECT_EQ(plan().total(mt::total_monthly_payment, 1), 16500);
   EXPECT_EQ(creditor(1).field(rf::status), "N");
-  EXPECT_EQ(screen->text(5, 28, 8), "  150.00");  // the page was drawn again
-  EXPECT_EQ(screen->text(7, 28, 8), "  165.00");
+  // The page was drawn again.
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......  150.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........   15.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......  165.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                   150.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 
   next_run();
   screen->push({enter, ctrl_right});
@@ -316,7 +1240,62 @@ TEST_F(PlanEditorTest, MonthPaymentChangedKeepsTheTotalsInStep) {
   EXPECT_EQ(plan().total(mt::to_creditors, 1), 0);
   EXPECT_EQ(plan().total(mt::trustee_allocation, 1), 0);
   EXPECT_EQ(plan().total(mt::total_monthly_payment, 1), 0);
-  EXPECT_EQ(screen->text(16, 28, 8), " 9999.99");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                  9999.99    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, ProRataCellRefusesAnAmountButTakesTheStartMark) {
@@ -325,7 +1304,62 @@ TEST_F(PlanEditorTest, ProRataCellRefusesAnAmountButTakesTheStartMark) {
   screen->type("1234");
   run({enter, esc});
   EXPECT_EQ(creditor(1).payments[1], 0);
-  EXPECT_EQ(screen->text(16, 28, 8), "    0.00");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
   EXPECT_EQ(screen->beeps(), 0);
 
   next_run();
@@ -348,17 +1382,72 @@ TEST_F(PlanEditorTest, PassingOverALargePaymentKeepsItExactly) {
 // ---- sections 2 and 3 -------------------------------------------------------------------
 
 TEST_F(PlanEditorTest, AvailableAmountIsTypedInTheMonthTotalsRow) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, ctrl_right, tab});
   screen->type("45000");
   run({enter, esc});  // Enter moves right
   EXPECT_EQ(plan().total(mt::available, 1), 45000);
   EXPECT_EQ(state().month_cursor, 2);
-  EXPECT_EQ(screen->text(4, 28, 8), "  450.00");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  450.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            FEB--90 MAR--90 APR--90 MAY--90 JUN--90 JUL--90     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "    ENTER  THE AMOUNT YOU WISH TO BE AVAILABLE FOR PAYMENT DURING THIS MONTH    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.........RRRRRRR.....................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 }
 
 TEST_F(PlanEditorTest, EscEndsFromTheMonthTotalsAndPlanSections) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, ctrl_right, tab, esc});
   EXPECT_EQ(state().active_section, month_totals_section);
   next_run();
@@ -367,7 +1456,7 @@ TEST_F(PlanEditorTest, EscEndsFromTheMonthTotalsAndPlanSections) {
 }
 
 TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab});
   screen->type("61");
   screen->push(enter);
@@ -376,7 +1465,62 @@ TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
   EXPECT_EQ(plan().value(pv::plan_duration), "36");
   EXPECT_EQ(plan().value(pv::unsecured_percent), " 50");
   EXPECT_EQ(screen->beeps(), 2);
-  EXPECT_EQ(screen->text(1, 16, 2), "36");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    " ENTER THE DATE THAT YOU FILED OR THE DATE THAT YOU INTEND TO FILE THE PETITION ",
+                    "      TALLOWMERE WILL CALCULATE THE FIRST PAYMENT DUE DATE FOR YOU.             ",
+                    "                 USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'                 ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLLRRRRRRRR...LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 
   next_run();
   screen->push({enter, tab});
@@ -390,19 +1534,73 @@ TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
 }
 
 TEST_F(PlanEditorTest, FilingDateSetsTheFirstPaymentAndTheCalendar) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, ctrl_right, tab, tab, up});  // section 3 on the filing date, month page shown
   screen->type("02/01/92");
   run({enter, esc});
   EXPECT_EQ(plan().value(pv::filing_date), "02/01/92");
   EXPECT_EQ(plan().value(pv::first_payment_date), "03/17/92");
-  EXPECT_EQ(screen->text(2, 36, 8), "03/17/92");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...02/01/92   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.03/17/92   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            MAR--92 APR--92 MAY--92 JUN--92 JUL--92 AUG--92     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                     ENTER THE DURATION OF THE OVERALL PLAN                     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLLRR....LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
   EXPECT_EQ(editor_->calendar().month_label[1], "MAR");
-  EXPECT_EQ(screen->text(11, 29, 16), "MAR--92 APR--92 ");
 }
 
 TEST_F(PlanEditorTest, FilingDatesAfterTwoThousandTenAreTaken) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab, up});
   screen->type("06/15/50");
   run({enter, esc});
@@ -411,18 +1609,73 @@ TEST_F(PlanEditorTest, FilingDatesAfterTwoThousandTenAreTaken) {
 }
 
 TEST_F(PlanEditorTest, BadFilingDateIsPutBackWithABeep) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   screen->push({enter, tab, up});
   screen->type("12-31-95");
   run({enter, esc});
   EXPECT_EQ(plan().value(pv::filing_date), "01/01/90");
   EXPECT_EQ(plan().value(pv::first_payment_date), "02/14/90");
-  EXPECT_EQ(screen->text(1, 36, 8), "01/01/90");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                     ENTER THE DURATION OF THE OVERALL PLAN                     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLLRR....LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
   EXPECT_EQ(screen->beeps(), 1);
 }
 
 TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.value(pv::first_payment_date) = "09/09/99";
   store(1, stored);
   screen->push({enter, tab, up});
@@ -432,37 +1685,148 @@ TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {
 }
 
 TEST_F(PlanEditorTest, BlankFirstPaymentDateGivesBlankMonthLabels) {
-  Plan stored = plan_of(sample_creditors());
+  Plan stored = new_plan_of(sample_creditors());
   stored.value(pv::first_payment_date) = "        ";
   store(1, stored);
   run({enter, ctrl_right, esc});
-  EXPECT_EQ(screen->text(11, 29, 8), "   --00 ");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.           DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                               --00    --00    --00    --00    --00    --00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR B                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR C                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR D                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "CREDITOR E                     0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "           ENTER  THE AMOUNT OF THIS MONTHS PAYMENT FOR THIS CREDITOR           ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.......RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 TEST_F(PlanEditorTest, CtrlDTakesTheDisposableIncome) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   std::string income(1560, ' ');
   income.replace(1550, 10, "    845.25");
   std::ofstream(file("SMITH.I13"), std::ios::binary) << income;
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), " 845.25");
-  EXPECT_EQ(screen->text(2, 71, 7), " 845.25");
-  EXPECT_EQ(screen->text(22, 22, 38), "ENTER THE DURATION OF THE OVERALL PLAN");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$ 845.25   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "                     ENTER THE DURATION OF THE OVERALL PLAN                     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLLRR....LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 }
 
 TEST_F(PlanEditorTest, CtrlDWithoutAnIncomeFileGivesZeroAndCreatesNothing) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), "      0");
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.I13")));
 }
 
 TEST_F(PlanEditorTest, UnreadableIncomeFileIsShownAndTheValueStays) {
-  store(1, plan_of(sample_creditors()));
+  store(1, new_plan_of(sample_creditors()));
   std::filesystem::create_directory(file("SMITH.I13"));
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), "    500");
-  EXPECT_EQ(screen->text(21, 2, static_cast<int>(failure_heading_text.size())), std::string(failure_heading_text));
+  // The message names the file in the case folder, whose path differs from
+  // run to run: the rows are checked in parts.
+  EXPECT_EQ(screen->text(21, 1, 38), " THE COMMAND COULD NOT BE CARRIED OUT:");
   EXPECT_NE(screen->row_text(22).find("SMITH.I13"), std::string::npos) << screen->row_text(22);
   EXPECT_EQ(screen->beeps(), 1);
 }
@@ -470,21 +1834,131 @@ TEST_F(PlanEditorTest, UnreadableIncomeFileIsShownAndTheValueStays) {
 // ---- a plan with no creditors ------------------------------------------------------------
 
 TEST_F(PlanEditorTest, PlanWithoutCreditorsOffersThePlanValues) {
-  store(1, plan_of({}));
-  store(2, plan_of(sample_creditors()));
+  store(1, new_plan_of({}));
+  store(2, new_plan_of(sample_creditors()));
   screen->push({enter, up, down, tab, f5, f7, f8, f9, f10, ctrl_right});
   screen->type("24");
   run({enter, esc});
   EXPECT_EQ(plan().row_count(), 8);
   EXPECT_EQ(state().active_section, plan_section);
   EXPECT_EQ(plan().value(pv::plan_duration), "24");
-  EXPECT_EQ(screen->text(16, 2, static_cast<int>(no_creditors_text.size())), std::string(no_creditors_text));
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..24    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    " THIS PLAN HAS NO CREDITORS: ONLY ITS PLAN VALUES CAN BE CHANGED.               ",
+                    "F3 LOADS ANOTHER PLAN, F4 CREATES A DEFAULT PLAN, F2 SAVES, F6 DELETES, F1 HELP.",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "    ENTER  THE PERCENTAGE OF UNSECUREDS YOU WISH TO BE PAID THROUGH THE PLAN    ",
+                    "       IF YOU WISH 0 PERCENT TO BE PAID TO UNSECUREDS ENTER '101' OR '0'.       ",
+                    "                                                                                ",
+                    "                                ESC=QUIT                                        ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLLRRR....LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "...............................RRRRRRRRRR.......................................",
+                 }});
 
   next_run();
   run({enter, f3, right, enter, esc});
   EXPECT_EQ(state().current_plan, 2);
   EXPECT_EQ(state().active_section, creditor_section);
-  EXPECT_EQ(screen->text(16, 1, 10), "CREDITOR A");
+  expect_screen(*screen,
+                {
+                    "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..% 50    FIRST PAYMENT.02/14/90   DISPOSABLE FROM INCOME.$    500   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "CREDITOR A                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR B                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR C                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR D                       1200         0      1200 N I F U T N   0 12    ",
+                    "CREDITOR E                       1200         0      1200 N I F U T N   0 12    ",
+                    "                                                                                ",
+                    "         ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN.         ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRR.........RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                 }});
 }
 
 }  // namespace

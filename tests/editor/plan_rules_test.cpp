@@ -8,6 +8,7 @@
 #include "editor/editor_state.h"
 #include "editor/entry_rules.h"
 #include "editor/plan_dates.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
@@ -55,12 +56,7 @@ TEST(PlanFieldLimits, DurationSixtyAndPercentOneHundredOneAtMost) {
   EXPECT_FALSE(plan_field_within_limits(3, "13/01/95"));
 }
 
-PlanRow creditor(const char* letters) {
-  PlanRow row;
-  row.field(rf::name) = std::string("ACME LOANS").append(25, ' ');
-  for (int f = rf::status; f <= rf::contingency; ++f) row.field(f) = std::string(1, letters[f - rf::status]);
-  return row;
-}
+PlanRow creditor(const char* letters) { return testing::creditor_row({.letters = letters, .name = "ACME LOANS"}); }
 
 TEST(LetterFields, StatusRulesOfEachField) {
   struct Case {

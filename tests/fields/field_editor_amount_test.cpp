@@ -6,9 +6,12 @@
 #include "fields/field_editors.h"
 #include "fields/key_codes.h"
 #include "platform/scripted_console.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
+
+using namespace testing::keys;
 
 // The amount editors draw in the colours the caller set.
 constexpr int caller_fg = 14, caller_bg = 4;
@@ -84,7 +87,7 @@ TEST(EditValueField, EndsWithoutCleanUpAndDrawsNothingBeforeTheFirstKey) {
   EXPECT_EQ(console.text(amount_row, amount_column, 7), std::string(7, ' '));
 
   console.type("12");
-  console.push(DosKey::character(chr::esc));
+  console.push(esc);
   EXPECT_EQ(edit_value_field(console, amount_row, amount_column, 7, text), key::esc);
   EXPECT_EQ(text, "     12");
 }
@@ -144,7 +147,7 @@ TEST(EditCentsField, ValuesAboveTheCapAreCutBackOnLeaving) {
   EXPECT_EQ(text, " 999999999");
 
   console.type("999999999");
-  console.push(DosKey::character(chr::esc));
+  console.push(esc);
   text = std::string(10, ' ');
   EXPECT_EQ(edit_cents_field(console, amount_row, amount_column, 10, text), key::esc);
   EXPECT_EQ(text, " 999999999");

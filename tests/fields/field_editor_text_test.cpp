@@ -7,21 +7,12 @@
 #include "fields/field_editors.h"
 #include "fields/key_codes.h"
 #include "platform/scripted_console.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
 
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
-const DosKey backspace = DosKey::character(chr::backspace);
-const DosKey left = DosKey::scan(scan::left);
-const DosKey right = DosKey::scan(scan::right);
-const DosKey up = DosKey::scan(scan::up);
-const DosKey down = DosKey::scan(scan::down);
-const DosKey home = DosKey::scan(scan::home);
-const DosKey end = DosKey::scan(scan::end);
-const DosKey ins = DosKey::scan(scan::ins);
-const DosKey del = DosKey::scan(scan::del);
+using namespace testing::keys;
 
 // A key sequence written as typed text and single keys: {"none", enter}.
 using KeyPiece = std::variant<const char*, DosKey>;

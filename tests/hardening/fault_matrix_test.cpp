@@ -24,18 +24,12 @@
 #include "platform/record_file.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/keys.h"
 
 namespace tallowmere::hardening {
 namespace {
 
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
-const DosKey right = DosKey::scan(scan::right);
-const DosKey f2 = DosKey::scan(scan::f2);
-const DosKey f4 = DosKey::scan(scan::f4);
-const DosKey f6 = DosKey::scan(scan::f6);
-const DosKey f7 = DosKey::scan(scan::f7);
-const DosKey ctrl_p = DosKey::character(chr::ctrl_p);
+using namespace testing::keys;
 
 // The two kinds of fault every k is tried with.
 struct FaultKind {

@@ -16,10 +16,13 @@
 
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
-#include "platform/scratch_folder.h"
+#include "support/case_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere::hardening {
 
+using testing::CaseFolder;
 using testing::CurrentFolderGuard;
 using testing::EnvironmentGuard;
 using testing::ScratchFolder;
@@ -103,9 +106,7 @@ inline std::vector<SlotState> slot_states(const std::string& case_path) {
 class HardeningCase {
  public:
   HardeningCase()
-      : current_(folder_.path()),
-        drive_("TALLOWMERE_DRIVE_C", folder_.path().string()),
-        printer_("TALLOWMERE_PRINTER", (folder_.path() / "PRINTED.PRN").string()) {}
+      : current_(folder_.path()), printer_("TALLOWMERE_PRINTER", (folder_.path() / "PRINTED.PRN").string()) {}
 
   const ScratchFolder& folder() const { return folder_; }
   void put(const std::string& name, const std::string& bytes) const { folder_.put(name, bytes); }
@@ -117,9 +118,8 @@ class HardeningCase {
   }
 
  private:
-  ScratchFolder folder_;
+  CaseFolder folder_;
   CurrentFolderGuard current_;
-  EnvironmentGuard drive_;
   EnvironmentGuard printer_;
 };
 

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "income/income_record.h"
-#include "platform/scratch_folder.h"
 #include "suite/number.h"
+#include "support/case_folder.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere::testing {
 
@@ -16,16 +17,15 @@ inline constexpr const char* smith_case = "C:\\SMITH";
 
 class IncomeCase {
  public:
-  IncomeCase() : current_(folder_.path()), drive_("TALLOWMERE_DRIVE_C", folder_.path().string()) {}
+  IncomeCase() : current_(folder_.path()) {}
 
   const ScratchFolder& folder() const { return folder_; }
   void put_record(const std::string& record) const { folder_.put("SMITH.INC", record); }
   std::optional<std::string> stored() const { return folder_.get("SMITH.INC"); }
 
  private:
-  ScratchFolder folder_;
+  CaseFolder folder_;
   CurrentFolderGuard current_;
-  EnvironmentGuard drive_;
 };
 
 // A record of blanks with the given fields set (each padded to its width:

@@ -9,6 +9,7 @@
 #include "income/income_record.h"
 #include "platform/fault_injection.h"
 #include "platform/scripted_console.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
@@ -18,14 +19,7 @@ using testing::IncomeCase;
 using testing::record_with;
 using testing::smith_case;
 
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
-const DosKey up = DosKey::scan(scan::up);
-const DosKey down = DosKey::scan(scan::down);
-const DosKey pgup = DosKey::scan(scan::pgup);
-const DosKey pgdn = DosKey::scan(scan::pgdn);
-const DosKey f1 = DosKey::scan(scan::f1);
-const DosKey f10 = DosKey::scan(scan::f10);
+using namespace testing::keys;
 
 IncomeExpenseRecord stored_record(const IncomeCase& income_case) {
   const auto bytes = income_case.stored();

@@ -8,16 +8,14 @@
 
 #include "income/income_case.h"
 #include "platform/scripted_console.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
 
 using testing::IncomeCase;
 
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
-const DosKey up = DosKey::scan(scan::up);
-const DosKey down = DosKey::scan(scan::down);
+using namespace testing::keys;
 
 // Record n of a test help file: its file's letter and number, and a mark in
 // the last of its 80 columns.

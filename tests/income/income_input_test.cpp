@@ -8,23 +8,24 @@
 #include "income/income_keys.h"
 #include "income/income_record.h"
 #include "platform/scripted_console.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
 
+using namespace testing::keys;
+
 constexpr FieldSpot amount_spot{6, 71, 10};
 constexpr FieldSpot text_spot{9, 15, 20};
 
-DosKey key(unsigned char c) { return DosKey::character(c); }
-DosKey ext(unsigned char s) { return DosKey::scan(s); }
+DosKey key(unsigned char c) { return byte_key(c); }
 
 struct Entry {
   int exit;
   std::string text;
 };
 
-Entry enter_amount(ScriptedConsole& console, const std::string& start, std::string_view typed,
-                   DosKey last = key(chr::enter)) {
+Entry enter_amount(ScriptedConsole& console, const std::string& start, std::string_view typed, DosKey last = enter) {
   std::string text = start;
   console.type(typed);
   console.push(last);
@@ -65,17 +66,14 @@ TEST(AmountEntry, FirstDigitReplacesLaterDigitsAppend) {
 
 TEST(AmountEntry, ExitKeysAndTheCursorOnTheLastCharacter) {
   const std::vector<std::pair<DosKey, int>> exits = {
-      {ext(scan::up), 1},         {key(chr::enter), 2},   {ext(scan::down), 2},   {key(chr::tab), 5},
-      {ext(scan::pgup), 6},       {ext(scan::pgdn), 7},   {key(chr::esc), 8},     {ext(scan::f3), 11},
-      {ext(scan::f2), 13},        {ext(scan::f4), 14},    {ext(scan::f1), 15},    {ext(scan::f7), 17},
-      {ext(scan::f5), 18},        {ext(scan::f6), 19},    {ext(scan::f8), 40},    {ext(scan::f9), 41},
-      {ext(scan::f10), 42},       {key(chr::ctrl_p), 60}, {key(chr::ctrl_d), 61}, {ext(scan::ctrl_pgup), 71},
-      {ext(scan::ctrl_pgdn), 72},
+      {up, 1},  {enter, 2}, {down, 2}, {tab, 5},     {pgup, 6},    {pgdn, 7},       {esc, 8},
+      {f3, 11}, {f2, 13},   {f4, 14},  {f1, 15},     {f7, 17},     {f5, 18},        {f6, 19},
+      {f8, 40}, {f9, 41},   {f10, 42}, {ctrl_p, 60}, {ctrl_d, 61}, {ctrl_pgup, 71}, {ctrl_pgdn, 72},
   };
   for (const auto& [last, code] : exits) {
     ScriptedConsole console;
     // Keys that do not end an amount entry come first and change nothing.
-    console.push({ext(scan::left), ext(scan::home), ext(scan::del), ext(scan::ctrl_left), key(chr::ctrl_e)});
+    console.push({left, home, del, ctrl_left, ctrl_e});
     EXPECT_EQ(enter_amount(console, "       100", "", last).exit, code) << int(last.code);
   }
   ScriptedConsole console;
@@ -91,7 +89,7 @@ TEST(AmountEntry, ExitKeysAndTheCursorOnTheLastCharacter) {
   EXPECT_EQ(console.cell(6, 80).bg, 15);  // written in the colours in force
 }
 
-Entry enter_text(ScriptedConsole& console, FieldSpot spot, const std::string& start, DosKey last = key(chr::enter)) {
+Entry enter_text(ScriptedConsole& console, FieldSpot spot, const std::string& start, DosKey last = enter) {
   std::string text = start;
   console.locate(spot.row, spot.column);  // the editor shows the field before the entry
   console.print(text);
@@ -112,42 +110,27 @@ TEST(TextEntry, OverwriteInsertDeleteBackspace) {
     std::string start;
     std::string result;
   };
-  const DosKey ins = ext(scan::ins);
-  const DosKey right = ext(scan::right);
-  const DosKey left = ext(scan::left);
   const std::string full = "ABCDEFGHIJKLMNOPQRST";
   const std::vector<Case> cases = {
       {"overwrite from the first character", {key('x'), key('Y')}, padded("ABCDEF"), padded("xYCDEF")},
       {"insert before the cursor", {right, right, ins, key('X')}, padded("ABCDEF"), padded("ABXCDEF")},
       {"insert at the first pushes the last out", {ins, key('Z')}, full, "Z" + full.substr(0, 19)},
-      {"insert on the last replaces it", {ext(scan::end), ins, key('z')}, full, full.substr(0, 19) + "z"},
-      {"overwrite wraps from the last to the first",
-       {ext(scan::end), key('1'), key('2')},
-       full,
-       "2" + full.substr(1, 18) + "1"},
-      {"right on the last goes to the first", {ext(scan::end), right, key('q')}, full, "q" + full.substr(1)},
+      {"insert on the last replaces it", {end, ins, key('z')}, full, full.substr(0, 19) + "z"},
+      {"overwrite wraps from the last to the first", {end, key('1'), key('2')}, full, "2" + full.substr(1, 18) + "1"},
+      {"right on the last goes to the first", {end, right, key('q')}, full, "q" + full.substr(1)},
       {"left on the first goes to the last", {left, key('q')}, full, full.substr(0, 19) + "q"},
-      {"home after moving", {right, right, ext(scan::home), key('h')}, padded("ABC"), padded("hBC")},
-      {"del pulls the rest left", {right, ext(scan::del)}, padded("ABCDEF"), padded("ACDEF")},
-      {"del on a full field leaves a blank at the end", {ext(scan::del)}, full, full.substr(1) + " "},
-      {"backspace blanks the character to the left",
-       {right, right, key(chr::backspace)},
-       padded("ABCDEF"),
-       padded("A CDEF")},
-      {"backspace on the first blanks the last", {key(chr::backspace)}, full, full.substr(0, 19) + " "},
-      {"backspace in insert mode moves nothing",
-       {right, right, ins, key(chr::backspace)},
-       padded("ABCDEF"),
-       padded("A CDEF")},
+      {"home after moving", {right, right, home, key('h')}, padded("ABC"), padded("hBC")},
+      {"del pulls the rest left", {right, del}, padded("ABCDEF"), padded("ACDEF")},
+      {"del on a full field leaves a blank at the end", {del}, full, full.substr(1) + " "},
+      {"backspace blanks the character to the left", {right, right, backspace}, padded("ABCDEF"), padded("A CDEF")},
+      {"backspace on the first blanks the last", {backspace}, full, full.substr(0, 19) + " "},
+      {"backspace in insert mode moves nothing", {right, right, ins, backspace}, padded("ABCDEF"), padded("A CDEF")},
       {"refused characters",
        {key('"'), key('%'), key('['), key(']'), key('{'), key('}'), key('|'), key(200)},
        padded("ABC"),
        padded("ABC")},
       {"every accepted kind", {key('^'), key('~'), key('\\'), key(' '), key('9')}, padded("ABCDEF"), padded("^~\\ 9F")},
-      {"Ctrl+PgUp and Ctrl+Left ignored",
-       {ext(scan::ctrl_pgup), ext(scan::ctrl_pgdn), ext(scan::ctrl_left), key('k')},
-       padded("ABC"),
-       padded("kBC")},
+      {"Ctrl+PgUp and Ctrl+Left ignored", {ctrl_pgup, ctrl_pgdn, ctrl_left, key('k')}, padded("ABC"), padded("kBC")},
   };
   for (const Case& c : cases) {
     ScriptedConsole console;
@@ -162,7 +145,7 @@ TEST(TextEntry, OverwriteInsertDeleteBackspace) {
 TEST(TextEntry, InsertLeavesTheCursorOnTheMovedCharacterWithAnUnderline) {
   ScriptedConsole console;
   std::string text = padded("ABCDEF");
-  console.push({ext(scan::right), ext(scan::right), ext(scan::ins), key('X')});
+  console.push({right, right, ins, key('X')});
   EXPECT_THROW(edit_text_field(console, text_spot, text), KeysExhausted);
   EXPECT_EQ(text, padded("ABXCDEF"));
   EXPECT_EQ(console.cursor_column(), 15 + 3);
@@ -177,9 +160,8 @@ TEST(TextEntry, InsertLeavesTheCursorOnTheMovedCharacterWithAnUnderline) {
 
 TEST(TextEntry, ExitKeys) {
   const std::vector<std::pair<DosKey, int>> exits = {
-      {ext(scan::up), 1},   {key(chr::enter), 2}, {ext(scan::down), 2},   {key(chr::tab), 5},
-      {ext(scan::pgup), 6}, {ext(scan::pgdn), 7}, {key(chr::esc), 8},     {ext(scan::f1), 15},
-      {ext(scan::f2), 13},  {ext(scan::f10), 42}, {key(chr::ctrl_p), 60}, {key(chr::ctrl_d), 61},
+      {up, 1},  {enter, 2}, {down, 2}, {tab, 5},  {pgup, 6},    {pgdn, 7},
+      {esc, 8}, {f1, 15},   {f2, 13},  {f10, 42}, {ctrl_p, 60}, {ctrl_d, 61},
   };
   for (const auto& [last, code] : exits) {
     ScriptedConsole console;
@@ -209,7 +191,7 @@ TEST(TextEntry, NormalisedWhateverKeyEndsIt) {
       {"no", age, "no"},
   };
   for (const Case& c : cases) {
-    for (const DosKey last : {key(chr::enter), key(chr::esc), ext(scan::pgdn), ext(scan::f1)}) {
+    for (const DosKey last : {enter, esc, pgdn, f1}) {
       ScriptedConsole console;
       console.type(c.typed);
       std::string text(static_cast<std::size_t>(c.spot.width), ' ');

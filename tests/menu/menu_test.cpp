@@ -6,9 +6,11 @@
 
 #include "menu/case_folder.h"
 #include "menu/handoff_flag.h"
-#include "platform/scratch_folder.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/environment_guard.h"
+#include "support/keys.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -17,10 +19,7 @@ using testing::CurrentFolderGuard;
 using testing::EnvironmentGuard;
 using testing::ScratchFolder;
 
-constexpr DosKey up = DosKey::scan(scan::up);
-constexpr DosKey down = DosKey::scan(scan::down);
-constexpr DosKey enter = DosKey::character(chr::enter);
-constexpr DosKey esc = DosKey::character(chr::esc);
+using namespace testing::keys;
 
 std::string setup_bytes(std::string_view case_name) {
   return "C" + left_justify("DATA\\", 60) + "RESERVED" + left_justify(case_name, 8) + "XY" + "TWELVE BYTES";

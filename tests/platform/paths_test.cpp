@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

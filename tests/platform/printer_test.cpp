@@ -6,7 +6,8 @@
 #include <sys/stat.h>
 
 #include "platform/error.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

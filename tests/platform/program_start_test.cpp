@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

@@ -10,7 +10,8 @@
 
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "platform/scratch_folder.h"
 #include "suite/number.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {

@@ -3,17 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "views/view_screen.h"
+#include "platform/scripted_console.h"
+#include "support/expect_screen.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::colour_runs;
-using testing::row_of;
+using namespace testing::keys;
+
+using testing::expect_screen;
+using testing::screen_colours;
 
 TEST(KeyHelp, DrawsTitleKeyLinesAndWaitsForAnyKey) {
-  const DosKey any_keys[] = {DosKey::character('x'), DosKey::character(chr::enter), DosKey::scan(scan::f1),
-                             DosKey::scan(scan::up)};
+  const DosKey any_keys[] = {DosKey::character('x'), enter, f1, up};
   for (const DosKey key : any_keys) {
     ScriptedConsole console;
     console.set_colour(0, 15);
@@ -26,30 +29,68 @@ TEST(KeyHelp, DrawsTitleKeyLinesAndWaitsForAnyKey) {
     EXPECT_EQ(console.fg(), 15);
     EXPECT_EQ(console.bg(), 0);
 
-    EXPECT_EQ(console.row_text(4), row_of({{30, " GENERAL  INFORMATION "}}));
-    EXPECT_EQ(colour_runs(console, 4), "1-29 15/0, 30-51 0/15, 52-80 15/0");
-    const std::string rows[10] = {
-        "<\x18>MOVES TO PREVIOUS CREDITOR OR FIELD <F1>.................................HELP",
-        "<\x19>....MOVES TO NEXT CREDITOR OR FIELD <F2>..........................SAVE A PLAN",
-        "<\x1b>..................MOVES CURSOR LEFT <F3>..........................LOAD A PLAN",
-        "<\x1a>.................MOVES CURSOR RIGHT <F4>................CREATE A DEFAULT PLAN",
-        "<(CTRL)- \x1b>.....MOVE TO NEXT PAGE LEFT <F5>........COPY A PAYMENT TO OTHER CELLS",
-        "<(CTRL)- \x1a>....MOVE TO NEXT PAGE RIGHT <F6>........................DELETE A PLAN",
-        "<(CTRL)-E>....PRNT AN EST. OF PAYMENTS <F7>........CALULATE A CREDITOR OR A PLAN",
-        "<(CTRL)-P>..HARD COPY OF PLAN SYNOPSIS <F8>.TYPE REMARK ABOUT A CREDITOR OR PLAN",
-        "<ESC>.........RETURN TO VIEW/EDIT MENU <F9>..........TYPE COLLATERAL INFORMATION",
-        "<TAB>......CHANGE ACTIVE DATA SECTIONS <F0>..............RESET STATUS INDICATORS",
-    };
-    for (int r = 6; r <= 15; ++r) {
-      EXPECT_EQ(console.row_text(r), rows[r - 6]) << "row " << r;
-      EXPECT_EQ(colour_runs(console, r), "1-80 14/0") << "row " << r;
-    }
-    EXPECT_EQ(console.row_text(24), row_of({{20, "PRESS ANY KEY TO RETURN TO PREVIOUS SCREEN"}}));
-    EXPECT_EQ(colour_runs(console, 24), "1-80 15/0");
-    for (int r : {1, 2, 3, 5, 16, 23, 25}) {
-      EXPECT_EQ(console.row_text(r), std::string(80, ' ')) << "row " << r;
-      EXPECT_EQ(colour_runs(console, r), "1-80 15/0") << "row " << r;
-    }
+    expect_screen(console,
+                  {
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                              GENERAL  INFORMATION                              ",
+                      "                                                                                ",
+                      "<\x18"
+                      ">MOVES TO PREVIOUS CREDITOR OR FIELD <F1>.................................HELP",
+                      "<\x19"
+                      ">....MOVES TO NEXT CREDITOR OR FIELD <F2>..........................SAVE A PLAN",
+                      "<\x1B"
+                      ">..................MOVES CURSOR LEFT <F3>..........................LOAD A PLAN",
+                      "<\x1A"
+                      ">.................MOVES CURSOR RIGHT <F4>................CREATE A DEFAULT PLAN",
+                      "<(CTRL)- \x1B"
+                      ">.....MOVE TO NEXT PAGE LEFT <F5>........COPY A PAYMENT TO OTHER CELLS",
+                      "<(CTRL)- \x1A"
+                      ">....MOVE TO NEXT PAGE RIGHT <F6>........................DELETE A PLAN",
+                      "<(CTRL)-E>....PRNT AN EST. OF PAYMENTS <F7>........CALULATE A CREDITOR OR A PLAN",
+                      "<(CTRL)-P>..HARD COPY OF PLAN SYNOPSIS <F8>.TYPE REMARK ABOUT A CREDITOR OR PLAN",
+                      "<ESC>.........RETURN TO VIEW/EDIT MENU <F9>..........TYPE COLLATERAL INFORMATION",
+                      "<TAB>......CHANGE ACTIVE DATA SECTIONS <F0>..............RESET STATUS INDICATORS",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                   PRESS ANY KEY TO RETURN TO PREVIOUS SCREEN                   ",
+                      "                                                                                ",
+                  },
+                  {screen_colours,
+                   {
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       ".............................RRRRRRRRRRRRRRRRRRRRRR.............................",
+                       "................................................................................",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "YYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYY",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                       "................................................................................",
+                   }});
   }
 }
 

@@ -1,9 +1,10 @@
 // The month pages, the window rows in both forms and the key line, drawn on
-// the scripted console and compared row by row: text and colour runs.
+// the scripted console and compared as whole screens: text and colours.
 #include "views/month_grid.h"
 
 #include <gtest/gtest.h>
 
+#include "support/expect_screen.h"
 #include "views/screen_places.h"
 #include "views/summary_panel.h"
 #include "views/view_screen.h"
@@ -11,17 +12,9 @@
 namespace tallowmere {
 namespace {
 
-using testing::colour_runs;
 using testing::creditor;
-using testing::row_of;
-
-const std::string zero_cell = "    0.00";
-
-std::string zeros(int cells) {
-  std::string text;
-  for (int i = 0; i < cells; ++i) text += zero_cell;
-  return text;
-}
+using testing::expect_screen;
+using testing::screen_colours;
 
 class MonthGridTest : public ::testing::Test {
  protected:
@@ -41,11 +34,6 @@ class MonthGridTest : public ::testing::Test {
     draw_essential_page(console, plan, 1);
   }
 
-  void expect_row(int row, const std::string& text, const std::string& runs) {
-    EXPECT_EQ(console.row_text(row), text) << "row " << row;
-    EXPECT_EQ(colour_runs(console, row), runs) << "row " << row;
-  }
-
   Plan plan;
   PlanCalendar calendar;
   ScriptedConsole console;
@@ -53,23 +41,66 @@ class MonthGridTest : public ::testing::Test {
 
 TEST_F(MonthGridTest, FirstMonthPageDrawsHeaderTotalsAndWindow) {
   draw_month_page(console, plan, calendar, 0, 1);
-
-  expect_row(9, row_of({{1, "VIEW / PAGE 02 OF 11"}}), "1-80 0/15");
-  expect_row(10, row_of({{1, "MONTHS 01 THROUGH 06"}, {29, "   01      02      03      04      05      06"}}),
-             "1-80 0/15");
-  expect_row(11, row_of({{29, "DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99 "}}), "1-80 0/15");
-  expect_row(4, row_of({{1, "AVAILABLE FOR PAYMENTS....."}, {28, "  500.00" + zeros(5)}}), "1-27 11/0, 28-80 15/0");
-  // The overflow form (the picture's blank, "%", the full number) pushes the
-  // rest of the row two columns to the right.
-  expect_row(5, row_of({{1, "PAYMENT TO CREDITORS......."}, {28, " %12345.67" + zeros(5)}}), "1-27 11/0, 28-80 15/0");
-  expect_row(8, row_of({{1, "PAYMENT TO UNSECUREDS......"}, {28, zeros(6)}}), "1-27 11/0, 28-80 15/0");
-  // Spacer rows above the first creditor: blank from column 28 to 79 in grey.
-  for (int r = 12; r <= 15; ++r) expect_row(r, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
-  // The names stay from the essential-data page; the amounts start at 28.
-  expect_row(16, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
-             "1-75 0/15, 76-80 15/0");
-  expect_row(17, row_of({{1, "ACME"}, {28, " 1000.00" + zeros(5)}}), "1-75 7/0, 76-80 15/0");
-  for (int r = 18; r <= 20; ++r) expect_row(r, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
+  // The overflow form of month 1's payment to creditors (the picture's
+  // blank, "%", the full number) pushes the rest of row 5 two columns to the
+  // right. The names stay from the essential-data page; the amounts start at
+  // column 28; spacer rows are grey blanks from column 28 to 79.
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  500.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS....... %12345.67    0.00    0.00    0.00    0.00    0.00   ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST NATIONAL BANK OF SOME  123.45 9999.99    0.05  123.45  123.45  123.45     ",
+                    "ACME                        1000.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }
@@ -77,24 +108,236 @@ TEST_F(MonthGridTest, FirstMonthPageDrawsHeaderTotalsAndWindow) {
 TEST_F(MonthGridTest, PageHeadersAndMonthLabels) {
   struct Case {
     int page;
-    std::string row_9, row_10, row_11;
+    std::vector<std::string> screen, colours;
   };
+  // Month 14 is of year 100, shown by its last two digits. A page past the
+  // last has no heading, no labels and reads no month past 60.
   const Case cases[] = {
-      {1, "VIEW / PAGE 03 OF 11", "MONTHS 07 THROUGH 12   07      08      09      10      11      12",
-       "JUN--99 JUL--99 AUG--99 SEP--99 OCT--99 NOV--99 "},
-      // Month 14 is of year 100, shown by its last two digits.
-      {2, "VIEW / PAGE 04 OF 11", "MONTHS 13 THROUGH 18   13      14      15      16      17      18",
-       "DEC--99 JAN--00 FEB--00 MAR--00 APR--00 MAY--00 "},
-      {9, "VIEW / PAGE 11 OF 11", "MONTHS 55 THROUGH 60   55      56      57      58      59      60",
-       "JUN--03 JUL--03 AUG--03 SEP--03 OCT--03 NOV--03 "},
-      // A page past the last: no heading, no labels, no months read past 60.
-      {10, "VIEW / PAGE 12 OF 11", "MONTHS 61 THROUGH 66", ""},
+      {1,
+       {
+           "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+           "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+           "                                                                                ",
+           "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "VIEW / PAGE 03 OF 11                                                            ",
+           "MONTHS 07 THROUGH 12           07      08      09      10      11      12       ",
+           "                            JUN--99 JUL--99 AUG--99 SEP--99 OCT--99 NOV--99     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "FIRST NATIONAL BANK OF SOME    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "ACME                           7.00    0.00    0.00    0.00    0.00    0.00     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+       },
+       {
+           "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "................................................................................",
+       }},
+      {2,
+       {
+           "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+           "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+           "                                                                                ",
+           "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "VIEW / PAGE 04 OF 11                                                            ",
+           "MONTHS 13 THROUGH 18           13      14      15      16      17      18       ",
+           "                            DEC--99 JAN--00 FEB--00 MAR--00 APR--00 MAY--00     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "FIRST NATIONAL BANK OF SOME    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "ACME                           0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+       },
+       {
+           "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "................................................................................",
+       }},
+      {9,
+       {
+           "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+           "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+           "                                                                                ",
+           "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "VIEW / PAGE 11 OF 11                                                            ",
+           "MONTHS 55 THROUGH 60           55      56      57      58      59      60       ",
+           "                            JUN--03 JUL--03 AUG--03 SEP--03 OCT--03 NOV--03     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "FIRST NATIONAL BANK OF SOME    0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "ACME                           0.00    0.00    0.00    0.00    0.00    0.00     ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+       },
+       {
+           "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "................................................................................",
+       }},
+      {10,
+       {
+           "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+           "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+           "                                                                                ",
+           "AVAILABLE FOR PAYMENTS.....                                                     ",
+           "PAYMENT TO CREDITORS.......                                                     ",
+           "TRUSTEE ALLOCTATION........                                                     ",
+           "TOTAL MONTHLY PAYMENT......                                                     ",
+           "PAYMENT TO UNSECUREDS......                                                     ",
+           "VIEW / PAGE 12 OF 11                                                            ",
+           "MONTHS 61 THROUGH 66                                                            ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "FIRST NATIONAL BANK OF SOME                                                     ",
+           "ACME                                                                            ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+       },
+       {
+           "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRR....................................................",
+           "gggggggggggggggggggggggggggg....................................................",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+           "................................................................................",
+       }},
   };
   for (const Case& c : cases) {
     draw_month_page(console, plan, calendar, c.page, 1);
-    expect_row(9, row_of({{1, c.row_9}}), "1-80 0/15");
-    expect_row(10, row_of({{1, c.row_10.substr(0, 20)}, {29, c.row_10.substr(20)}}), "1-80 0/15");
-    expect_row(11, row_of({{29, c.row_11}}), "1-80 0/15");
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    expect_screen(console, c.screen, {screen_colours, c.colours});
   }
   EXPECT_EQ(month_heading_text(0), "   01      02      03      04      05      06");
   EXPECT_EQ(month_heading_text(9), "   55      56      57      58      59      60");
@@ -103,9 +346,63 @@ TEST_F(MonthGridTest, PageHeadersAndMonthLabels) {
 
 TEST_F(MonthGridTest, SecondMonthPageShowsItsOwnMonths) {
   draw_month_page(console, plan, calendar, 1, 1);
-  expect_row(17, row_of({{1, "ACME"}, {28, "    7.00" + zeros(5)}}), "1-75 7/0, 76-80 15/0");
   // The overflowing total of month 1 is gone with its page.
-  expect_row(5, row_of({{1, "PAYMENT TO CREDITORS......."}, {28, zeros(6)}}), "1-27 11/0, 28-80 15/0");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS.......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 03 OF 11                                                            ",
+                    "MONTHS 07 THROUGH 12           07      08      09      10      11      12       ",
+                    "                            JUN--99 JUL--99 AUG--99 SEP--99 OCT--99 NOV--99     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST NATIONAL BANK OF SOME    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "ACME                           7.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST_F(MonthGridTest, CurrentRowShowsAmountsEvenForASpacerRow) {
@@ -113,15 +410,120 @@ TEST_F(MonthGridTest, CurrentRowShowsAmountsEvenForASpacerRow) {
   // the table show as spacers.
   draw_essential_page(console, plan, 5);
   draw_month_page(console, plan, calendar, 0, 5);
-  expect_row(16, std::string(27, ' ') + zeros(6) + std::string(5, ' '), "1-75 0/15, 76-80 15/0");
-  expect_row(17, std::string(80, ' '), "1-79 7/0, 80-80 15/0");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  500.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS....... %12345.67    0.00    0.00    0.00    0.00    0.00   ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99     ",
+                    "FIRST NATIONAL BANK OF SOME  123.45 9999.99    0.05  123.45  123.45  123.45     ",
+                    "ACME                        1000.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                               0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 
   draw_month_rows(console, plan, 0, 5);
-  expect_row(12, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
-             "1-75 7/0, 76-80 15/0");
-  expect_row(15, std::string(80, ' '), "1-80 7/0");
-  expect_row(16, std::string(27, ' ') + zeros(6) + std::string(5, ' '), "1-75 0/15, 76-80 15/0");
-  for (int r = 17; r <= 20; ++r) expect_row(r, std::string(80, ' '), "1-80 7/0");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  500.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS....... %12345.67    0.00    0.00    0.00    0.00    0.00   ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99     ",
+                    "FIRST NATIONAL BANK OF SOME  123.45 9999.99    0.05  123.45  123.45  123.45     ",
+                    "ACME                        1000.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                               0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }
@@ -129,20 +531,125 @@ TEST_F(MonthGridTest, CurrentRowShowsAmountsEvenForASpacerRow) {
 TEST_F(MonthGridTest, ScrollingOnAMonthPageRedrawsNamesWithAmounts) {
   draw_month_page(console, plan, calendar, 0, 1);
   draw_month_rows(console, plan, 0, 2);
-  // Columns 76-79 keep the grey blanks the page gave the spacer row before.
-  expect_row(15, row_of({{1, "FIRST NATIONAL BANK OF SOME"}, {28, "  123.45 9999.99    0.05  123.45  123.45  123.45"}}),
-             "1-79 7/0, 80-80 15/0");
-  expect_row(16, row_of({{1, "ACME"}, {28, " 1000.00" + zeros(5)}}), "1-75 0/15, 76-80 15/0");
-  expect_row(17, std::string(80, ' '), "1-80 7/0");
+  // Columns 76-79 of row 15 keep the grey blanks the page gave the spacer
+  // row before.
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  500.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS....... %12345.67    0.00    0.00    0.00    0.00    0.00   ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST NATIONAL BANK OF SOME  123.45 9999.99    0.05  123.45  123.45  123.45     ",
+                    "ACME                        1000.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST_F(MonthGridTest, AmountsPushedPastColumn80AreCutAtTheRowEnd) {
   for (int k = 1; k <= 6; ++k) plan.total(mt::to_unsecureds, k) = 12345678;  // "%123456.78" each
   draw_month_page(console, plan, calendar, 0, 1);
-  std::string cells;
-  for (int k = 1; k <= 6; ++k) cells += " %123456.78";
-  expect_row(8, row_of({{1, "PAYMENT TO UNSECUREDS......"}, {28, cells.substr(0, 53)}}), "1-27 11/0, 28-80 15/0");
-  expect_row(9, row_of({{1, "VIEW / PAGE 02 OF 11"}}), "1-80 0/15");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....  500.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO CREDITORS....... %12345.67    0.00    0.00    0.00    0.00    0.00   ",
+                    "TRUSTEE ALLOCTATION........    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "TOTAL MONTHLY PAYMENT......    0.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "PAYMENT TO UNSECUREDS...... %123456.78 %123456.78 %123456.78 %123456.78 %123456.",
+                    "VIEW / PAGE 02 OF 11                                                            ",
+                    "MONTHS 01 THROUGH 06           01      02      03      04      05      06       ",
+                    "                            DEC--98 JAN--99 FEB--99 MAR--99 APR--99 MAY--99     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST NATIONAL BANK OF SOME  123.45 9999.99    0.05  123.45  123.45  123.45     ",
+                    "ACME                        1000.00    0.00    0.00    0.00    0.00    0.00     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.....",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST(EssentialRowText, PutsEachFieldAtItsColumn) {
@@ -163,11 +670,62 @@ TEST(EssentialRowText, PutsEachFieldAtItsColumn) {
 
 TEST_F(MonthGridTest, EssentialRowsScrollAsWholeRowTexts) {
   draw_essential_rows(console, plan, 2);
-  const std::string first = essential_row_text(plan.row(5));
-  const std::string second = essential_row_text(plan.row(6));
-  expect_row(15, first + "   ", "1-77 7/0, 78-80 15/0");
-  expect_row(16, second + "   ", "1-77 0/15, 78-80 15/0");
-  expect_row(17, std::string(80, ' '), "1-77 7/0, 78-80 15/0");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..      FILING DATE...           TOTAL PAID INTO PLAN...$      0   ",
+                    "% UNSECURED..%       FIRST PAYMENT.12/15/98   DISPOSABLE FROM INCOME.$          ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST NATIONAL BANK OF SOME     12000      8000      9500 N I F S T N  10 36    ",
+                    "ACME                            12000      8000      9500 N I F S T N  10 36    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }
@@ -175,21 +733,181 @@ TEST_F(MonthGridTest, EssentialRowsScrollAsWholeRowTexts) {
 TEST(KeyLine, BothForms) {
   struct Case {
     int section;
-    std::string text, runs;
+    std::vector<std::string> screen, colours;
   };
   const Case cases[] = {
-      {1, row_of({{1, "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT"}}),
-       "1-80 0/15"},
-      {2, row_of({{32, " ESC=QUIT "}}), "1-31 15/0, 32-41 0/15, 42-80 15/0"},
-      {3, row_of({{32, " ESC=QUIT "}}), "1-31 15/0, 32-41 0/15, 42-80 15/0"},
+      {1,
+       {
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "ESC=QUIT F1=HELP F2=SAVE F3=LOAD F4=DFLT F5=COPY F6=DLTE F7=CALC F8=RMKS F9=COLT",
+       },
+       {
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+       }},
+      {2,
+       {
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                ESC=QUIT                                        ",
+       },
+       {
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "...............................RRRRRRRRRR.......................................",
+       }},
+      {3,
+       {
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                                                                ",
+           "                                ESC=QUIT                                        ",
+       },
+       {
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+           "...............................RRRRRRRRRR.......................................",
+       }},
   };
   for (const Case& c : cases) {
     ScriptedConsole console;
     draw_key_line(console, 1);  // whatever was there before is replaced
     draw_key_line(console, c.section);
-    EXPECT_EQ(console.row_text(25), c.text) << "section " << c.section;
-    EXPECT_EQ(colour_runs(console, 25), c.runs) << "section " << c.section;
-    EXPECT_EQ(console.row_text(24), std::string(80, ' '));
+    SCOPED_TRACE("section " + std::to_string(c.section));
+    expect_screen(console, c.screen, {screen_colours, c.colours});
     EXPECT_EQ(console.fg(), 0);
     EXPECT_EQ(console.bg(), 15);
   }

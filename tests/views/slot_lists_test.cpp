@@ -1,15 +1,18 @@
 // The slot lists of load_plan, store_plan, delete_plan and choose_plan_slot
-// on the scripted console: texts, colours, moving, choosing, and the files
+// on the scripted console: whole screens, moving, choosing, and the files
 // each one writes.
 #include "views/slot_lists.h"
 
 #include <gtest/gtest.h>
 
-#include "casefiles/case_folder.h"
+#include "casefiles/creditor_files.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/case_folder.h"
+#include "support/expect_screen.h"
+#include "support/keys.h"
 
 namespace tallowmere {
 namespace {
@@ -17,12 +20,10 @@ namespace {
 using testing::CaseFolder;
 using testing::creditor;
 using testing::creditor_file;
+using testing::expect_screen;
+using testing::screen_colours;
 
-const DosKey right = DosKey::scan(scan::right);
-const DosKey left = DosKey::scan(scan::left);
-const DosKey down = DosKey::scan(scan::down);
-const DosKey enter = DosKey::character(chr::enter);
-const DosKey esc = DosKey::character(chr::esc);
+using namespace testing::keys;
 
 constexpr int label_columns[] = {0, 1, 30, 59};
 
@@ -46,17 +47,6 @@ int highlighted_slot(const Console& console) {
   return found;
 }
 
-std::string at(const std::string& text, int column) { return std::string(column - 1, ' ') + text; }
-std::string row80(const std::string& text) { return left_justify(text, 80); }
-// Row 23 with the three labels' state words.
-std::string labels(const std::string& one, const std::string& two, const std::string& three) {
-  std::string row(80, ' ');
-  row.replace(0, 22, " PLAN NUMBER 1" + one);
-  row.replace(29, 22, " PLAN NUMBER 2" + two);
-  row.replace(58, 22, " PLAN NUMBER 3" + three);
-  return row;
-}
-
 // A case with plans in the slots that `flags` marks ("1 1": slots 1 and 3).
 struct SlotCase {
   CaseFolder folder;
@@ -76,7 +66,7 @@ struct SlotCase {
   // Every file of the case, name and bytes.
   std::string files() const {
     std::string all;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.root()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
       all += entry.path().filename().string() + "=" + *folder.get(entry.path().filename().string()) + "\n";
     return all;
   }
@@ -89,15 +79,64 @@ TEST(LoadPlan, ListTextsAndColours) {
   // The list as it waits for the first key (the scripted console has none).
   ScriptedConsole waiting;
   EXPECT_THROW(load_plan(waiting, c.folder.case_path, plan, current_plan), KeysExhausted);
-  EXPECT_EQ(waiting.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
-  EXPECT_EQ(waiting.row_text(22), row80(at("THEN PRESS  <ENTER>.", 31)));
-  EXPECT_EQ(waiting.row_text(23), labels("  AVAIL ", "  EMPTY ", "  AVAIL "));
-  EXPECT_EQ(waiting.row_text(24), row80(at("PLANS AVAILABLE FOR LOADING END WITH  'AVAIL'.", 18)));
-  EXPECT_EQ(waiting.row_text(25), std::string(80, ' '));
-  for (int r : {21, 22, 24})
-    for (int col = 1; col <= 80; ++col) EXPECT_EQ(waiting.cell(r, col), (Cell{waiting.cell(r, col).ch, 0, 15}));
-  for (int col = 23; col <= 80; ++col) EXPECT_EQ(waiting.cell(23, col).bg, 0) << col;
-  for (int col = 1; col <= 80; ++col) EXPECT_EQ(waiting.cell(25, col), (Cell{' ', 15, 0}));
+  expect_screen(waiting,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           USING THE \x1A"
+                    " \x1B"
+                    " ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.           ",
+                    "                              THEN PRESS  <ENTER>.                              ",
+                    " PLAN NUMBER 1  AVAIL         PLAN NUMBER 2  EMPTY         PLAN NUMBER 3  AVAIL ",
+                    "                 PLANS AVAILABLE FOR LOADING END WITH  'AVAIL'.                 ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRR..........................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(highlighted_slot(waiting), 1);
 
   ScriptedConsole console;
@@ -107,8 +146,62 @@ TEST(LoadPlan, ListTextsAndColours) {
   EXPECT_EQ(choice.slot, 0);
   EXPECT_EQ(current_plan, 0);
   EXPECT_EQ(plan.row_count(), 2);  // untouched
-  for (int r = 21; r <= 24; ++r)
-    for (int col = 1; col <= 80; ++col) EXPECT_EQ(console.cell(r, col), (Cell{' ', 0, 15}));
+  expect_screen(console,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }
@@ -132,8 +225,62 @@ TEST(LoadPlan, EnterIgnoredOnAnEmptySlotAndLeftWraps) {
   EXPECT_EQ(plan.value(pv::plan_duration), "33");
   EXPECT_EQ(plan.row_count(), 10);
   EXPECT_EQ(plan.row(6).field(rf::name).substr(0, 10), "FIRST BANK");
-  EXPECT_EQ(again.text(25, 33, 16), " LOADING A PLAN ");
-  for (int r = 21; r <= 24; ++r) EXPECT_EQ(again.row_text(r), std::string(80, ' '));
+  expect_screen(again,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                 LOADING A PLAN                                 ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
@@ -141,11 +288,64 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
   {
     ScriptedConsole console;
     EXPECT_THROW(delete_plan(console, c.folder.case_path, 2), KeysExhausted);
-    EXPECT_EQ(console.row_text(21),
-              row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO DELETE.", 11)));
-    EXPECT_EQ(console.row_text(23), labels("  AVAIL ", "  AVAIL ", "  AVAIL "));
-    EXPECT_EQ(console.row_text(24), row80(at("PLANS AVAILABLE FOR DELETING END WITH 'AVAIL'.", 18)));
-    for (int col = 23; col <= 29; ++col) EXPECT_EQ(console.cell(23, col).bg, 0);
+    expect_screen(console,
+                  {
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "                                                                                ",
+                      "          USING THE \x1A"
+                      " \x1B"
+                      " ARROW KEYS SELECT THE PLAN YOU WISH TO DELETE.          ",
+                      "                              THEN PRESS  <ENTER>.                              ",
+                      " PLAN NUMBER 1  AVAIL         PLAN NUMBER 2  AVAIL         PLAN NUMBER 3  AVAIL ",
+                      "                 PLANS AVAILABLE FOR DELETING END WITH 'AVAIL'.                 ",
+                      "                                                                                ",
+                  },
+                  {screen_colours,
+                   {
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                       "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                       "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                       "RRRRRRRRRRRRRRRRRRRRRR..........................................................",
+                       "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                       "................................................................................",
+                   }});
     EXPECT_EQ(highlighted_slot(console), 1);
   }
   struct Step {
@@ -179,7 +379,64 @@ TEST(DeletePlan, DeletesTheChosenSlot) {
   EXPECT_EQ(read_plan_header(c.folder.case_path, 3), std::string(2319, ' '));
   EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1), slot_1);
   EXPECT_EQ(read_stored_plan(c.folder.case_path, 2).value(pv::plan_duration), "32");
-  EXPECT_EQ(console.text(25, 32, 18), " DELETING A  PLAN ");
+  expect_screen(console,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "          USING THE \x1A"
+                    " \x1B"
+                    " ARROW KEYS SELECT THE PLAN YOU WISH TO DELETE.          ",
+                    "                              THEN PRESS  <ENTER>.                              ",
+                    " PLAN NUMBER 1  AVAIL         PLAN NUMBER 2  AVAIL         PLAN NUMBER 3  AVAIL ",
+                    "                 PLANS AVAILABLE FOR DELETING END WITH 'AVAIL'.                 ",
+                    "                                DELETING A  PLAN                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "..........................................................RRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST(DeletePlan, OnlyTheCurrentSlotInUse) {
@@ -206,7 +463,64 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
   const SlotChoice choice = store_plan(console, c.folder.case_path, plan, current_plan);
   EXPECT_EQ(choice.slot, 2);
   EXPECT_EQ(current_plan, 2);
-  EXPECT_EQ(console.text(25, 33, 16), " STORING A PLAN ");
+  expect_screen(console,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "            USING THE \x1A"
+                    " \x1B"
+                    " ARROW KEYS SELECT THE LOCATION TO SAVE TO.            ",
+                    "                              THEN PRESS  <ENTER>.                              ",
+                    " PLAN NUMBER 1  FILED         PLAN NUMBER 2  EMPTY         PLAN NUMBER 3  EMPTY ",
+                    "                 PLANS THAT HAVE BEEN STORED END WITH  'FILED'.                 ",
+                    "                                 STORING A PLAN                                 ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     ".............................RRRRRRRRRRRRRRRRRRRRRR.............................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(c.folder.get("SMITH.PLD"), "11 ");
   EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1), slot_1);
   EXPECT_EQ(c.folder.get("SMITH.PL2")->substr(4 * 833 + 413, 7), "12     ");
@@ -215,9 +529,64 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
 
   ScriptedConsole next;
   EXPECT_THROW(store_plan(next, c.folder.case_path, plan, current_plan), KeysExhausted);
-  EXPECT_EQ(next.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE LOCATION TO SAVE TO.", 13)));
-  EXPECT_EQ(next.row_text(23), labels("  FILED ", "  FILED ", "  EMPTY "));
-  EXPECT_EQ(next.row_text(24), row80(at("PLANS THAT HAVE BEEN STORED END WITH  'FILED'.", 18)));
+  expect_screen(next,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "            USING THE \x1A"
+                    " \x1B"
+                    " ARROW KEYS SELECT THE LOCATION TO SAVE TO.            ",
+                    "                              THEN PRESS  <ENTER>.                              ",
+                    " PLAN NUMBER 1  FILED         PLAN NUMBER 2  FILED         PLAN NUMBER 3  EMPTY ",
+                    "                 PLANS THAT HAVE BEEN STORED END WITH  'FILED'.                 ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRR..........................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
 }
 
 TEST(StorePlan, EscWritesNothingButTheDirectory) {
@@ -252,9 +621,64 @@ TEST(ChoosePlanSlot, AnySlotAndNothingWritten) {
   const SlotChoice choice = choose_plan_slot(console, c.folder.case_path);
   EXPECT_FALSE(choice.cancelled);
   EXPECT_EQ(choice.slot, 3);
-  EXPECT_EQ(console.row_text(21), row80(at("USING THE \x1a \x1b ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.", 12)));
-  EXPECT_EQ(console.row_text(23), labels("  USED  ", "  EMPTY ", "  EMPTY "));
-  EXPECT_EQ(console.row_text(24), row80(at("AVAIL MEANS CURRENTLY USED EMPTY MEANS UNUSED.", 18)));
+  expect_screen(console,
+                {
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "           USING THE \x1A"
+                    " \x1B"
+                    " ARROW KEYS SELECT THE PLAN YOU WISH TO LOAD.           ",
+                    "                              THEN PRESS  <ENTER>.                              ",
+                    " PLAN NUMBER 1  USED          PLAN NUMBER 2  EMPTY         PLAN NUMBER 3  EMPTY ",
+                    "                 AVAIL MEANS CURRENTLY USED EMPTY MEANS UNUSED.                 ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "gggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "..........................................................RRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(highlighted_slot(console), 3);
 
   ScriptedConsole cancel;

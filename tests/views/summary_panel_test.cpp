@@ -1,8 +1,9 @@
-// The summary panel and the essential-data page, row by row.
+// The summary panel and the essential-data page, as whole screens.
 #include "views/summary_panel.h"
 
 #include <gtest/gtest.h>
 
+#include "support/expect_screen.h"
 #include "views/month_grid.h"
 #include "views/view_screen.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 using testing::colour_runs;
 using testing::creditor;
-using testing::row_of;
+using testing::expect_screen;
+using testing::screen_colours;
 
 Plan summary_plan() {
   Plan plan = testing::plan_with({creditor("FIRST BANK"), creditor("SECOND BANK", 'M')});
@@ -30,32 +32,63 @@ TEST(PlanSummary, DrawsLabelsValuesAndBars) {
   console.print("OLD TEXT");
   const Plan plan = summary_plan();
   draw_plan_summary(console, plan);
-
-  EXPECT_EQ(console.row_text(1), row_of({{1, "PLAN DURATION.."},
-                                         {16, "36"},
-                                         {22, "FILING DATE..."},
-                                         {36, "03/15/99"},
-                                         {47, "TOTAL PAID INTO PLAN...$"},
-                                         {71, " 16,136"}}));
-  EXPECT_EQ(colour_runs(console, 1), "1-15 11/0, 16-21 15/0, 22-35 11/0, 36-46 15/0, 47-70 11/0, 71-80 15/0");
   // The blank first payment date stays 8 blanks after its label.
-  EXPECT_EQ(console.row_text(2), row_of({{1, "% UNSECURED..%"},
-                                         {15, " 10"},
-                                         {22, "FIRST PAYMENT."},
-                                         {47, "DISPOSABLE FROM INCOME.$"},
-                                         {71, "  612.5"}}));
-  EXPECT_EQ(colour_runs(console, 2), "1-14 11/0, 15-21 15/0, 22-35 11/0, 36-46 15/0, 47-70 11/0, 71-80 15/0");
-  const char* labels[] = {"AVAILABLE FOR PAYMENTS.....", "PAYMENT TO CREDITORS.......", "TRUSTEE ALLOCTATION........",
-                          "TOTAL MONTHLY PAYMENT......", "PAYMENT TO UNSECUREDS......"};
-  for (int r = 4; r <= 8; ++r) {
-    EXPECT_EQ(console.row_text(r), row_of({{1, labels[r - 4]}})) << "row " << r;
-    EXPECT_EQ(colour_runs(console, r), "1-27 11/0, 28-80 15/0") << "row " << r;
-  }
-  for (int r : {3, 9, 10, 11, 21, 22, 23, 24}) {
-    EXPECT_EQ(console.row_text(r), std::string(80, ' ')) << "row " << r;
-    EXPECT_EQ(colour_runs(console, r), "1-80 0/15") << "row " << r;
-  }
-  for (int r : {12, 16, 20, 25}) EXPECT_EQ(colour_runs(console, r), "1-80 15/0") << "row " << r;
+  expect_screen(console,
+                {
+                    "PLAN DURATION..36    FILING DATE...03/15/99   TOTAL PAID INTO PLAN...$ 16,136   ",
+                    "% UNSECURED..% 10    FIRST PAYMENT.           DISPOSABLE FROM INCOME.$  612.5   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "................................................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }
@@ -92,19 +125,63 @@ TEST(EssentialPage, HeaderWindowAndMonthAmountsRemoved) {
   ASSERT_NE(console.text(4, 28, 8), std::string(8, ' '));
 
   draw_essential_page(console, plan, 1);
-  EXPECT_EQ(console.row_text(9), row_of({{1, "VIEW / PAGE 01 OF 11"}, {58, " S D H T I C     D "}}));
-  EXPECT_EQ(console.row_text(10), row_of({{1, "ESENTIAL DATA"}, {58, " T I O Y N /  %  U "}}));
-  EXPECT_EQ(console.row_text(11),
-            row_of({{1, "NAME"}, {31, "CLAIM $  SECURED$ PLAN AMT$"}, {58, " S S W P T D  I  R "}}));
-  for (int r = 9; r <= 11; ++r) EXPECT_EQ(colour_runs(console, r), "1-80 0/15") << "row " << r;
   // The labels stay, the month amounts go.
-  EXPECT_EQ(console.row_text(4), row_of({{1, "AVAILABLE FOR PAYMENTS....."}}));
-  EXPECT_EQ(colour_runs(console, 4), "1-27 11/0, 28-80 15/0");
-  EXPECT_EQ(console.row_text(16), essential_row_text(plan.row(5)) + "   ");
-  EXPECT_EQ(colour_runs(console, 16), "1-77 0/15, 78-80 15/0");
-  EXPECT_EQ(console.row_text(17), essential_row_text(plan.row(6)) + "   ");
-  EXPECT_EQ(colour_runs(console, 17), "1-77 7/0, 78-80 15/0");
-  EXPECT_EQ(colour_runs(console, 12), "1-79 7/0, 80-80 15/0");
+  expect_screen(console,
+                {
+                    "PLAN DURATION..36    FILING DATE...03/15/99   TOTAL PAID INTO PLAN...$ 16,136   ",
+                    "% UNSECURED..% 10    FIRST PAYMENT.           DISPOSABLE FROM INCOME.$  612.5   ",
+                    "                                                                                ",
+                    "AVAILABLE FOR PAYMENTS.....                                                     ",
+                    "PAYMENT TO CREDITORS.......                                                     ",
+                    "TRUSTEE ALLOCTATION........                                                     ",
+                    "TOTAL MONTHLY PAYMENT......                                                     ",
+                    "PAYMENT TO UNSECUREDS......                                                     ",
+                    "VIEW / PAGE 01 OF 11                                      S D H T I C     D     ",
+                    "ESENTIAL DATA                                             T I O Y N /  %  U     ",
+                    "NAME                          CLAIM $  SECURED$ PLAN AMT$ S S W P T D  I  R     ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "FIRST BANK                      12000      8000      9500 N I F S T N  10 36    ",
+                    "SECOND BANK                     12000      8000      9500 N I F M T N  10 36    ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                    "                                                                                ",
+                },
+                {screen_colours,
+                 {
+                     "LLLLLLLLLLLLLLL......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "LLLLLLLLLLLLLL.......LLLLLLLLLLLLLL...........LLLLLLLLLLLLLLLLLLLLLLLL..........",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "LLLLLLLLLLLLLLLLLLLLLLLLLLL.....................................................",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg...",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg.",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR",
+                     "................................................................................",
+                 }});
   EXPECT_EQ(console.fg(), 15);
   EXPECT_EQ(console.bg(), 0);
 }

@@ -9,12 +9,16 @@
 #include <cstdio>
 
 #include "calc/money.h"
-#include "platform/scratch_folder.h"
+#include "support/environment_guard.h"
+#include "support/keys.h"
+#include "support/scratch_folder.h"
 #include "views/field_prompt.h"
 #include "views/view_screen.h"
 
 namespace tallowmere {
 namespace {
+
+using namespace testing::keys;
 
 using testing::colour_runs;
 using testing::creditor;
@@ -213,7 +217,7 @@ TEST_F(PrintSynopsisTest, SendsThePrintoutAndLeavesNoWorkFile) {
   folder.put("TEMP.DAT", "the user's own file\r\n");
   const std::string target = (folder / "out.prn").string();
   testing::EnvironmentGuard printer("TALLOWMERE_PRINTER", target);
-  console.push(DosKey::character(chr::enter));
+  console.push(enter);
 
   const PrintOutcome outcome = print_synopsis(console, plan);
 
@@ -245,7 +249,7 @@ TEST_F(PrintSynopsisTest, SendsThePrintoutAndLeavesNoWorkFile) {
 
 TEST_F(PrintSynopsisTest, AnyKeyStartsAPrintThroughACommand) {
   testing::EnvironmentGuard printer("TALLOWMERE_PRINTER", "|cat > piped.prn");
-  console.push(DosKey::scan(scan::f1));
+  console.push(f1);
   const PrintOutcome outcome = print_synopsis(console, plan);
   EXPECT_TRUE(outcome.printed) << outcome.message;
   EXPECT_EQ(outcome.message, "PRINTED TO cat > piped.prn");
@@ -265,7 +269,7 @@ TEST_F(PrintSynopsisTest, AFailingPrinterIsReportedAndThePlanKept) {
   };
   for (const Case& c : cases) {
     testing::EnvironmentGuard printer("TALLOWMERE_PRINTER", c.destination);
-    console.push(DosKey::character(chr::enter));
+    console.push(enter);
     const PrintOutcome outcome = print_synopsis(console, plan);
     EXPECT_FALSE(outcome.printed) << c.destination;
     EXPECT_TRUE(outcome.message.starts_with("NOT PRINTED: ")) << outcome.message;

@@ -1,6 +1,8 @@
-// Test helpers for the plan views: plans built directly, and whole screen
-// rows described compactly as their text plus their colour runs
-// ("1-27 11/0, 28-80 15/0").
+// Test helpers for the plan views: the views tests' typical creditor and
+// plan (built with the shared plan builder), and, for the few checks of a
+// single row (a row that holds a path differing from run to run, one field
+// in many cases), a row's colour runs ("1-27 11/0, 28-80 15/0") and a row
+// built from pieces.
 #pragma once
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "plan/plan.h"
 #include "platform/scripted_console.h"
 #include "suite/number.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere::testing {
 
@@ -41,29 +44,16 @@ inline std::string row_of(std::initializer_list<Piece> pieces) {
 // A creditor row with the given name, debt type and interest; other text
 // fields hold typical values of their widths.
 inline PlanRow creditor(const std::string& name, char debt_type = 'S', const std::string& interest = " 10") {
-  PlanRow row;
-  row.field(rf::name) = left_justify(name, 35);
-  row.field(rf::claim) = right_justify(" 12000", 9);
-  row.field(rf::secured_value) = right_justify(" 8000", 9);
-  row.field(rf::plan_amount) = right_justify(" 9500", 9);
-  row.field(rf::status) = "N";
-  row.field(rf::disposition) = "I";
-  row.field(rf::how_paid) = "F";
-  row.field(rf::debt_type) = std::string(1, debt_type);
-  row.field(rf::intent) = "T";
-  row.field(rf::contingency) = "N";
-  row.field(rf::interest_percent) = right_justify(interest, 3);
-  row.field(rf::months) = right_justify(" 36", 2);
-  return row;
+  return creditor_row({.claim = " 12000",
+                       .value = " 8000",
+                       .amount = " 9500",
+                       .letters = std::string("NIF") + debt_type + "TN",
+                       .interest = interest,
+                       .months = " 36",
+                       .name = name});
 }
 
 // A plan with these creditors between the four spacer rows at each end.
-inline Plan plan_with(std::initializer_list<PlanRow> creditors) {
-  Plan plan;
-  plan.resize_rows(static_cast<int>(creditors.size()) + 8);
-  int r = plan.first_creditor_row();
-  for (const PlanRow& row : creditors) plan.row(r++) = row;
-  return plan;
-}
+inline Plan plan_with(std::initializer_list<PlanRow> creditors) { return plan_of(creditors); }
 
 }  // namespace tallowmere::testing

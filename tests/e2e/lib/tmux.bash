@@ -25,10 +25,13 @@ e2e_cleanup() {
   rm -rf "$work"
 }
 
-# fail REASON: prints FAIL and the reason, and the current session's screen.
+# fail REASON: prints FAIL and the reason, and the current session's screen;
+# then whatever else the script's own fail_details function shows, if it has
+# one.
 fail() {
   echo "FAIL: $*"
   [ -n "$session" ] && tm capture-pane -p -t "$session" 2>/dev/null | sed 's/^/  | /'
+  declare -F fail_details >/dev/null && fail_details
   exit 1
 }
 

@@ -1,9 +1,9 @@
-// Test helpers for code that touches files: a fresh folder under the
-// system's temporary directory, removed afterwards; a guard that changes
-// into a folder and back; a guard that sets an environment variable and back.
+// Scratch folders for tests that touch files: a fresh folder under the
+// system's temporary directory, removed afterwards (with every permission a
+// test took away given back first), and a guard that changes into a folder
+// and back. Uses nothing of the programs, so every test folder may use it.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -40,7 +40,7 @@ class ScratchFolder {
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  // Writes a file with exactly these bytes.
+  // Writes a file with exactly these bytes (making the folders on its way).
   void put(const std::string& name, const std::string& bytes) const {
     std::filesystem::create_directories((path_ / name).parent_path());
     std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
@@ -67,6 +67,7 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Changes into a folder for the guard's lifetime.
 class CurrentFolderGuard {
  public:
   explicit CurrentFolderGuard(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
@@ -81,32 +82,6 @@ class CurrentFolderGuard {
 
  private:
   std::filesystem::path previous_;
-};
-
-class EnvironmentGuard {
- public:
-  // Sets (or with nullopt unsets) a variable for the guard's lifetime.
-  EnvironmentGuard(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
-    if (const char* old = ::getenv(name_.c_str())) previous_ = old;
-    if (value) {
-      ::setenv(name_.c_str(), value->c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
-  EnvironmentGuard(const EnvironmentGuard&) = delete;
-  EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-  ~EnvironmentGuard() {
-    if (previous_) {
-      ::setenv(name_.c_str(), previous_->c_str(), 1);
-    } else {
-      ::unsetenv(name_.c_str());
-    }
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> previous_;
 };
 
 }  // namespace tallowmere::testing
