@@ -10,7 +10,7 @@
 #include "calc/calculate_command.h"
 #include "calc/estimate.h"
 #include "calc/money.h"
-#include "calc/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {

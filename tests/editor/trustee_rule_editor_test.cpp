@@ -15,7 +15,7 @@
 namespace tallowmere {
 namespace {
 
-using namespace testing_editor;
+using namespace testing;
 
 const TrusteeRule ten_percent_on_top;
 const TrusteeRule receipts_10 = TrusteeRule::percent_of(1000, TrusteeBase::receipts);
@@ -36,7 +36,7 @@ TEST(TrusteeRuleEntry, FixedPaymentChangedFrom100To150UnderEachRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule.describe());
-    Plan plan = plan_of({creditor_row("CREDITOR A", "YIFSTN")});
+    Plan plan = new_plan_of({creditor_row("CREDITOR A", "YIFSTN")});
     plan.row(5).payments[3] = 10000;
     add_to_month_totals(plan, 3, 10000, c.rule);
     ASSERT_EQ(plan.total(mt::trustee_allocation, 3), c.share_100);
@@ -63,12 +63,12 @@ Plan calculated_plan(const TrusteeRule& rule) {
   secured.field(rf::plan_amount) = right_justify("6000", 9);
   secured.field(rf::interest_percent) = " 10";
   PlanRow unsecured = creditor_row("CARD", "NIPUNN", "  ", 9000);
-  Plan plan = plan_of({attorney, secured, unsecured});
+  Plan plan = new_plan_of({attorney, secured, unsecured});
   calculate_whole_plan(plan, rule);
   return plan;
 }
 
-class TrusteeRuleEditorTest : public CaseFolder {
+class TrusteeRuleEditorTest : public EditorCase {
  protected:
   void run(const EditorSettings& settings, std::initializer_list<DosKey> keys) {
     screen->push(keys);
@@ -136,7 +136,7 @@ TEST_F(TrusteeRuleEditorTest, LoadingAnotherPlanChecksItToo) {
 }
 
 TEST_F(TrusteeRuleEditorTest, MonthPaymentTypedOnScreenTakesTheRule) {
-  store(1, plan_of({creditor_row("CREDITOR A", "YIFSTN")}));
+  store(1, new_plan_of({creditor_row("CREDITOR A", "YIFSTN")}));
   screen->push({enter, ctrl_right});
   screen->type("15000");
   run({.trustee = payments_6_5, .printer = std::nullopt}, {enter, esc});
@@ -151,7 +151,7 @@ TEST_F(TrusteeRuleEditorTest, HelpAndEstimateNameTheRule) {
   EXPECT_NE(screen->row_text(17).find("TRUSTEE FEE: 10.00% OF RECEIPTS (11.11% ADDED)"), std::string::npos);
 
   next_run();
-  run_until_keys_run_out({.trustee = receipts_10, .printer = std::nullopt}, {enter, DosKey::character(chr::ctrl_e)});
+  run_until_keys_run_out({.trustee = receipts_10, .printer = std::nullopt}, {enter, ctrl_e});
   EXPECT_EQ(row(2), "TRUSTEE FEE: 10.00% OF RECEIPTS (11.11% ADDED)");
   EXPECT_EQ(screen->text(6, 17, 10), "    452.76");
 
@@ -160,7 +160,7 @@ TEST_F(TrusteeRuleEditorTest, HelpAndEstimateNameTheRule) {
   run_until_keys_run_out({}, {enter, f1});
   EXPECT_EQ(row(17), "");
   next_run();
-  run_until_keys_run_out({}, {enter, DosKey::character(chr::ctrl_e)});
+  run_until_keys_run_out({}, {enter, ctrl_e});
   EXPECT_EQ(row(2), "");
   EXPECT_EQ(screen->text(6, 17, 10), "    448.23");
 }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calc/plan_builder.h"
 #include "platform/dos_key.h"
 #include "platform/scripted_console.h"
+#include "support/plan_builder.h"
 #include "views/estimate_screen.h"
 #include "views/key_help.h"
 
