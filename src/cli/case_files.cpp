@@ -73,12 +73,6 @@ std::string upper(std::string_view text) {
   return result;
 }
 
-std::string trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 }  // namespace
 
 bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason) {

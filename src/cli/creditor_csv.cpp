@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/text.h"
 
 namespace tallowmere {
 namespace {
@@ -93,15 +94,11 @@ CsvText split_csv(std::string_view text) {
   return result;
 }
 
-std::string trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
+// Blanks and tabs around a field's text do not count.
+std::string trim_field(std::string_view text) { return trim(text, " \t"); }
 
 std::string column_key(std::string_view header) {
-  std::string key = trim(header);
+  std::string key = trim_field(header);
   for (char& c : key) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (c == ' ' || c == '-') c = '_';
@@ -113,7 +110,7 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 // A one-letter code from a set, or blank; nullopt when it is anything else.
 std::optional<char> read_letter(std::string_view text, std::string_view letters) {
-  const std::string value = trim(text);
+  const std::string value = trim_field(text);
   if (value.empty()) return ' ';
   if (value.size() != 1) return std::nullopt;
   const char letter = upper(value[0]);
@@ -122,7 +119,7 @@ std::optional<char> read_letter(std::string_view text, std::string_view letters)
 }
 
 std::optional<bool> read_yes_no(std::string_view text) {
-  std::string value = trim(text);
+  std::string value = trim_field(text);
   for (char& c : value) c = upper(c);
   if (value.empty() || value == "N" || value == "NO" || value == "0" || value == "FALSE") return false;
   if (value == "X" || value == "Y" || value == "YES" || value == "1" || value == "TRUE") return true;
@@ -170,7 +167,7 @@ class RowReader {
   }
 
   void read_name(CreditorEntry& entry) {
-    const std::string name = trim(field("name"));
+    const std::string name = trim_field(field("name"));
     std::string bytes;
     if (name.empty()) {
       fail("the name is empty");
@@ -186,12 +183,13 @@ class RowReader {
   void amount(std::string_view column, long long& dollars) {
     const std::string value = field(column);
     if (!read_whole_dollars(value, dollars)) {
-      fail(std::string(column) + " " + quoted(trim(value)) + " is not an amount in whole dollars (at most 9 digits)");
+      fail(std::string(column) + " " + quoted(trim_field(value)) +
+           " is not an amount in whole dollars (at most 9 digits)");
     }
   }
 
   void read_codes(CreditorEntry& entry) {
-    const std::string type = trim(field("type"));
+    const std::string type = trim_field(field("type"));
     if (type.size() == 1 && upper(type[0]) == 'A') {
       fail("type A is the attorney's: give the attorney with --attorney \"NAME,FEE\"");
     } else if (const auto letter = read_letter(type, debt_type_letters)) {
@@ -199,19 +197,19 @@ class RowReader {
     } else {
       fail("unknown debt type " + quoted(type) + " (one of M S P I U, or blank for none)");
     }
-    const std::string intent = trim(field("intent"));
+    const std::string intent = trim_field(field("intent"));
     if (const auto letter = read_letter(intent, intent_letters)) {
       entry.intent = *letter;
     } else {
       fail("unknown intent " + quoted(intent) + " (one of V C T S N D M J A R, or blank)");
     }
-    const std::string contingency = trim(field("contingency"));
+    const std::string contingency = trim_field(field("contingency"));
     if (const auto letter = read_letter(contingency, contingency_letters)) {
       entry.contingency = *letter == ' ' ? 'N' : *letter;
     } else {
       fail("unknown contingency " + quoted(contingency) + " (one of Y C D N B; blank is N)");
     }
-    const std::string exclude = trim(field("exclude"));
+    const std::string exclude = trim_field(field("exclude"));
     if (const auto excluded = read_yes_no(exclude)) {
       entry.excluded = *excluded;
     } else {
@@ -221,7 +219,7 @@ class RowReader {
 
   void lines(std::string_view column, std::size_t width, std::size_t count, std::vector<std::string>& result) {
     // Line ends in the text are kept: each line is turned into CP437 alone.
-    const std::string value = trim(field(column));
+    const std::string value = trim_field(field(column));
     std::string bytes;
     for (std::size_t start = 0;;) {
       const std::size_t end = value.find('\n', start);
@@ -248,7 +246,7 @@ class RowReader {
 }  // namespace
 
 bool read_whole_dollars(std::string_view text, long long& dollars) {
-  const std::string value = trim(text);
+  const std::string value = trim_field(text);
   dollars = 0;
   std::size_t digits = 0;
   std::size_t group = 0;
@@ -280,34 +278,20 @@ bool split_lines(std::string_view text, std::size_t width, std::size_t count, st
     std::string_view paragraph =
         text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     while (!paragraph.empty() && (paragraph.back() == ' ' || paragraph.back() == '\r')) paragraph.remove_suffix(1);
-    // Greedy wrap between words; a word longer than a line is cut.
-    std::string line;
-    bool any = false;
-    std::size_t at = 0;
-    while (at < paragraph.size()) {
+    // Words are parted by one blank, however many the text has; an empty
+    // paragraph is one empty line. The wrap cuts a word longer than a line.
+    std::string words;
+    for (std::size_t at = 0; at < paragraph.size();) {
       const std::size_t word_end = std::min(paragraph.find(' ', at), paragraph.size());
-      std::string_view word = paragraph.substr(at, word_end - at);
-      at = word_end + 1;
-      if (word.empty()) continue;
-      while (!word.empty()) {
-        const std::size_t needed = line.empty() ? word.size() : line.size() + 1 + word.size();
-        if (needed <= width) {
-          if (!line.empty()) line += ' ';
-          line += word;
-          word = {};
-        } else if (line.empty()) {
-          line = std::string(word.substr(0, width));
-          word.remove_prefix(width);
-          result.push_back(line);
-          line.clear();
-        } else {
-          result.push_back(line);
-          line.clear();
-        }
+      if (word_end > at) {
+        if (!words.empty()) words += ' ';
+        words += paragraph.substr(at, word_end - at);
       }
-      any = true;
+      at = word_end + 1;
     }
-    if (!line.empty() || !any) result.push_back(line);
+    std::vector<std::string> wrapped = wrap_text(words, width);
+    if (wrapped.empty()) wrapped.emplace_back();
+    result.insert(result.end(), wrapped.begin(), wrapped.end());
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -326,30 +310,10 @@ bool split_lines(std::string_view text, std::size_t width, std::size_t count, st
 bool utf8_to_cp437(std::string_view text, std::string& bytes) {
   bytes.clear();
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    char32_t code = 0;
-    std::size_t length = 1;
-    if (lead < 0x80) {
-      code = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1F;
-      length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0F;
-      length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07;
-      length = 4;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    i += length;
+    const Utf8Character character = decode_utf8(text.substr(i));
+    if (character.status != Utf8Character::Status::complete) return false;
+    char32_t code = character.code;
+    i += character.length;
     if (code == '\t') code = ' ';
     if (code < 0x80) {
       if (code < 0x20 || code == 0x7F) return false;
@@ -387,7 +351,7 @@ CreditorTable read_creditor_table(std::string_view csv) {
       std::string known;
       for (const std::string_view column : creditor_csv_columns)
         known += (known.empty() ? "" : ", ") + std::string(column);
-      header_error("unknown column " + quoted(trim(header.fields[i])) + " (columns: " + known + ")");
+      header_error("unknown column " + quoted(trim_field(header.fields[i])) + " (columns: " + known + ")");
       continue;
     }
     int& position = positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))];

@@ -1,7 +1,7 @@
 #include "editor/ask_choice.h"
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
+#include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/video.h"
 
@@ -18,12 +18,6 @@ constexpr QuestionText calculate_question{5, "DO YOU WISH TO CALCULATE PAYMENTS 
                                           8, "PRESS 'C' FOR THIS CREDITOR, 'P' FOR ALL CREDITORS OR 'Q' TO QUIT."};
 constexpr QuestionText month_count_question{7, "      FOR HOW MANY MONTHS DO YOU WISH THIS AMOUNT TO APPEAR         ",
                                             8, "TYPE THE NUMBER OF MONTHS OR THE LETTER  Q (QUIT) THEN PRESS <ENTER>"};
-
-std::string trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
 
 std::string read_letter_answer(Console& console) {
   console.locate(answer_row, answer_column);
@@ -53,7 +47,7 @@ std::string read_month_count(Console& console) {
   std::string answer;
   for (;;) {
     print_in_row(console, answer_row, answer_column, entry);
-    const int exit_key =
+    const KeyCode exit_key =
         edit_text_line(console, answer_row, answer_column, 2, entry, CharsetChoice::text, ArrowMode::move);
     answer = trim(entry);
     if (answer == "q") answer[0] = 'Q';

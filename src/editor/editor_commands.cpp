@@ -9,8 +9,8 @@
 #include "editor/entry_rules.h"
 #include "editor/plan_editor.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "platform/error.h"
+#include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/estimate_screen.h"
 #include "views/field_prompt.h"
@@ -42,13 +42,26 @@ void clear_window_area(Console& console) {
 void edit_block_keeping_old_on_esc(Console& console, int row, int column, std::string& text, int lines) {
   const std::string old_text = text;
   std::string edited = text;
-  const int key = edit_text_block(console, row, column, static_cast<int>(text.size()), edited, lines);
+  const KeyCode key = edit_text_block(console, row, column, static_cast<int>(text.size()), edited, lines);
   text = key == key::esc ? old_text : left_justify(edited, old_text.size());
+}
+
+// Runs one file, printer or import step of a command and returns the
+// message of the error it failed with, or nothing. A failure never ends the
+// editor: the plan in memory stays and the step can be tried again.
+template <typename Step>
+std::string failure_of(Step&& step) {
+  try {
+    step();
+  } catch (const SuiteError& error) {
+    return error.what();
+  }
+  return {};
 }
 
 }  // namespace
 
-bool PlanEditor::run_creditor_command(int key) {
+bool PlanEditor::run_creditor_command(KeyCode key) {
   switch (key) {
     case key::f1: show_help(); return true;
     case key::f2: save_plan(); return true;
@@ -67,7 +80,7 @@ bool PlanEditor::run_creditor_command(int key) {
 }
 
 // A plan without creditors offers the commands that need no creditor.
-bool PlanEditor::run_plan_only_command(int key) {
+bool PlanEditor::run_plan_only_command(KeyCode key) {
   switch (key) {
     case key::f1: show_help(); return true;
     case key::f2: save_plan(); return true;
@@ -83,65 +96,40 @@ void PlanEditor::show_help() {
   redraw_whole_screen();
 }
 
-void PlanEditor::save_plan() {
-  std::string failure;
-  try {
-    store_plan(console_, case_path_, plan_, state_.current_plan);
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
+// After a slot or printer command: the key line and the prompt again, and
+// the failure, if any, in the prompt area.
+void PlanEditor::end_file_command(const std::string& failure) {
   draw_key_line_now();
   show_prompt();
   if (!failure.empty()) show_failure(failure);
 }
 
+void PlanEditor::save_plan() {
+  end_file_command(failure_of([&] { store_plan(console_, case_path_, plan_, state_.current_plan); }));
+}
+
 void PlanEditor::load_other_plan() {
-  std::string failure;
   bool loaded = false;
-  try {
+  end_file_command(failure_of([&] {
     if (!load_plan(console_, case_path_, plan_, state_.current_plan).cancelled) {
-      calendar_ = derive_calendar(plan_.value(pv::first_payment_date));
-      draw_plan_summary(console_, plan_);
-      enter_start_state();
-      draw_essential_page(console_, plan_, state_.window_top);
-      draw_no_creditors_note();
-      show_prompt();
-      draw_key_line_now();
+      show_main_screen();
       loaded = true;
     }
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
-  draw_key_line_now();
-  show_prompt();
-  if (!failure.empty()) show_failure(failure);
+  }));
+  // Over the prompt the command's end has drawn.
   if (loaded) tell_if_trustee_row_differs();
 }
 
 void PlanEditor::create_default_plan() {
-  std::string failure;
-  try {
+  end_file_command(failure_of([&] {
     const SlotChoice choice = choose_plan_slot(console_, case_path_);
     // The slot of the plan in memory is never replaced behind its back.
     if (!choice.cancelled && choice.slot != state_.current_plan) import_case_creditors(case_path_, choice.slot);
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
-  draw_key_line_now();
-  show_prompt();
-  if (!failure.empty()) show_failure(failure);
+  }));
 }
 
 void PlanEditor::delete_other_plan() {
-  std::string failure;
-  try {
-    delete_plan(console_, case_path_, state_.current_plan);
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
-  draw_key_line_now();
-  show_prompt();
-  if (!failure.empty()) show_failure(failure);
+  end_file_command(failure_of([&] { delete_plan(console_, case_path_, state_.current_plan); }));
 }
 
 // F5 on a creditor's month: a pro-rata creditor's cells are the calculation's,
@@ -248,19 +236,11 @@ void PlanEditor::reset_statuses() {
 
 void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
-  std::string failure;
-  try {
+  const std::string failure = failure_of([&] {
     outcome = settings_.printer ? print_synopsis(console_, plan_, *settings_.printer) : print_synopsis(console_, plan_);
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
-  draw_key_line_now();
-  show_prompt();
-  if (!failure.empty()) {
-    show_failure(failure);
-  } else {
-    show_print_notice(console_, outcome);
-  }
+  });
+  end_file_command(failure);
+  if (failure.empty()) show_print_notice(console_, outcome);
 }
 
 void PlanEditor::show_estimate() {
@@ -269,12 +249,8 @@ void PlanEditor::show_estimate() {
 }
 
 void PlanEditor::take_disposable_income() {
-  std::string failure;
-  try {
-    plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_path_), 7);
-  } catch (const SuiteError& error) {
-    failure = error.what();
-  }
+  const std::string failure =
+      failure_of([&] { plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_path_), 7); });
   set_video_now(normal_video);
   print_in_row(console_, 2, 71, plan_.value(pv::disposable_income));
   draw_plan_field(state_.plan_field_cursor, reverse_video);

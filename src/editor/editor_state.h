@@ -3,6 +3,8 @@
 // rules that keep each of them on the data.
 #pragma once
 
+#include "suite/key_codes.h"
+
 namespace tallowmere {
 
 inline constexpr int creditor_section = 1;
@@ -22,7 +24,7 @@ struct EditorState {
   int plan_field_cursor = 1;          // 1..3, in the plan section
   int prompt_id = 2;
   int current_plan = 0;  // slot 1..3 of the plan in memory
-  int exit_key = 0;
+  KeyCode exit_key = key::none;
 };
 
 // The state the editor starts in, and returns to after a load; the slot of

@@ -11,8 +11,9 @@
 #include "editor/entry_rules.h"
 #include "editor/plan_dates.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "platform/error.h"
+#include "platform/text.h"
+#include "suite/key_codes.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
@@ -32,24 +33,6 @@ bool is_value_field(int field) {
   return (field >= rf::claim && field <= rf::plan_amount) || field == rf::interest_percent || field == rf::months;
 }
 bool is_letter_field(int field) { return field >= rf::status && field <= rf::contingency; }
-
-// Splits a message into lines of at most `width` characters, at blanks where
-// it can.
-std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    if (text.size() <= width) {
-      lines.emplace_back(text);
-      break;
-    }
-    std::size_t cut = text.rfind(' ', width);
-    if (cut == std::string_view::npos || cut == 0) cut = width;
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(cut);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  }
-  return lines;
-}
 
 // A failure message on two rows of `width`: when it needs more, the paths
 // in it keep only their file names, and what is still too long loses its
@@ -89,6 +72,7 @@ void run_plan_editor(Console& console, const std::string& case_path, const Edito
 void PlanEditor::run() {
   if (!choose_first_plan()) return;
   show_main_screen();
+  tell_if_trustee_row_differs();
   while (!ended_) {
     if (!has_creditors()) {
       pass_plan_section();
@@ -145,7 +129,6 @@ void PlanEditor::show_main_screen() {
   draw_no_creditors_note();
   show_prompt();
   draw_key_line_now();
-  tell_if_trustee_row_differs();
 }
 
 void PlanEditor::enter_start_state() {
@@ -249,7 +232,7 @@ void PlanEditor::draw_creditor_field(VideoColours colours) {
   }
 }
 
-int PlanEditor::edit_creditor_field() {
+KeyCode PlanEditor::edit_creditor_field() {
   const int field = state_.current_field;
   const int column = field_column(field);
   PlanRow& row = plan_.row(state_.current_row);
@@ -257,7 +240,7 @@ int PlanEditor::edit_creditor_field() {
 
   if (is_value_field(field)) {
     std::string text = row.field(field);
-    const int key = edit_value_field(console_, edit_row, column, field_width(field), text);
+    const KeyCode key = edit_value_field(console_, edit_row, column, field_width(field), text);
     row.field(field) = left_justify(text, static_cast<std::size_t>(row_field_width(field)));
     return key;
   }
@@ -265,7 +248,7 @@ int PlanEditor::edit_creditor_field() {
   if (is_letter_field(field)) {
     const std::string old_text = row.field(field);
     std::string text = old_text;
-    const int key = edit_text_line(console_, edit_row, column, 1, text, CharsetChoice::text, ArrowMode::exit);
+    const KeyCode key = edit_text_line(console_, edit_row, column, 1, text, CharsetChoice::text, ArrowMode::exit);
     const LetterEntry entry = enter_letter(row, field, old_text, text);
     if (!entry.accepted) {
       console_.beep();
@@ -280,7 +263,7 @@ int PlanEditor::edit_creditor_field() {
   // wider than the six places of the entry (a large fixed payment).
   std::string text = cents_entry_text(row.payments[field - 14]);
   const std::string passed = text;
-  const int key = edit_cents_field(console_, edit_row, column, field_width(field), text);
+  const KeyCode key = edit_cents_field(console_, edit_row, column, field_width(field), text);
   if (text != passed) {
     const PaymentEntry entry =
         enter_month_payment(plan_, state_.current_row, field - 14, read_number(text), settings_.trustee);
@@ -297,7 +280,7 @@ void PlanEditor::pass_creditor_section() {
   act_in_creditor_section(state_.exit_key);
 }
 
-void PlanEditor::act_in_creditor_section(int key) {
+void PlanEditor::act_in_creditor_section(KeyCode key) {
   switch (key) {
     case key::up:
       if (scroll_window_up(state_)) draw_window_rows();
@@ -355,7 +338,7 @@ void PlanEditor::pass_month_totals_section() {
   draw_available_cell(reverse_video);
   std::string text = cents_entry_text(plan_.total(mt::available, month));
   const std::string passed = text;
-  const int key = edit_cents_field(console_, totals_edit_row, month_column(month), month_width(month), text);
+  const KeyCode key = edit_cents_field(console_, totals_edit_row, month_column(month), month_width(month), text);
   if (text != passed) plan_.total(mt::available, month) = std::floor(read_number(text));
   state_.exit_key = key;
 
@@ -423,8 +406,8 @@ void PlanEditor::pass_plan_section() {
   draw_plan_field(plan_field, reverse_video);
   std::string text = old_text;
   const int width = plan_field_width(plan_field);
-  const int key = edit_text_line(console_, plan_field_row(plan_field), plan_field_column(plan_field), width, text,
-                                 CharsetChoice::text, ArrowMode::move);
+  const KeyCode key = edit_text_line(console_, plan_field_row(plan_field), plan_field_column(plan_field), width, text,
+                                     CharsetChoice::text, ArrowMode::move);
   check_plan_entry(plan_field, old_text, left_justify(upper_case(text), static_cast<std::size_t>(width)));
   state_.exit_key = key;
 

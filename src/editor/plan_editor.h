@@ -80,9 +80,9 @@ class PlanEditor {
 
   // ---- the three sections (plan_editor.cpp)
   void pass_creditor_section();
-  int edit_creditor_field();
+  KeyCode edit_creditor_field();
   void draw_creditor_field(VideoColours colours);
-  void act_in_creditor_section(int key);
+  void act_in_creditor_section(KeyCode key);
   void pass_month_totals_section();
   void draw_available_cell(VideoColours colours);
   void pass_plan_section();
@@ -90,9 +90,10 @@ class PlanEditor {
   void draw_plan_field(int plan_field, VideoColours colours);
 
   // ---- command keys (editor_commands.cpp)
-  bool run_creditor_command(int key);
-  bool run_plan_only_command(int key);
+  bool run_creditor_command(KeyCode key);
+  bool run_plan_only_command(KeyCode key);
   void show_help();
+  void end_file_command(const std::string& failure);
   void save_plan();
   void load_other_plan();
   void create_default_plan();

@@ -7,70 +7,10 @@
 
 #include "fields/field_editor_keys.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "suite/number.h"
 
 namespace tallowmere {
 namespace {
-
-constexpr ExitKey value_field_exits[] = {
-    {DosKey::character(chr::enter), key::down},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::character(chr::tab), key::tab},
-    {DosKey::character(chr::ctrl_p), key::ctrl_p},
-    {DosKey::character(chr::ctrl_e), key::ctrl_e},
-    {DosKey::scan(scan::down), key::down},
-    {DosKey::scan(scan::up), key::up},
-    {DosKey::scan(scan::ctrl_right), key::ctrl_right},
-    {DosKey::scan(scan::ctrl_left), key::ctrl_left},
-    {DosKey::scan(scan::right), key::right},
-    {DosKey::scan(scan::left), key::left},
-    {DosKey::scan(scan::ctrl_pgup), key::ctrl_pgup},
-    {DosKey::scan(scan::ctrl_pgdn), key::ctrl_pgdn},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-    {DosKey::scan(scan::ctrl_f7), key::ctrl_f7},
-    {DosKey::scan(scan::alt_f7), key::alt_f7},
-};
-
-constexpr ExitKey cents_field_exits[] = {
-    {DosKey::character(chr::enter), key::right},
-    {DosKey::character('+'), key::plus},
-    {DosKey::character('-'), key::minus},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::character(chr::tab), key::tab},
-    {DosKey::character(chr::ctrl_p), key::ctrl_p},
-    {DosKey::character(chr::ctrl_e), key::ctrl_e},
-    {DosKey::character(chr::ctrl_z), key::ctrl_pgup},
-    {DosKey::scan(scan::down), key::down},
-    {DosKey::scan(scan::ctrl_right), key::ctrl_right},
-    {DosKey::scan(scan::ctrl_left), key::ctrl_left},
-    {DosKey::scan(scan::right), key::right},
-    {DosKey::scan(scan::left), key::left},
-    {DosKey::scan(scan::up), key::up},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-};
 
 void show_block_cursor(Console& console, int row, int column) {
   console.locate(row, column);
@@ -100,14 +40,14 @@ std::string_view valuation_word(char letter) {
 
 }  // namespace
 
-int edit_value_field(Console& console, int row, int column, int width, std::string& text) {
+KeyCode edit_value_field(Console& console, int row, int column, int width, std::string& text) {
   const auto length = static_cast<std::size_t>(std::max(width, 0));
   const int last_column = column + std::max(width - 1, 0);
   bool untouched = true;
   for (;;) {
     show_block_cursor(console, row, last_column);
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(value_field_exits, pressed)) return *code;
+    if (const KeyCode code = exit_key_code(&ExitKeyRow::value, pressed); code != key::none) return code;
     if (pressed.extended) continue;
     if (pressed.code == chr::backspace) {
       // A valuation word reads as 0, so Backspace turns it into 0.
@@ -131,20 +71,18 @@ int edit_value_field(Console& console, int row, int column, int width, std::stri
   }
 }
 
-int edit_cents_field(Console& console, int row, int column, int width, std::string& text) {
+KeyCode edit_cents_field(Console& console, int row, int column, int width, std::string& text) {
   const auto length = static_cast<std::size_t>(std::max(width, 0));
   const auto show_value = [&] {
     print_at(console, row, column, format_picture(read_number(text) / 100, cents_picture));
   };
   bool untouched = true;
-  int exit_key = 0;
-  while (exit_key == 0) {
+  KeyCode exit_key = key::none;
+  while (exit_key == key::none) {
     show_block_cursor(console, row, column + width);
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(cents_field_exits, pressed)) {
-      exit_key = *code;
-      break;
-    }
+    exit_key = exit_key_code(&ExitKeyRow::cents, pressed);
+    if (exit_key != key::none) break;
     if (pressed.extended) continue;
     if (pressed.code == chr::backspace) {
       untouched = false;

@@ -7,70 +7,11 @@
 
 #include "fields/field_editor_keys.h"
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 namespace {
-
-constexpr int editing_fg = 0;  // black on white: reverse video
-constexpr int editing_bg = 15;
-
-constexpr ExitKey text_line_exits[] = {
-    {DosKey::character(chr::enter), key::down},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::character(chr::tab), key::tab},
-    {DosKey::character(chr::ctrl_p), key::ctrl_p},
-    {DosKey::character(chr::ctrl_e), key::ctrl_e},
-    {DosKey::character(chr::ctrl_d), key::ctrl_d},
-    {DosKey::scan(scan::up), key::up},
-    {DosKey::scan(scan::down), key::down},
-    {DosKey::scan(scan::ctrl_right), key::ctrl_right},
-    {DosKey::scan(scan::ctrl_left), key::ctrl_left},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::ctrl_pgup), key::ctrl_pgup},
-    {DosKey::scan(scan::ctrl_pgdn), key::ctrl_pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-    {DosKey::scan(scan::ctrl_f7), key::ctrl_f7},
-    {DosKey::scan(scan::alt_f7), key::alt_f7},
-};
-
-// Left and Right end a line entry only in ArrowMode::exit.
-constexpr ExitKey text_line_arrow_exits[] = {
-    {DosKey::scan(scan::left), key::left},
-    {DosKey::scan(scan::right), key::right},
-};
-
-constexpr ExitKey text_block_exits[] = {
-    {DosKey::character(chr::enter), key::right},
-    {DosKey::character(chr::esc), key::esc},
-    {DosKey::scan(scan::pgup), key::pgup},
-    {DosKey::scan(scan::pgdn), key::pgdn},
-    {DosKey::scan(scan::ctrl_pgup), key::ctrl_pgup},
-    {DosKey::scan(scan::ctrl_pgdn), key::ctrl_pgdn},
-    {DosKey::scan(scan::f1), key::f1},
-    {DosKey::scan(scan::f2), key::f2},
-    {DosKey::scan(scan::f3), key::f3},
-    {DosKey::scan(scan::f4), key::f4},
-    {DosKey::scan(scan::f5), key::f5},
-    {DosKey::scan(scan::f6), key::f6},
-    {DosKey::scan(scan::f7), key::f7},
-    {DosKey::scan(scan::f8), key::f8},
-    {DosKey::scan(scan::f9), key::f9},
-    {DosKey::scan(scan::f10), key::f10},
-    {DosKey::scan(scan::ctrl_f7), key::ctrl_f7},
-    {DosKey::scan(scan::alt_f7), key::alt_f7},
-};
 
 // The text a stored blank field stands for.
 constexpr std::string_view none_word = "NONE";
@@ -91,7 +32,7 @@ bool in_charset(std::string_view charset, const DosKey& pressed) {
 }
 
 void show_cursor(Console& console, int row, int column, bool insert_mode) {
-  console.set_colour(editing_fg, editing_bg);
+  set_video(console, reverse_video);  // black on white while editing
   console.locate(row, column);
   console.set_cursor_shape(insert_mode ? CursorShape::underline : CursorShape::block);
   console.set_cursor_visible(true);
@@ -119,10 +60,125 @@ void delete_shifting(std::string& text, std::size_t i, std::size_t length) {
   text.insert(text.begin() + static_cast<std::ptrdiff_t>(length - 1), ' ');
 }
 
+// A block of lines being edited: its places on screen and the cursor, kept
+// as the text position p (1-based); its line and screen column follow
+// from it. Moving and editing wrap from line to line and from the end of
+// the text to its start.
+class TextBlock {
+ public:
+  TextBlock(Console& console, int row, int column, int width, int lines, std::string& text)
+      : console_(console),
+        row_(row),
+        column_(column),
+        line_count_(std::max(lines, 1)),
+        // Line width: width / lines rounded to a whole number (100 / 2 = 50,
+        // 240 / 4 = 60). The editable places are the line_count * line_width
+        // shown on screen.
+        line_width_(static_cast<int>(round_half_even(static_cast<double>(width) / line_count_))),
+        places_(line_count_ * line_width_),
+        shown_(static_cast<std::size_t>(places_)),
+        text_(text) {
+    text_ = left_justify(text_, std::max(static_cast<std::size_t>(width), shown_));
+  }
+
+  // Nothing to edit in a block of no places: every key but an exit key is
+  // read and dropped.
+  bool empty() const { return places_ == 0; }
+
+  void show_block_cursor() const { show_cursor(console_, cursor_row(), cursor_column(), insert_mode_); }
+
+  // A character key: Backspace, or a character of the text charset.
+  void type(const DosKey& pressed) {
+    if (pressed.code == chr::backspace) {
+      back();
+      text_[static_cast<std::size_t>(p_ - 1)] = ' ';
+      print_at(console_, row_ + line_of(p_) - 1, column_of(p_), " ");
+    } else if (in_charset(text_charset, pressed)) {
+      const char ch = static_cast<char>(pressed.code);
+      if (insert_mode_) {
+        insert_shifting(text_, index(), shown_, ch);
+        reprint_all();
+      } else {
+        text_[index()] = ch;
+        print_at(console_, cursor_row(), cursor_column(), std::string(1, ch));
+      }
+      forward();
+    }
+  }
+
+  // An extended key: the arrows, Home, End, Ins and Del.
+  void move_or_edit(unsigned char scan_code) {
+    switch (scan_code) {
+      case scan::down:
+        p_ += line_width_;
+        if (p_ > places_) p_ -= places_;
+        break;
+      case scan::up:
+        p_ -= line_width_;
+        if (p_ < 1) p_ += places_;
+        break;
+      case scan::right: forward(); break;
+      case scan::left: back(); break;
+      case scan::home: p_ = line_start(); break;
+      case scan::end: {
+        const int first = line_start();
+        const auto line =
+            std::string_view(text_).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(line_width_));
+        const auto last = line.find_last_not_of(' ');
+        p_ = first + (last == std::string_view::npos ? 0 : static_cast<int>(last));
+        break;
+      }
+      case scan::ins: insert_mode_ = !insert_mode_; break;
+      case scan::del:
+        delete_shifting(text_, index(), shown_);
+        reprint_all();
+        break;
+      default: break;
+    }
+  }
+
+ private:
+  int line_of(int position) const { return (position - 1) / line_width_ + 1; }
+  int column_of(int position) const { return column_ + (position - 1) % line_width_; }
+  int line_start() const { return (line_of(p_) - 1) * line_width_ + 1; }
+  int cursor_row() const { return places_ > 0 ? row_ + line_of(p_) - 1 : row_; }
+  int cursor_column() const { return places_ > 0 ? column_of(p_) : column_; }
+  std::size_t index() const { return static_cast<std::size_t>(p_ - 1); }
+  void forward() { p_ = p_ == places_ ? 1 : p_ + 1; }
+  void back() { p_ = p_ == 1 ? places_ : p_ - 1; }
+
+  void reprint_all() {
+    for (int i = 1; i <= line_count_; ++i) {
+      print_at(console_, row_ + i - 1, column_,
+               std::string_view(text_).substr(static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(line_width_),
+                                              static_cast<std::size_t>(line_width_)));
+    }
+  }
+
+  Console& console_;
+  int row_;
+  int column_;
+  int line_count_;
+  int line_width_;
+  int places_;
+  std::size_t shown_;
+  std::string& text_;
+  int p_ = 1;
+  bool insert_mode_ = false;
+};
+
+// Leaving a block: the text cut to its width; only an all-blank block is
+// stored as NONE, one that merely begins with the word keeps its text.
+void leave_text_block(Console& console, std::string& text, int width) {
+  leave_insert_mode(console);
+  text = left_justify(text, static_cast<std::size_t>(width));
+  if (text.size() >= none_word.size() && all_blank(text)) text = left_justify(none_word, text.size());
+}
+
 }  // namespace
 
-int edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
-                   ArrowMode arrow_mode) {
+KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text,
+                       CharsetChoice charset_choice, ArrowMode arrow_mode) {
   const std::string_view charset = charset_choice == CharsetChoice::name ? name_charset : text_charset;
   const int w = std::max(width, 0);
   const auto length = static_cast<std::size_t>(w);
@@ -131,22 +187,16 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
   // length the caller's text had.
   text = left_justify(text, length);
 
+  // Left and Right end the entry only in ArrowMode::exit.
+  const auto exits = arrow_mode == ArrowMode::exit ? &ExitKeyRow::line_exit : &ExitKeyRow::line_move;
   int c = column;
   bool insert_mode = false;
-  int exit_key = 0;
-  while (exit_key == 0) {
+  KeyCode exit_key = key::none;
+  while (exit_key == key::none) {
     show_cursor(console, row, c, insert_mode);
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(text_line_exits, pressed)) {
-      exit_key = *code;
-      break;
-    }
-    if (arrow_mode == ArrowMode::exit) {
-      if (const auto code = exit_code(text_line_arrow_exits, pressed)) {
-        exit_key = *code;
-        break;
-      }
-    }
+    exit_key = exit_key_code(exits, pressed);
+    if (exit_key != key::none) break;
     if (w == 0) continue;
     const auto p = static_cast<std::size_t>(c - column);  // 0-based place of the cursor
     const auto forward = [&] { c = c == last_column ? column : c + 1; };
@@ -189,97 +239,23 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
   return exit_key;
 }
 
-int edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines) {
-  const int line_count = std::max(lines, 1);
+KeyCode edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines) {
   const int w = std::max(width, 0);
-  // Line width: width / lines rounded to a whole number (100 / 2 = 50,
-  // 240 / 4 = 60). The editable places are the line_count * line_width
-  // shown on screen.
-  const int line_width = static_cast<int>(round_half_even(static_cast<double>(w) / line_count));
-  const int places = line_count * line_width;
-  const auto shown = static_cast<std::size_t>(places);
-  text = left_justify(text, std::max(static_cast<std::size_t>(w), shown));
-
-  // The cursor is kept as the text position p (1-based); its line and
-  // screen column follow from it.
-  int p = 1;
-  bool insert_mode = false;
-  const auto line_of = [&](int position) { return (position - 1) / line_width + 1; };
-  const auto column_of = [&](int position) { return column + (position - 1) % line_width; };
-  const auto reprint_all = [&] {
-    for (int i = 1; i <= line_count; ++i) {
-      print_at(console, row + i - 1, column,
-               std::string_view(text).substr(static_cast<std::size_t>((i - 1) * line_width),
-                                             static_cast<std::size_t>(line_width)));
-    }
-  };
-
-  int exit_key = 0;
-  while (exit_key == 0) {
-    const int cursor_row = places > 0 ? row + line_of(p) - 1 : row;
-    const int cursor_column = places > 0 ? column_of(p) : column;
-    show_cursor(console, cursor_row, cursor_column, insert_mode);
+  TextBlock block(console, row, column, w, lines, text);
+  KeyCode exit_key = key::none;
+  while (exit_key == key::none) {
+    block.show_block_cursor();
     const DosKey pressed = console.wait_key();
-    if (const auto code = exit_code(text_block_exits, pressed)) {
-      exit_key = *code;
-      break;
-    }
-    if (places == 0) continue;
-    const auto i = static_cast<std::size_t>(p - 1);
-    const auto forward = [&] { p = p == places ? 1 : p + 1; };
-    const auto back = [&] { p = p == 1 ? places : p - 1; };
-    if (!pressed.extended) {
-      if (pressed.code == chr::backspace) {
-        back();
-        text[static_cast<std::size_t>(p - 1)] = ' ';
-        print_at(console, row + line_of(p) - 1, column_of(p), " ");
-      } else if (in_charset(text_charset, pressed)) {
-        const char ch = static_cast<char>(pressed.code);
-        if (insert_mode) {
-          insert_shifting(text, i, shown, ch);
-          reprint_all();
-        } else {
-          text[i] = ch;
-          print_at(console, cursor_row, cursor_column, std::string(1, ch));
-        }
-        forward();
-      }
-      continue;
-    }
-    switch (pressed.code) {
-      case scan::down:
-        p += line_width;
-        if (p > places) p -= places;
-        break;
-      case scan::up:
-        p -= line_width;
-        if (p < 1) p += places;
-        break;
-      case scan::right: forward(); break;
-      case scan::left: back(); break;
-      case scan::home: p = (line_of(p) - 1) * line_width + 1; break;
-      case scan::end: {
-        const int first = (line_of(p) - 1) * line_width + 1;
-        const auto line =
-            std::string_view(text).substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(line_width));
-        const auto last = line.find_last_not_of(' ');
-        p = first + (last == std::string_view::npos ? 0 : static_cast<int>(last));
-        break;
-      }
-      case scan::ins: insert_mode = !insert_mode; break;
-      case scan::del:
-        delete_shifting(text, i, shown);
-        reprint_all();
-        break;
-      default: break;
+    exit_key = exit_key_code(&ExitKeyRow::block, pressed);
+    if (exit_key != key::none) break;
+    if (block.empty()) continue;
+    if (pressed.extended) {
+      block.move_or_edit(pressed.code);
+    } else {
+      block.type(pressed);
     }
   }
-
-  leave_insert_mode(console);
-  text = left_justify(text, static_cast<std::size_t>(w));
-  // Only an all-blank block is stored as NONE; one that merely begins with
-  // the word keeps its text.
-  if (text.size() >= none_word.size() && all_blank(text)) text = left_justify(none_word, text.size());
+  leave_text_block(console, text, w);
   return exit_key;
 }
 

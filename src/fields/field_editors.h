@@ -1,5 +1,5 @@
 // The four field editors of VELDOR: each edits one text the caller owns, in
-// place, at a screen place, and returns the key code (frame/key_codes.h) of
+// place, at a screen place, and returns the key code (suite/key_codes.h) of
 // the key that ended the entry. None beeps, none draws the field before the
 // first key: the caller shows the current value first.
 #pragma once
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 
@@ -62,8 +63,8 @@ enum class ArrowMode : int { exit = 0, move = 1 };
 // Ctrl-F7 100, Alt-F7 110, Ctrl-Left 251, Ctrl-Right 250 end the entry.
 // On leaving, a text of 4 or more characters that is blank or begins with
 // "NONE" (any case) becomes "NONE" padded with blanks.
-int edit_text_line(Console& console, int row, int column, int width, std::string& text, CharsetChoice charset_choice,
-                   ArrowMode arrow_mode);
+KeyCode edit_text_line(Console& console, int row, int column, int width, std::string& text,
+                       CharsetChoice charset_choice, ArrowMode arrow_mode);
 
 // `lines` lines of width / lines characters on consecutive rows from (row,
 // column), stored as one text of `width` characters; moving and editing
@@ -71,7 +72,7 @@ int edit_text_line(Console& console, int row, int column, int width, std::string
 // 4, Esc 8, PgUp 6, PgDn 7, Ctrl-PgUp 71, Ctrl-PgDn 72, F1-F10, Ctrl-F7 100,
 // Alt-F7 110 end the entry. On leaving, an all-blank text of 4 or more
 // characters becomes "NONE" padded with blanks.
-int edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines);
+KeyCode edit_text_block(Console& console, int row, int column, int width, std::string& text, int lines);
 
 // A whole number right-justified in `width` characters, or a valuation word;
 // drawn in the colours in force, block cursor on the field's last column.
@@ -79,7 +80,7 @@ int edit_text_block(Console& console, int row, int column, int width, std::strin
 // Ctrl-P 60, Ctrl-E 61, Up 1, Down 2, Left 3, Right 4, PgUp 6, PgDn 7,
 // Ctrl-PgUp 71, Ctrl-PgDn 72, F1-F10, Ctrl-F7 100, Alt-F7 110, Ctrl-Left
 // 251, Ctrl-Right 250 end the entry.
-int edit_value_field(Console& console, int row, int column, int width, std::string& text);
+KeyCode edit_value_field(Console& console, int row, int column, int width, std::string& text);
 
 // Whole cents as digits right-justified in `width` characters, shown as
 // dollars and cents with cents_picture in the colours in force, block cursor
@@ -88,6 +89,6 @@ int edit_value_field(Console& console, int row, int column, int width, std::stri
 // 61, Ctrl-Z 71, Up 1, Down 2, Left 3, Right 4, PgUp 6, PgDn 7, F1-F10,
 // Ctrl-Left 251, Ctrl-Right 250 end the entry. Ended before any digit or
 // Backspace, the text is returned exactly as passed.
-int edit_cents_field(Console& console, int row, int column, int width, std::string& text);
+KeyCode edit_cents_field(Console& console, int row, int column, int width, std::string& text);
 
 }  // namespace tallowmere

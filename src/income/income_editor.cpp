@@ -1,16 +1,17 @@
 #include "income/income_editor.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <sstream>
 
 #include "income/income_file.h"
 #include "income/income_help.h"
 #include "income/income_input.h"
-#include "income/income_keys.h"
 #include "income/income_pages.h"
 #include "income/income_record.h"
 #include "platform/error.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
@@ -19,9 +20,9 @@ namespace {
 constexpr int message_row = 1;
 
 void highlight_field(Console& console, const IncomeExpenseRecord& record, int field) {
-  console.set_colour(0, 15);
+  set_video(console, reverse_video);
   write_field(console, record, field);
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 // Sets a running total to the whole number not above (total - previous +
@@ -37,15 +38,15 @@ void recompute_insurance_total(IncomeExpenseRecord& record) {
 }
 
 void show_message(Console& console, std::string_view text) {
-  console.set_colour(12, 0);
+  set_video(console, emphasis_video);
   console.blank(message_row, 1, Console::columns);
   console.locate(message_row, 1);
   console.print(text.substr(0, Console::columns));
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 void clear_message(Console& console) {
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
   console.blank(message_row, 1, Console::columns);
 }
 
@@ -55,6 +56,129 @@ int wrap_field(int field, int page) {
   if (field < range.first_field) return range.last_field;
   if (field > range.last_field) return range.first_field;
   return field;
+}
+
+// Where the editor stands: the record in memory, the page and the field
+// being entered, the text of that entry, and whether a save has failed.
+struct IncomeEditing {
+  IncomeExpenseRecord record;
+  int field = 3;
+  int page = 1;
+  std::string entry_text;
+  bool save_failed = false;
+};
+
+// How one field's entry ended: its exit code, and for an amount the whole
+// dollars it held before.
+struct FieldEntry {
+  IncomeKeyCode exit = exit_code::none;
+  bool amount = false;
+  std::int64_t previous_amount = 0;
+};
+
+enum class Leaving { no, ended, save_failed };
+
+// The record read from the case's file and the first page drawn, with the
+// first field highlighted.
+IncomeEditing start_income_editing(Console& console, const std::filesystem::path& path) {
+  draw_income_header(console);
+  IncomeEditing editing;
+  editing.record = cut_income_record(read_income_record(path));
+  draw_income_page(console, editing.record, editing.page);
+  draw_totals_line(console, editing.record);
+  highlight_field(console, editing.record, editing.field);
+  editing.entry_text = editing.record[editing.field];
+  return editing;
+}
+
+// Enters the current field. An amount that changed moves its grand total
+// on the totals line at once.
+FieldEntry enter_field(Console& console, IncomeEditing& editing) {
+  const int field = editing.field;
+  const IncomeFieldPlace& place = field_place(field);
+  const FieldSpot spot{place.row, place.column, place.width};
+  FieldEntry entry;
+  entry.amount = !is_text_field(field);
+
+  set_video(console, reverse_video);
+  if (!entry.amount) {
+    entry.exit = edit_text_field(console, spot, editing.entry_text);
+    return entry;
+  }
+  const double stored = amount_value(editing.record[field]);
+  entry.previous_amount = whole_amount(stored);
+  editing.entry_text = format_amount_text(stored);
+  entry.exit = edit_amount_field(console, spot, editing.entry_text);
+  if (amount_value(editing.entry_text) != static_cast<double>(entry.previous_amount)) {
+    const int total = grand_total_field(field);
+    move_running_total(editing.record, total, entry.previous_amount, amount_value(editing.entry_text));
+    write_total(console, editing.record, total);
+  }
+  return entry;
+}
+
+// Keeps the entry in the record and brings the utilities or insurance
+// total along with it.
+void store_entry(Console& console, IncomeEditing& editing, const FieldEntry& entry) {
+  IncomeExpenseRecord& record = editing.record;
+  const int field = editing.field;
+  set_video(console, normal_video);
+  record[field] = editing.entry_text;
+  if (entry.amount && is_utility_field(field)) {
+    move_running_total(record, total_field::utilities, entry.previous_amount, amount_value(editing.entry_text));
+    write_field(console, record, total_field::utilities);
+  } else if (entry.amount && is_insurance_amount_field(field)) {
+    recompute_insurance_total(record);
+    write_field(console, record, total_field::insurance);
+  }
+  write_field(console, record, field);
+}
+
+// Esc saves the record and ends the editor; once a save has failed, F10
+// ends it without saving.
+Leaving leave_income_editor(Console& console, IncomeEditing& editing, const std::filesystem::path& path,
+                            IncomeKeyCode exit) {
+  if (exit != exit_code::esc && !(exit == exit_code::f10 && editing.save_failed)) return Leaving::no;
+  if (exit == exit_code::esc) {
+    try {
+      write_income_record(path, join_income_record(editing.record));
+    } catch (const SuiteError& error) {
+      // Nothing typed is lost: the user stays in the editor and can try
+      // again, or leave without saving once told so.
+      show_message(console, save_failure_message(error.what()));
+      editing.save_failed = true;
+      highlight_field(console, editing.record, editing.field);
+      editing.entry_text = editing.record[editing.field];
+      return Leaving::save_failed;
+    }
+  }
+  if (editing.save_failed) clear_message(console);
+  erase_totals_line(console);
+  return Leaving::ended;
+}
+
+// F1 shows the help menu; Up and Down move a field, PgUp and PgDn a page,
+// both wrapping around.
+void move_after_entry(Console& console, IncomeEditing& editing, IncomeKeyCode exit) {
+  switch (exit) {
+    case exit_code::f1:
+      show_help_menu(console, editing.page, editing.field);
+      draw_income_page(console, editing.record, editing.page);
+      break;
+    case exit_code::down: ++editing.field; break;
+    case exit_code::up: --editing.field; break;
+    default: break;
+  }
+  editing.field = wrap_field(editing.field, editing.page);
+
+  if (exit == exit_code::pgdn || exit == exit_code::pgup) {
+    editing.page += exit == exit_code::pgdn ? 1 : -1;
+    if (editing.page < 1) editing.page = income_page_count;
+    if (editing.page > income_page_count) editing.page = 1;
+    editing.field =
+        exit == exit_code::pgdn ? income_page(editing.page).first_field : income_page(editing.page).last_field;
+    draw_income_page(console, editing.record, editing.page);
+  }
 }
 
 }  // namespace
@@ -82,90 +206,18 @@ std::string save_failure_message(std::string_view reason) {
 
 void run_income_editor(Console& console, std::string_view case_path) {
   const auto path = income_file_path(case_path);
-
-  draw_income_header(console);
-  int field = 3;
-  int page = 1;
-  IncomeExpenseRecord record = cut_income_record(read_income_record(path));
-  draw_income_page(console, record, page);
-  draw_totals_line(console, record);
-  highlight_field(console, record, field);
-  std::string entry_text = record[field];
-  bool save_failed = false;
-
+  IncomeEditing editing = start_income_editing(console, path);
   for (;;) {
-    const IncomeFieldPlace& place = field_place(field);
-    const FieldSpot spot{place.row, place.column, place.width};
-    const bool amount = !is_text_field(field);
-    std::int64_t previous_amount = 0;
-    int exit = exit_code::none;
-
-    console.set_colour(0, 15);
-    if (!amount) {
-      exit = edit_text_field(console, spot, entry_text);
-    } else {
-      const double stored = amount_value(record[field]);
-      previous_amount = whole_amount(stored);
-      entry_text = format_amount_text(stored);
-      exit = edit_amount_field(console, spot, entry_text);
-      if (amount_value(entry_text) != static_cast<double>(previous_amount)) {
-        const int total = grand_total_field(field);
-        move_running_total(record, total, previous_amount, amount_value(entry_text));
-        write_total(console, record, total);
-      }
+    const FieldEntry entry = enter_field(console, editing);
+    store_entry(console, editing, entry);
+    switch (leave_income_editor(console, editing, path, entry.exit)) {
+      case Leaving::ended: return;
+      case Leaving::save_failed: continue;
+      case Leaving::no: break;
     }
-
-    console.set_colour(15, 0);
-    record[field] = entry_text;
-    if (amount && is_utility_field(field)) {
-      move_running_total(record, total_field::utilities, previous_amount, amount_value(entry_text));
-      write_field(console, record, total_field::utilities);
-    } else if (amount && is_insurance_amount_field(field)) {
-      recompute_insurance_total(record);
-      write_field(console, record, total_field::insurance);
-    }
-    write_field(console, record, field);
-
-    if (exit == exit_code::esc || (exit == exit_code::f10 && save_failed)) {
-      if (exit == exit_code::esc) {
-        try {
-          write_income_record(path, join_income_record(record));
-        } catch (const SuiteError& error) {
-          // Nothing typed is lost: the user stays in the editor and can try
-          // again, or leave without saving once told so.
-          show_message(console, save_failure_message(error.what()));
-          save_failed = true;
-          highlight_field(console, record, field);
-          entry_text = record[field];
-          continue;
-        }
-      }
-      if (save_failed) clear_message(console);
-      erase_totals_line(console);
-      return;
-    }
-
-    switch (exit) {
-      case exit_code::f1:
-        show_help_menu(console, page, field);
-        draw_income_page(console, record, page);
-        break;
-      case exit_code::down: ++field; break;
-      case exit_code::up: --field; break;
-      default: break;
-    }
-    field = wrap_field(field, page);
-
-    if (exit == exit_code::pgdn || exit == exit_code::pgup) {
-      page += exit == exit_code::pgdn ? 1 : -1;
-      if (page < 1) page = income_page_count;
-      if (page > income_page_count) page = 1;
-      field = exit == exit_code::pgdn ? income_page(page).first_field : income_page(page).last_field;
-      draw_income_page(console, record, page);
-    }
-
-    entry_text = record[field];
-    highlight_field(console, record, field);
+    move_after_entry(console, editing, entry.exit);
+    editing.entry_text = editing.record[editing.field];
+    highlight_field(console, editing.record, editing.field);
   }
 }
 

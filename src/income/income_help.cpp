@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
@@ -108,9 +109,9 @@ class HelpFile {
 
 void write_menu_entry(Console& console, int entry, bool selected) {
   if (selected) {
-    console.set_colour(0, 15);
+    set_video(console, reverse_video);
   } else {
-    console.set_colour(15, 0);
+    set_video(console, normal_video);
   }
   write_at(console, menu_row + entry - 1, menu_column, menu_entries[static_cast<std::size_t>(entry - 1)]);
 }
@@ -129,31 +130,31 @@ FieldHelpRecords field_help_records(int field) {
 
 void show_general_help(Console& console) {
   clear_rows(console, 4, 19);
-  console.set_colour(0, 15);
+  set_video(console, reverse_video);
   write_at(console, 4, 30, general_title);
-  console.set_colour(14, 0);
+  set_video(console, help_video);
   for (std::size_t k = 0; k < key_lines.size(); ++k) {
     write_at(console, 6 + static_cast<int>(k), 1,
              std::string{'<', key_lines[k].arrow} + std::string(key_lines[k].legend));
   }
   const HelpFile file(general_help_file);
   for (int n = 1; n <= 10; ++n) write_at(console, 9 + n, 1, file.record(n));
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 void show_page_help(Console& console, int page, int field) {
   clear_rows(console, 4, 19);
-  console.set_colour(12, 0);
+  set_video(console, emphasis_video);
   write_at(console, 14, 31, current_field_title);
   const HelpFile file(page_help_file);
   const PageHelp& help = page_helps[static_cast<std::size_t>(page - 1)];
   write_at(console, 5, help.title_column, help.title);
-  console.set_colour(14, 0);
+  set_video(console, help_video);
   for (int k = 0; k < help.record_count; ++k) write_at(console, 7 + k, 1, file.record(help.first_record + k));
   const FieldHelpRecords records = field_help_records(field);
   if (records.first > 0) write_at(console, 16, 1, file.record(records.first));
   if (records.second > 0) write_at(console, 17, 1, file.record(records.second));
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 void show_help_menu(Console& console, int page, int field) {
@@ -161,9 +162,9 @@ void show_help_menu(Console& console, int page, int field) {
   clear_rows(console, 4, 24);
   write_menu_entry(console, 1, true);
   write_menu_entry(console, 2, false);
-  console.set_colour(11, 0);
+  set_video(console, label_video);
   write_at(console, 24, 21, std::string("SELECT USING ( ") + up_arrow + " " + down_arrow + " ) THEN PRESS  <ENTER>");
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
   show_general_help(console);
 
   int selected = 1;
@@ -173,7 +174,7 @@ void show_help_menu(Console& console, int page, int field) {
       write_menu_entry(console, selected, false);
       selected = selected == 1 ? 2 : 1;  // two entries: either way is the other one
       write_menu_entry(console, selected, true);
-      console.set_colour(15, 0);
+      set_video(console, normal_video);
     } else if (key == DosKey::character(chr::enter)) {
       if (selected == 1) {
         show_general_help(console);

@@ -4,9 +4,10 @@
 #include <array>
 #include <cctype>
 
-#include "income/income_keys.h"
 #include "income/income_record.h"
+#include "suite/exit_keys.h"
 #include "suite/number.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
@@ -37,13 +38,13 @@ void show_cursor(Console& console, int row, int column, CursorShape shape) {
 
 }  // namespace
 
-int edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text) {
+IncomeKeyCode edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text) {
   const auto width = static_cast<std::size_t>(spot.width);
   bool untouched = true;
   for (;;) {
     show_cursor(console, spot.row, spot.column + spot.width - 1, CursorShape::block);
     const DosKey key = console.wait_key();
-    if (const int code = income_exit_code(key, EntryKind::amount); code != exit_code::none) return code;
+    if (const IncomeKeyCode code = exit_key_code(&ExitKeyRow::amount, key); code != exit_code::none) return code;
     if (key.extended) continue;  // no cursor movement in amounts
     if (key.code == chr::backspace) {
       entry_text = format_amount_text(amount_value(" " + entry_text.substr(0, width - 1)));
@@ -62,7 +63,7 @@ int edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text)
   }
 }
 
-int edit_text_field(Console& console, FieldSpot spot, std::string& entry_text) {
+IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& entry_text) {
   const int width = spot.width;
   const auto last = static_cast<std::size_t>(width - 1);
   entry_text = left_justify(entry_text, static_cast<std::size_t>(width));
@@ -71,16 +72,16 @@ int edit_text_field(Console& console, FieldSpot spot, std::string& entry_text) {
   const auto step_right = [&] { cursor = cursor == last ? 0 : cursor + 1; };
   const auto step_left = [&] { cursor = cursor == 0 ? last : cursor - 1; };
   const auto cursor_column = [&] { return spot.column + static_cast<int>(cursor); };
-  const auto finish = [&](int code) {
+  const auto finish = [&](IncomeKeyCode code) {
     entry_text = normalize_text_entry(entry_text, width);
     return code;
   };
 
   for (;;) {
-    console.set_colour(0, 15);
+    set_video(console, reverse_video);
     show_cursor(console, spot.row, cursor_column(), insert_mode ? CursorShape::underline : CursorShape::block);
     const DosKey key = console.wait_key();
-    if (const int code = income_exit_code(key, EntryKind::text); code != exit_code::none) return finish(code);
+    if (const IncomeKeyCode code = exit_key_code(&ExitKeyRow::text, key); code != exit_code::none) return finish(code);
     if (key.extended) {
       switch (key.code) {
         case scan::right: step_right(); break;

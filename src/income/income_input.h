@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 
@@ -26,12 +27,12 @@ struct FieldSpot {
 // returns that key's exit code. The first digit typed replaces the amount,
 // later ones are appended; Backspace takes off the last digit. Writes in the
 // colours in force.
-int edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text);
+IncomeKeyCode edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text);
 
 // Edits a text in `entry_text` (exactly the width) until an exit key and
 // returns that key's exit code; the text is normalised before returning,
 // whatever key ended the entry. Writes in 0 on 15.
-int edit_text_field(Console& console, FieldSpot spot, std::string& entry_text);
+IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& entry_text);
 
 // A blank field of four or more characters becomes "NONE"; a text beginning
 // with NONE, LBUNKNOWN, NOTICE or ATTACH (any letter case) becomes that word

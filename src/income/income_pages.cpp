@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "suite/video.h"
+
 namespace tallowmere {
 
 namespace {
@@ -176,21 +178,21 @@ void write_at(Console& console, int row, int column, std::string_view text) {
 
 void set_look(Console& console, Look look) {
   switch (look) {
-    case Look::label: console.set_colour(11, 0); break;
-    case Look::value: console.set_colour(15, 0); break;
-    case Look::heading: console.set_colour(0, 15); break;
+    case Look::label: set_video(console, label_video); break;
+    case Look::value: set_video(console, normal_video); break;
+    case Look::heading: set_video(console, reverse_video); break;
   }
 }
 
 }  // namespace
 
 void draw_income_header(Console& console) {
-  console.set_colour(10, 0);
+  set_video(console, title_video);
   write_at(console, 2, 41, std::string(40, ' '));
   write_at(console, 2, 62, program_title);
   write_at(console, 3, 41, std::string(40, ' '));
   write_at(console, 3, 68, page_number_texts[0]);
-  console.set_colour(11, 0);
+  set_video(console, label_video);
 }
 
 void write_total(Console& console, const IncomeExpenseRecord& record, int total) {
@@ -199,17 +201,17 @@ void write_total(Console& console, const IncomeExpenseRecord& record, int total)
 }
 
 void draw_totals_line(Console& console, const IncomeExpenseRecord& record) {
-  console.set_colour(11, 0);
+  set_video(console, label_video);
   write_at(console, totals_row, 15, total_expenses_label);
   write_at(console, totals_row, 45, total_income_label);
-  console.set_colour(0, 15);
+  set_video(console, reverse_video);
   write_total(console, record, total_field::expenses);
   write_total(console, record, total_field::income);
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 void erase_totals_line(Console& console) {
-  console.set_colour(11, 0);
+  set_video(console, label_video);
   write_at(console, totals_row, 15, std::string(54, ' '));
 }
 
@@ -219,7 +221,7 @@ void write_field(Console& console, const IncomeExpenseRecord& record, int field)
 }
 
 void draw_income_page(Console& console, const IncomeExpenseRecord& record, int page) {
-  console.set_colour(10, 0);
+  set_video(console, title_video);
   write_at(console, 3, 41, std::string(40, ' '));
   write_at(console, 3, 68, page_number_texts[static_cast<std::size_t>(page - 1)]);
   for (int row = 4; row <= 24; ++row) write_at(console, row, 1, std::string(80, ' '));
@@ -233,7 +235,7 @@ void draw_income_page(Console& console, const IncomeExpenseRecord& record, int p
       }
     }
   }
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
 }
 
 }  // namespace tallowmere

@@ -2,18 +2,19 @@
 
 #include "income/income_editor.h"
 #include "income/income_pages.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 
 void draw_income_legend(Console& console) {
-  console.set_colour(15, 0);
+  set_video(console, normal_video);
   console.clear();
-  console.set_colour(0, 15);
+  set_video(console, reverse_video);
   console.locate(25, 1);
   console.print(quit_legend);
   console.locate(25, 74);
   console.print(help_legend);
-  console.set_colour(11, 0);
+  set_video(console, label_video);
 }
 
 void run_income_program(Console& console, std::string_view case_path) {

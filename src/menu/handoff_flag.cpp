@@ -2,13 +2,12 @@
 
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "suite/setup.h"
 
 namespace tallowmere {
 namespace {
 
-constexpr std::string_view handoff_file = "TRANSIT.DAT";
-
-RecordFile handoff_record_file() { return RecordFile(host_path(handoff_file), 1); }
+RecordFile handoff_record_file() { return RecordFile(host_path(handoff_file_name), handoff_record_length); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/text.h"
 
 namespace tallowmere {
 namespace {
@@ -163,27 +164,14 @@ DecodeStep decode_character(std::string_view bytes, bool no_more) {
   if (c == 127) return key_step(1, DosKey::character(8));
   if (c < 128) return key_step(1, DosKey::character(c));
 
-  std::size_t length = 0;
-  char32_t u = 0;
-  if (c >= 0xC2 && c <= 0xDF) {
-    length = 2, u = c & 0x1Fu;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    length = 3, u = c & 0x0Fu;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    length = 4, u = c & 0x07u;
-  } else {
-    return dropped(1);
+  const Utf8Character character = decode_utf8(bytes);
+  switch (character.status) {
+    case Utf8Character::Status::unfinished: return unfinished(bytes, no_more);
+    case Utf8Character::Status::invalid: return dropped(character.length);
+    case Utf8Character::Status::complete: break;
   }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return unfinished(bytes, no_more);
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if ((b & 0xC0) != 0x80) return dropped(i);
-    u = (u << 6) | (b & 0x3Fu);
-  }
-  const bool overlong = (length == 3 && u < 0x800) || (length == 4 && u < 0x10000);
-  if (overlong || (u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return dropped(length);
-  const auto byte = cp437_from_unicode(u);
-  return byte ? key_step(length, DosKey::character(*byte)) : dropped(length);
+  const auto byte = cp437_from_unicode(character.code);
+  return byte ? key_step(character.length, DosKey::character(*byte)) : dropped(character.length);
 }
 
 // The numbers of a parameter string "1;5" (a missing one is 0; sub-parameters after ':' are ignored).

@@ -40,7 +40,7 @@ bool is_folder(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_view name) {
-  const std::filesystem::path as_written = dir / std::string(name);
+  std::filesystem::path as_written = dir / std::string(name);
   std::error_code error;
   if (std::filesystem::symlink_status(as_written, error).type() != std::filesystem::file_type::not_found && !error) {
     return as_written;  // the exact spelling exists

@@ -37,7 +37,9 @@ bool program_on_path(const std::string& program) {
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
     const std::string folder = end == start ? "." : folders.substr(start, end - start);
-    const std::string candidate = folder + "/" + program;
+    std::string candidate = folder;
+    candidate += '/';
+    candidate += program;
     struct stat status {};
     if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
       return true;
@@ -83,10 +85,15 @@ std::string last_line_of(int fd) {
   return line;
 }
 
-// Runs the command through /bin/sh with the text on its stdin. Its own
-// output goes to a scratch file, not over the screen, and is quoted when it fails.
-void print_to_command(const std::string& command, std::string_view text) {
-  const std::string failure = "cannot print with \"" + command + "\": ";
+// The channels of a print command: a pipe for its stdin and an unnamed
+// scratch file for what it says on stdout and stderr.
+struct CommandChannels {
+  int read_end = -1;
+  int write_end = -1;
+  int output_fd = -1;
+};
+
+CommandChannels open_command_channels(const std::string& failure) {
   int pipe_ends[2];
   if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw SuiteError(failure + std::strerror(errno));
   char output_name[] = "/tmp/tallowmere-print-XXXXXX";
@@ -98,12 +105,18 @@ void print_to_command(const std::string& command, std::string_view text) {
     throw SuiteError(failure + std::strerror(error));
   }
   ::unlink(output_name);
+  return {pipe_ends[0], pipe_ends[1], output_fd};
+}
 
+// Starts /bin/sh -c `command` on the channels, with the signals the
+// program catches back at their defaults and none blocked; the error of
+// posix_spawn, 0 when it started.
+int spawn_shell(const std::string& command, const CommandChannels& channels, pid_t& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_ends[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output_fd, STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output_fd, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channels.read_end, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channels.output_fd, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, channels.output_fd, STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t default_signals;
@@ -122,19 +135,17 @@ void print_to_command(const std::string& command, std::string_view text) {
   std::string dash_c = "-c";
   std::string command_line = command;
   char* arguments[] = {const_cast<char*>(shell.c_str()), dash_c.data(), command_line.data(), nullptr};
-  pid_t child = 0;
   const int spawn_error = ::posix_spawn(&child, shell.c_str(), &actions, &attributes, arguments, environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  ::close(pipe_ends[0]);
-  if (spawn_error != 0) {
-    ::close(pipe_ends[1]);
-    ::close(output_fd);
-    throw SuiteError(failure + std::strerror(spawn_error));
-  }
+  return spawn_error;
+}
 
-  // A command that stops reading must not kill the program with SIGPIPE:
-  // ignore it while writing, and report the text as not taken.
+// Writes the text into the command's stdin and closes it; the write error,
+// 0 when the command took it all. A command that stops reading must not
+// kill the program with SIGPIPE: it is ignored while writing, and the text
+// reported as not taken.
+int feed_command(int write_end, std::string_view text) {
   struct sigaction ignore {
   }, previous{};
   ignore.sa_handler = SIG_IGN;
@@ -143,7 +154,7 @@ void print_to_command(const std::string& command, std::string_view text) {
   int write_error = 0;
   std::size_t written = 0;
   while (written < text.size()) {
-    const ssize_t result = ::write(pipe_ends[1], text.data() + written, text.size() - written);
+    const ssize_t result = ::write(write_end, text.data() + written, text.size() - written);
     if (result < 0 && errno == EINTR) continue;
     if (result <= 0) {
       write_error = result < 0 ? errno : EPIPE;
@@ -151,18 +162,22 @@ void print_to_command(const std::string& command, std::string_view text) {
     }
     written += static_cast<std::size_t>(result);
   }
-  ::close(pipe_ends[1]);
+  ::close(write_end);
   ::sigaction(SIGPIPE, &previous, nullptr);
+  return write_error;
+}
 
+// The child's wait status, or -1 when it cannot be had.
+int wait_for_command(pid_t child) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) {
-      status = -1;
-      break;
-    }
+    if (errno != EINTR) return -1;
   }
-  const std::string said = last_line_of(output_fd);
-  ::close(output_fd);
+  return status;
+}
+
+// A failed command as an error: how it ended, with its own last words.
+void check_command_end(const std::string& failure, int status, int write_error, const std::string& said) {
   const std::string quoted = said.empty() ? "" : " (" + said + ")";
   if (status == -1) throw SuiteError(failure + "lost track of the command");
   if (WIFSIGNALED(status)) {
@@ -172,6 +187,26 @@ void print_to_command(const std::string& command, std::string_view text) {
   if (exit_status == 127) throw SuiteError(failure + "command not found" + quoted);
   if (exit_status != 0) throw SuiteError(failure + "exit status " + std::to_string(exit_status) + quoted);
   if (write_error != 0) throw SuiteError(failure + "the command did not take all the text" + quoted);
+}
+
+// Runs the command through /bin/sh with the text on its stdin. Its own
+// output goes to a scratch file, not over the screen, and is quoted when it fails.
+void print_to_command(const std::string& command, std::string_view text) {
+  const std::string failure = "cannot print with \"" + command + "\": ";
+  const CommandChannels channels = open_command_channels(failure);
+  pid_t child = 0;
+  const int spawn_error = spawn_shell(command, channels, child);
+  ::close(channels.read_end);
+  if (spawn_error != 0) {
+    ::close(channels.write_end);
+    ::close(channels.output_fd);
+    throw SuiteError(failure + std::strerror(spawn_error));
+  }
+  const int write_error = feed_command(channels.write_end, text);
+  const int status = wait_for_command(child);
+  const std::string said = last_line_of(channels.output_fd);
+  ::close(channels.output_fd);
+  check_command_end(failure, status, write_error, said);
 }
 
 }  // namespace

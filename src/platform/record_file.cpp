@@ -209,7 +209,7 @@ std::size_t RecordFile::count() const {
 std::string RecordFile::read(std::size_t n) const {
   // Only the one record is read, so reading a file record by record stays
   // proportional to its size.
-  const std::string blanks(length_, ' ');
+  std::string blanks(length_, ' ');
   if (n == 0 || length_ == 0) return blanks;
   const std::filesystem::path path = existing_spelling(path_);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -56,7 +57,8 @@ enum class ShapeControl { none, decscusr, linux_console };
 
 std::string terminfo_string(const char* name) {
   char* value = ::tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  // (char*)-1 is terminfo's answer for a capability that is not a string.
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return {};
   return value;
 }
 
@@ -231,7 +233,7 @@ void TerminalConsole::Impl::check_size() {
 }
 
 short TerminalConsole::Impl::pair_for(int fg, int bg) {
-  short& pair = pair_of[static_cast<std::size_t>(fg * 16 + bg)];
+  short& pair = pair_of[static_cast<std::size_t>(fg) * 16 + static_cast<std::size_t>(bg)];
   if (pair == 0 && next_pair < colour_pairs && next_pair < 32767) {
     const short f = colours >= 16 ? ansi_colour[fg] : ansi_colour[fg & 7];
     const short b = colours >= 16 ? ansi_colour[bg] : ansi_colour[bg & 7];

@@ -1,10 +1,11 @@
-// Fixed-width text: padding and cutting to a field's width and trimming
-// blanks, as every record file and screen field of the suite needs.
+// Text helpers every layer may use: padding and cutting to a field's width,
+// trimming blanks, wrapping at blanks, and decoding UTF-8 input.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallowmere {
 
@@ -17,5 +18,26 @@ std::string left_justify(std::string_view text, std::size_t width);
 
 // Removes trailing blanks.
 std::string trim_right(std::string_view text);
+// Removes leading and trailing characters of `blanks` (by default the blank
+// alone).
+std::string trim(std::string_view text, std::string_view blanks = " ");
+
+// Splits a text into lines of at most `width` (> 0) characters: each line
+// ends at the last blank that leaves it within the width, or is cut at the
+// width when there is none; the blanks a line ends at are dropped.
+std::vector<std::string> wrap_text(std::string_view text, std::size_t width);
+
+// One UTF-8 character at the start of `bytes`: `length` bytes (at least 1)
+// make the code point `code` when `status` is complete. An invalid start
+// (a stray continuation byte, an overlong form, a surrogate, a code above
+// U+10FFFF) is `invalid`, with `length` the bytes to drop; `unfinished`
+// means the bytes end inside a character that could still be valid.
+struct Utf8Character {
+  enum class Status { complete, invalid, unfinished };
+  Status status;
+  std::size_t length;
+  char32_t code;
+};
+Utf8Character decode_utf8(std::string_view bytes);
 
 }  // namespace tallowmere

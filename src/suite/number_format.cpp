@@ -59,14 +59,14 @@ DecimalDigits print_digits(Number magnitude, int precision) {
 // BASIC's rule: a number is printed without exponent when it can be written
 // in at most `precision` digits that way (1E-7 as .0000001 in single
 // precision, 1E-8 as 1E-08; 1234567 plain, 12345678 as 1.234568E+07).
-std::string print_form(DecimalDigits number, bool negative, int precision, char exponent_letter) {
+std::string print_form(const DecimalDigits& number, bool negative, int precision, char exponent_letter) {
   std::string text = negative ? "-" : " ";
   const int digit_count = static_cast<int>(number.digits.size());
   const int e = number.exponent;
   const bool plain = e >= 0 ? e < precision : (-e - 1) + digit_count <= precision;
   if (plain) {
     if (e >= 0) {
-      const auto whole = static_cast<std::size_t>(e + 1);
+      const auto whole = static_cast<std::size_t>(e) + 1;
       if (number.digits.size() <= whole) {
         text.append(number.digits).append(whole - number.digits.size(), '0');
       } else {

@@ -16,8 +16,6 @@ namespace tallowmere {
 namespace {
 
 constexpr const char* setup_file_name = "SETUP.DAT";
-constexpr const char* handoff_file_name = "TRANSIT.DAT";
-constexpr std::size_t handoff_record_length = 1;
 
 struct SetupField {
   std::string SetupRecord::*field;
@@ -62,7 +60,7 @@ SetupRecord read_setup_file() {
     throw SuiteError(std::string(setup_file_name) + " not found in " + current_directory_text() +
                      ": start the programs from the suite folder (tallowmere init makes one)");
   }
-  const SetupRecord setup = SetupRecord::from_bytes(record_at(*content, setup_record_length, 1));
+  SetupRecord setup = SetupRecord::from_bytes(record_at(*content, setup_record_length, 1));
   // An empty or damaged setup file names no drive: say so now, not at the
   // first case file.
   if (!std::isalpha(static_cast<unsigned char>(setup.data_drive[0]))) {

@@ -3,7 +3,9 @@
 // Both programs use these; both files sit in the current directory.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tallowmere {
 
@@ -29,6 +31,11 @@ SetupRecord read_setup_file();
 // drive + ":\" + trimmed directory + trimmed case name; leading blanks stay,
 // no separator is added between directory and name.
 std::string case_path(const SetupRecord& setup);
+
+// The hand-off file between the menu and the programs it starts, in the
+// current directory: one record of one character.
+inline constexpr std::string_view handoff_file_name = "TRANSIT.DAT";
+inline constexpr std::size_t handoff_record_length = 1;
 
 // Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
 // further bytes the file held stay as they were.

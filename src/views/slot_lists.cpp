@@ -3,14 +3,13 @@
 #include <array>
 
 #include "casefiles/plan_files.h"
-#include "fields/key_codes.h"
 #include "fields/key_reader.h"
+#include "suite/key_codes.h"
+#include "suite/video.h"
 
 namespace tallowmere {
 namespace {
 
-constexpr int white = 15;
-constexpr int black = 0;
 constexpr int instruction_row = 21;
 constexpr int enter_row = 22;
 constexpr int label_row = 23;
@@ -70,7 +69,7 @@ class SlotList {
   }
 
   void draw() {
-    console_.set_colour(black, white);
+    set_video(console_, reverse_video);
     for (int row = instruction_row; row <= legend_row; ++row) console_.blank(row, 1, 80);
     console_.locate(instruction_row, texts_.instruction_column);
     console_.print(std::string(using_the) + right_arrow + ' ' + left_arrow + std::string(texts_.instruction));
@@ -80,18 +79,18 @@ class SlotList {
     console_.print(texts_.legend);
     if (skipped_ == 0) {
       show_label(1);  // slot 1 starts highlighted
-      console_.set_colour(white, black);
+      set_video(console_, normal_video);
       console_.blank(status_row, 1, 80);
       console_.blank(label_row, label_length + 1, 80 - label_length);
       show_label(2);
       show_label(3);
     } else {
-      console_.set_colour(white, black);
+      set_video(console_, normal_video);
       console_.blank(status_row, 1, 80);
       console_.blank(label_row, 1, 80);
       for (int slot = 1; slot <= plan_slot_count; ++slot)
         if (slot != highlighted_) show_label(slot);
-      console_.set_colour(black, white);
+      set_video(console_, reverse_video);
       show_label(highlighted_);
     }
   }
@@ -120,11 +119,11 @@ class SlotList {
   static int step(int slot, int direction) { return (slot - 1 + direction + plan_slot_count) % plan_slot_count + 1; }
 
   void move(int direction) {
-    console_.set_colour(white, black);
+    set_video(console_, normal_video);
     show_label(highlighted_);
     highlighted_ = step(highlighted_, direction);
     if (highlighted_ == skipped_) highlighted_ = step(highlighted_, direction);
-    console_.set_colour(black, white);
+    set_video(console_, reverse_video);
     show_label(highlighted_);
   }
 
@@ -137,16 +136,16 @@ class SlotList {
 };
 
 void show_status(Console& console, int column, std::string_view text) {
-  console.set_colour(white, black);
+  set_video(console, normal_video);
   console.locate(status_row, column);
   console.print(text);
 }
 
 // Takes the list off the screen (rows 21 to 24).
 void clear_slot_list(Console& console) {
-  console.set_colour(black, white);
+  set_video(console, reverse_video);
   for (int row = instruction_row; row <= legend_row; ++row) console.blank(row, 1, 80);
-  console.set_colour(white, black);
+  set_video(console, normal_video);
 }
 
 }  // namespace

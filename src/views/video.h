@@ -1,25 +1,13 @@
-// The colour pairs the plan editor's screens use, as DOS colour numbers,
-// and one-line helpers that set them on a console.
+// The plan editor's drawing helpers over the suite's colour pairs
+// (suite/video.h): blanks in a colour, text cut at the end of its row.
 #pragma once
 
 #include <string_view>
 
 #include "platform/console.h"
+#include "suite/video.h"
 
 namespace tallowmere {
-
-struct VideoColours {
-  int fg;
-  int bg;
-};
-
-inline constexpr VideoColours normal_video{15, 0};   // white on black
-inline constexpr VideoColours reverse_video{0, 15};  // black on white
-inline constexpr VideoColours grey_video{7, 0};      // window rows other than the current one
-inline constexpr VideoColours label_video{11, 0};    // labels of the summary panel
-inline constexpr VideoColours help_video{14, 0};     // help text
-
-inline void set_video(Console& console, VideoColours colours) { console.set_colour(colours.fg, colours.bg); }
 
 // Blanks `count` cells from (row, column) in `colours`, leaving those colours set.
 inline void fill_blanks(Console& console, VideoColours colours, int row, int column, int count) {

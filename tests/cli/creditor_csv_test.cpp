@@ -213,6 +213,9 @@ TEST(CreditorTable, TextIsTakenAsUtf8IntoCp437) {
   EXPECT_FALSE(utf8_to_cp437("\xE2\x82\xAC", bytes));  // the euro sign is not in CP437
   EXPECT_FALSE(utf8_to_cp437("CAF\xC9", bytes));       // Latin-1, not UTF-8
   EXPECT_FALSE(utf8_to_cp437("A\x01", bytes));
+  // Overlong forms are not UTF-8: "A" in two bytes, U+00C9 in three.
+  EXPECT_FALSE(utf8_to_cp437("\xC1\x81", bytes));
+  EXPECT_FALSE(utf8_to_cp437("\xE0\x83\x89", bytes));
 
   const CreditorTable table = read_creditor_table("\xEF\xBB\xBFname,claim\nCAF\xC3\x89,5\n");
   ASSERT_TRUE(table.errors.empty());

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 #include "support/keys.h"
 
 namespace tallowmere {

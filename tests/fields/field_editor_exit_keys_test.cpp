@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 
 namespace tallowmere {
 namespace {
@@ -67,7 +67,7 @@ const ExitRow exit_rows[] = {
     {"Ctrl-Home", sc(119), 0, 0, 0, 0, 0},
 };
 
-using Editor = std::function<int(Console&, std::string&)>;
+using Editor = std::function<KeyCode(Console&, std::string&)>;
 
 // Each key alone, then F1: a key that ends the entry gives its code and
 // leaves F1 unread; any other key is taken in and F1 ends the entry.
@@ -78,7 +78,7 @@ void check_exit_keys(const Editor& editor, std::string initial, int ExitRow::*co
     console.push({row.pressed, DosKey::scan(scan::f1)});
     std::string text = initial;
     const int expected = row.*column;
-    EXPECT_EQ(editor(console, text), expected != 0 ? expected : key::f1);
+    EXPECT_EQ(code_number(editor(console, text)), expected != 0 ? expected : code_number(key::f1));
     EXPECT_EQ(console.keys_left(), expected != 0 ? 1u : 0u);
   }
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fields/field_editors.h"
-#include "fields/key_codes.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 #include "support/keys.h"
 
 namespace tallowmere {
@@ -47,14 +47,14 @@ std::string printed_mask(const Console& console, int row, int column, int length
   return mask;
 }
 
-// Runs an editor over the keys; 0 when the keys ran out before any key
+// Runs an editor over the keys; none when the keys ran out before any key
 // ended the entry (the editor is still waiting, its state on screen).
 template <typename Editor>
-int run_until_exit(Editor&& editor) {
+KeyCode run_until_exit(Editor&& editor) {
   try {
     return editor();
   } catch (const KeysExhausted&) {
-    return 0;
+    return key::none;
   }
 }
 
@@ -68,7 +68,7 @@ struct LineCase {
   ArrowMode arrows;
   std::vector<KeyPiece> keys;
   std::string after;
-  int exit_key;      // 0: still editing when the keys ran out
+  KeyCode exit_key;  // none: still editing when the keys ran out
   std::string mask;  // which cells of the field the editor printed
   int cursor_column;
   CursorShape shape;
@@ -95,33 +95,33 @@ TEST(EditTextLine, KeySequencesGiveTextExitKeyAndScreen) {
       {"Right ends with 4 in arrow mode 0, cursor stays", 12, "ABCDEFGHIJKL", T, X, {right}, "ABCDEFGHIJKL",
        key::right, "cccccccccccc", 10, block},
       {"Right on the last column wraps in arrow mode 1", 12, "ABCDEFGHIJKL", T, M, {end, right, "x"},
-       "xBCDEFGHIJKL", 0, "rccccccccccc", 11, block},
+       "xBCDEFGHIJKL", key::none, "rccccccccccc", 11, block},
       {"Left on the first column wraps in arrow mode 1", 12, "ABCDEFGHIJKL", T, M, {left, "x"},
-       "ABCDEFGHIJKx", 0, "cccccccccccr", 10, block},
-      {"overwrite wraps from the last column to the first", 3, "abc", T, M, {"wxyz"}, "zxy", 0, "rrr", 11,
+       "ABCDEFGHIJKx", key::none, "cccccccccccr", 10, block},
+      {"overwrite wraps from the last column to the first", 3, "abc", T, M, {"wxyz"}, "zxy", key::none, "rrr", 11,
        block},
-      {"Home and End", 12, "ABCDEFGHIJKL", T, M, {end, "q", end, home, "p"}, "pBCDEFGHIJKq", 0,
+      {"Home and End", 12, "ABCDEFGHIJKL", T, M, {end, "q", end, home, "p"}, "pBCDEFGHIJKq", key::none,
        "rccccccccccr", 11, block},
       {"insert at the last position replaces the last character", 12, "ABCDEFGHIJKL", T, M, {ins, end, "z"},
-       "ABCDEFGHIJKz", 0, "rrrrrrrrrrrr", 10, under},
+       "ABCDEFGHIJKz", key::none, "rrrrrrrrrrrr", 10, under},
       {"insert in the middle shifts right, the last falls off", 12, "ABCDEFGHIJKL", T, M, {right, ins, "x"},
-       "AxBCDEFGHIJK", 0, "rrrrrrrrrrrr", 12, under},
-      {"insert at the first place", 12, "ABCDEFGHIJKL", T, M, {ins, "x"}, "xABCDEFGHIJK", 0, "rrrrrrrrrrrr",
+       "AxBCDEFGHIJK", key::none, "rrrrrrrrrrrr", 12, under},
+      {"insert at the first place", 12, "ABCDEFGHIJKL", T, M, {ins, "x"}, "xABCDEFGHIJK", key::none, "rrrrrrrrrrrr",
        11, under},
-      {"Ins twice is overwrite again", 12, "ABCDEFGHIJKL", T, M, {ins, ins, "x"}, "xBCDEFGHIJKL", 0,
+      {"Ins twice is overwrite again", 12, "ABCDEFGHIJKL", T, M, {ins, ins, "x"}, "xBCDEFGHIJKL", key::none,
        "rccccccccccc", 11, block},
       {"Backspace from the first column wraps to the last", 12, "ABCDEFGHIJKL", T, M, {backspace},
-       "ABCDEFGHIJK ", 0, "cccccccccccr", 21, block},
+       "ABCDEFGHIJK ", key::none, "cccccccccccr", 21, block},
       {"Backspace blanks without shifting, in insert mode too", 12, "ABCDEFGHIJKL", T, M,
-       {right, right, ins, backspace}, "A CDEFGHIJKL", 0, "crcccccccccc", 11, under},
+       {right, right, ins, backspace}, "A CDEFGHIJKL", key::none, "crcccccccccc", 11, under},
       {"Del removes and shifts left, blank at the end", 12, "ABCDEFGHIJKL", T, M, {right, del},
-       "ACDEFGHIJKL ", 0, "rrrrrrrrrrrr", 11, block},
+       "ACDEFGHIJKL ", key::none, "rrrrrrrrrrrr", 11, block},
       {"Del in a one-character field blanks it", 1, "Y", T, X, {del, enter}, " ", key::down, "r", 10, block},
       {"leaving insert mode gives a block cursor", 1, "Y", T, X, {ins, "v", enter}, "v", key::down, "r", 10,
        block},
-      {"text charset takes the blank, not {%^\"[", 5, "ABCDE", T, M, {"{%^\"[ a"}, " aCDE", 0, "rrccc", 12,
+      {"text charset takes the blank, not {%^\"[", 5, "ABCDE", T, M, {"{%^\"[ a"}, " aCDE", key::none, "rrccc", 12,
        block},
-      {"name charset takes {}, not the blank or %", 5, "ABCDE", N, M, {" %{}~"}, "{}~DE", 0, "rrrcc", 13,
+      {"name charset takes {}, not the blank or %", 5, "ABCDE", N, M, {" %{}~"}, "{}~DE", key::none, "rrrcc", 13,
        block},
   };
   // clang-format on
@@ -131,12 +131,12 @@ TEST(EditTextLine, KeySequencesGiveTextExitKeyAndScreen) {
     show_field(console, line_row, line_column, c.before);
     push_keys(console, c.keys);
     std::string text = c.before;
-    const int code = run_until_exit(
+    const KeyCode code = run_until_exit(
         [&] { return edit_text_line(console, line_row, line_column, c.width, text, c.charset, c.arrows); });
     EXPECT_EQ(text, c.after);
     EXPECT_EQ(code, c.exit_key);
     EXPECT_EQ(printed_mask(console, line_row, line_column, c.width), c.mask);
-    if (c.exit_key == 0) {
+    if (c.exit_key == key::none) {
       // Still editing: the screen shows the text as edited so far.
       EXPECT_EQ(console.text(line_row, line_column, c.width), c.after);
     }
@@ -155,7 +155,7 @@ struct BlockCase {
   std::string before;
   std::vector<KeyPiece> keys;
   std::string after;
-  int exit_key;
+  KeyCode exit_key;
   int cursor_row, cursor_column;
 };
 
@@ -175,25 +175,25 @@ TEST(EditTextBlock, KeySequencesGiveTextExitKeyAndCursor) {
        "NONE OF THE ABOVE" + filled(' ', 83), key::right, 17, 16},
       {"Esc keeps what was typed", 100, 2, blank100, {"Hi", esc}, "Hi" + filled(' ', 98), key::esc, 17, 18},
       {"Right on position 50 goes on at line 2, position 51", 100, 2, blank100, fifty_rights,
-       filled(' ', 50) + "x" + filled(' ', 49), 0, 18, 17},
+       filled(' ', 50) + "x" + filled(' ', 49), key::none, 18, 17},
       {"Down from line 2 returns to line 1 in the same column", 100, 2, letters, {down, right, right, right, down},
-       letters, 0, 17, 19},
-      {"Up from line 1 goes to the last line", 240, 4, filled(' ', 240), {right, up}, filled(' ', 240), 0, 20, 17},
-      {"End on a blank line goes to its first column", 100, 2, hello, {right, right, down, end}, hello, 0, 18, 16},
-      {"End goes to the last non-blank of the line", 100, 2, hello, {end}, hello, 0, 17, 20},
-      {"Home goes to the line's first column", 100, 2, hello, {down, right, right, home}, hello, 0, 18, 16},
+       letters, key::none, 17, 19},
+      {"Up from line 1 goes to the last line", 240, 4, filled(' ', 240), {right, up}, filled(' ', 240), key::none, 20, 17},
+      {"End on a blank line goes to its first column", 100, 2, hello, {right, right, down, end}, hello, key::none, 18, 16},
+      {"End goes to the last non-blank of the line", 100, 2, hello, {end}, hello, key::none, 17, 20},
+      {"Home goes to the line's first column", 100, 2, hello, {down, right, right, home}, hello, key::none, 18, 16},
       {"typing at position 100 wraps to position 1", 100, 2, blank100, {left, "yz"}, "z" + filled(' ', 98) + "y",
-       0, 17, 17},
+       key::none, 17, 17},
       {"Backspace at position 1 blanks position 100", 100, 2, letters, {backspace}, filled('a', 50) +
-       filled('b', 49) + " ", 0, 18, 65},
+       filled('b', 49) + " ", key::none, 18, 65},
       {"Backspace at the start of line 2 blanks the end of line 1", 100, 2, letters, {down, backspace},
-       filled('a', 49) + " " + filled('b', 50), 0, 17, 65},
+       filled('a', 49) + " " + filled('b', 50), key::none, 17, 65},
       {"insert shifts across the line end, the last character falls off", 100, 2, letters, {ins, "x"},
-       "x" + filled('a', 50) + filled('b', 49), 0, 17, 17},
+       "x" + filled('a', 50) + filled('b', 49), key::none, 17, 17},
       {"Del pulls the next line's first character up", 100, 2, letters, {del}, filled('a', 49) + filled('b', 50) +
-       " ", 0, 17, 16},
+       " ", key::none, 17, 16},
       {"keys outside the text charset are ignored", 100, 2, blank100, {"%[{", DosKey::character(chr::tab)}, blank100,
-       0, 17, 16},
+       key::none, 17, 16},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -201,7 +201,7 @@ TEST(EditTextBlock, KeySequencesGiveTextExitKeyAndCursor) {
     ScriptedConsole console;
     push_keys(console, c.keys);
     std::string text = c.before;
-    const int code =
+    const KeyCode code =
         run_until_exit([&] { return edit_text_block(console, block_row, block_column, c.width, text, c.lines); });
     EXPECT_EQ(text, c.after);
     EXPECT_EQ(code, c.exit_key);
@@ -218,7 +218,8 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, "X", backspace, backspace});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), 0);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
+              key::none);
     // "X" then two Backspaces: position 51 and 50 blanked, nothing else printed.
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 49) + " ");
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), " " + filled('b', 49));
@@ -232,7 +233,8 @@ TEST(EditTextBlock, PrintsOneCellForOverwriteAndAllLinesForInsertAndDel) {
     show_field(console, block_row + 1, block_column, letters.substr(50));
     push_keys(console, {down, ins, "X"});
     std::string text = letters;
-    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }), 0);
+    EXPECT_EQ(run_until_exit([&] { return edit_text_block(console, block_row, block_column, 100, text, 2); }),
+              key::none);
     EXPECT_EQ(console.text(block_row, block_column, 50), filled('a', 50));
     EXPECT_EQ(console.text(block_row + 1, block_column, 50), "X" + filled('b', 49));
     EXPECT_EQ(printed_mask(console, block_row, block_column, 50), filled('r', 50));

@@ -26,7 +26,8 @@ TEST(ReadCommandKey, EveryKeyOfItsSetGivesItsCode) {
   for (const auto& c : cases) {
     ScriptedConsole console;
     console.push(c.pressed);
-    EXPECT_EQ(read_command_key(console), c.code) << int(c.pressed.code) << (c.pressed.extended ? " (scan)" : "");
+    EXPECT_EQ(code_number(read_command_key(console)), c.code)
+        << int(c.pressed.code) << (c.pressed.extended ? " (scan)" : "");
   }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "income/income_keys.h"
 #include "income/income_record.h"
 #include "platform/scripted_console.h"
+#include "suite/key_codes.h"
 #include "support/keys.h"
 
 namespace tallowmere {
@@ -21,7 +21,7 @@ constexpr FieldSpot text_spot{9, 15, 20};
 DosKey key(unsigned char c) { return byte_key(c); }
 
 struct Entry {
-  int exit;
+  IncomeKeyCode exit;
   std::string text;
 };
 
@@ -29,7 +29,7 @@ Entry enter_amount(ScriptedConsole& console, const std::string& start, std::stri
   std::string text = start;
   console.type(typed);
   console.push(last);
-  const int exit = edit_amount_field(console, amount_spot, text);
+  const IncomeKeyCode exit = edit_amount_field(console, amount_spot, text);
   return {exit, text};
 }
 
@@ -74,7 +74,7 @@ TEST(AmountEntry, ExitKeysAndTheCursorOnTheLastCharacter) {
     ScriptedConsole console;
     // Keys that do not end an amount entry come first and change nothing.
     console.push({left, home, del, ctrl_left, ctrl_e});
-    EXPECT_EQ(enter_amount(console, "       100", "", last).exit, code) << int(last.code);
+    EXPECT_EQ(code_number(enter_amount(console, "       100", "", last).exit), code) << int(last.code);
   }
   ScriptedConsole console;
   console.set_colour(0, 15);
@@ -94,7 +94,7 @@ Entry enter_text(ScriptedConsole& console, FieldSpot spot, const std::string& st
   console.locate(spot.row, spot.column);  // the editor shows the field before the entry
   console.print(text);
   console.push(last);
-  const int exit = edit_text_field(console, spot, text);
+  const IncomeKeyCode exit = edit_text_field(console, spot, text);
   return {exit, text};
 }
 
@@ -165,7 +165,7 @@ TEST(TextEntry, ExitKeys) {
   };
   for (const auto& [last, code] : exits) {
     ScriptedConsole console;
-    EXPECT_EQ(enter_text(console, text_spot, padded("ABC"), last).exit, code) << int(last.code);
+    EXPECT_EQ(code_number(enter_text(console, text_spot, padded("ABC"), last).exit), code) << int(last.code);
   }
 }
 
