@@ -218,7 +218,7 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
   if (!root) return std::nullopt;
   const std::vector<std::string> parts = split_path(path);
   Lines lines(text);
-  const std::string key_name = parts.back();
+  const std::string& key_name = parts.back();
 
   std::string spelled;
   if (const toml::node* node = find_node(*root, parts, &spelled)) {
