@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/record_file.h"
+#include "platform/save_journal.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -77,6 +78,27 @@ void BM_replace_plan_file(benchmark::State& state) {
   for (auto _ : state) replace_file(folder.path() / "SMITH.PL1", content);
 }
 BENCHMARK(BM_replace_plan_file)->Unit(benchmark::kMillisecond);
+
+// A slot save: the creditor file, the header file and the plan directory
+// replaced whole through their journal (links, four replacements, removals).
+void BM_save_slot_whole(benchmark::State& state) {
+  BenchFolder folder;
+  const std::filesystem::path rows = folder.path() / "SMITH.PL1";
+  const std::filesystem::path header = folder.path() / "SMITH.PLO";
+  const std::filesystem::path flags = folder.path() / "SMITH.PLD";
+  std::string content(plan_rows * plan_row_length, 'x');
+  std::string header_content(3 * 2319, ' ');
+  replace_file(rows, content);
+  replace_file(header, header_content);
+  char mark = 'a';
+  for (auto _ : state) {
+    content[0] = header_content[0] = mark;
+    mark = mark == 'z' ? 'a' : static_cast<char>(mark + 1);
+    replace_files_whole(folder.path() / "SMITH.JNL",
+                        {{rows, content}, {header, header_content}, {flags, std::string(1, mark) + "  "}});
+  }
+}
+BENCHMARK(BM_save_slot_whole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tallowmere

@@ -13,6 +13,7 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/settings.h"
 #include "suite/setup.h"
@@ -42,8 +43,18 @@ int main(int argc, char* argv[]) {
   // lock goes with the process, and with the exec of the menu program.
   std::optional<CaseLock> lock;
   try {
-    case_name = case_path(read_setup_file());
+    const SetupRecord setup = read_setup_file();
+    // The same refusals as VELDOR's, in the same words: no case, or a
+    // case outside the drive.
+    check_case_location(setup);
+    case_name = case_path(setup);
     lock.emplace(case_name, CaseEditor::mardeli);
+    // Before anything of the case is read: a slot save of VELDOR's that a
+    // crash cut short is finished or undone, and what interrupted saves of
+    // the .INC file left beside it is removed.
+    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(case_name), case_name);
+    if (!note.empty()) std::fprintf(stderr, "mardeli: %s\n", note.c_str());
+    remove_income_leftovers(case_name);
     check_income_file(income_file_path(case_name));
   } catch (const std::exception& error) {
     return fail(error.what());

@@ -13,6 +13,7 @@
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
 #include "platform/text.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/settings.h"
 #include "suite/setup.h"
@@ -57,6 +58,11 @@ int main(int argc, char* argv[]) {
     // One VELDOR per case: a second one says so and touches no file. The
     // lock goes with the process, and with the exec of the menu program.
     const CaseLock lock(case_path, CaseEditor::veldor);
+    // A slot save that a crash cut short is finished or undone before any
+    // plan file is read, so every slot is its old plan or its new one.
+    const std::string note = recovery_note(finish_interrupted_slot_save(case_path), case_path);
+    // Said on the plain terminal, where it stays once the editor is gone.
+    if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
     const EditorSettings for_editor = editor_settings(*settings);
     {
       TerminalConsole console(settings->escape_delay_ms);

@@ -11,6 +11,7 @@ namespace tallowmere {
 
 std::string current_case_path() {
   const SetupRecord setup = read_setup_file();
+  check_case_location(setup);
   std::string path = case_path(setup);
   // The case files are named case path + extension: the folder they live in
   // must exist, or every later access would fail.

@@ -9,6 +9,8 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
+#include "platform/save_journal.h"
+#include "suite/case_recovery.h"
 #include "suite/fields.h"
 #include "suite/number.h"
 
@@ -28,70 +30,6 @@ void check_slot(int slot) {
 
 // Header field of total row s, month m.
 int total_field(int s, int m) { return plan_value_count + plan_months * (s - 1) + m; }
-
-// What a file was before a write that may have to be taken back: a second
-// hard link to the old file (putting it back is one rename and needs no
-// free space, so it works on a full disk too), or, where the file system
-// has no hard links, its content. No file at all is remembered as such.
-class FileBefore {
- public:
-  explicit FileBefore(std::filesystem::path path) : path_(std::move(path)) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(path_, error)) {
-      // A write replaces the file the link points to; keep that one.
-      const std::filesystem::path resolved = std::filesystem::weakly_canonical(path_, error);
-      if (!error) path_ = resolved;
-    }
-    if (!std::filesystem::exists(path_, error)) return;
-    existed_ = true;
-    // A name left by an earlier put-back that failed still holds old data:
-    // take the next free name instead.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      keep_ = path_.parent_path() /
-              ("." + path_.filename().string() + ".before" + (attempt > 0 ? std::to_string(attempt) : ""));
-      std::filesystem::create_hard_link(path_, keep_, error);
-      if (error != std::errc::file_exists) break;
-    }
-    if (error) {
-      keep_.clear();
-      content_ = read_whole_file(path_);
-    }
-  }
-  FileBefore(const FileBefore&) = delete;
-  FileBefore& operator=(const FileBefore&) = delete;
-  ~FileBefore() {
-    if (!keep_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(keep_, ignored);
-    }
-  }
-
-  // Puts the file back as it was. A failure here is dropped: the caller
-  // reports the error that made the put-back necessary.
-  void put_back() noexcept {
-    std::error_code error;
-    if (!keep_.empty()) {
-      // When the write never happened both names are the same file and the
-      // rename does nothing; the destructor then removes the second name.
-      // If the rename fails, the second name is left: it holds the old data.
-      std::filesystem::rename(keep_, path_, error);
-      if (error) keep_.clear();
-    } else if (content_) {
-      try {
-        replace_file(path_, *content_);
-      } catch (...) {
-      }
-    } else if (!existed_) {
-      std::filesystem::remove(path_, error);
-    }
-  }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path keep_;
-  std::optional<std::string> content_;
-  bool existed_ = false;
-};
 
 }  // namespace
 
@@ -121,9 +59,30 @@ void PlanDirectory::mark(int slot, bool used) {
   record[static_cast<std::size_t>(slot - 1)] = used ? '1' : '0';
 }
 
+bool plan_directory_is_valid(std::string_view content) {
+  if (content.empty()) return false;
+  const std::string_view flags = content.substr(0, plan_directory_record_length);
+  bool any_flag = false;
+  for (const char c : flags) {
+    if (c != '0' && c != '1' && c != ' ' && c != '\0') return false;
+    any_flag = any_flag || c == '0' || c == '1';
+  }
+  // NUL bytes pad a record the suite wrote only in part; a record of NUL
+  // bytes alone holds no flag at all.
+  return any_flag || flags.find_first_not_of(' ') == std::string_view::npos;
+}
+
 PlanDirectory read_plan_directory(const std::string& case_path) {
-  const RecordFile file(host_path(plan_directory_name(case_path)), plan_directory_record_length);
-  return PlanDirectory{file.read(1)};
+  const std::optional<std::string> content = read_whole_file(host_path(plan_directory_name(case_path)));
+  if (!content) return PlanDirectory{};
+  if (plan_directory_is_valid(*content)) return PlanDirectory{record_at(*content, plan_directory_record_length, 1)};
+  PlanDirectory directory;
+  directory.damaged = true;
+  for (int slot = 1; slot <= plan_slot_count; ++slot) {
+    const RecordFile rows(host_path(plan_creditor_name(case_path, slot)), row_length);
+    directory.record[static_cast<std::size_t>(slot - 1)] = rows.count() >= 1 ? '1' : '0';
+  }
+  return directory;
 }
 
 void write_plan_directory(const std::string& case_path, const PlanDirectory& directory) {
@@ -135,7 +94,7 @@ void mark_plan_slot(const std::string& case_path, int slot, bool used) {
   PlanDirectory directory = read_plan_directory(case_path);
   const std::string before = directory.record;
   directory.mark(slot, used);
-  if (directory.record != before) write_plan_directory(case_path, directory);
+  if (directory.record != before || directory.damaged) write_plan_directory(case_path, directory);
 }
 
 // ---- record forms ----------------------------------------------------------------
@@ -210,25 +169,26 @@ void write_slot_records(const std::string& case_path, int slot, const std::vecto
   check_slot(slot);
   const std::filesystem::path rows_path = host_path(plan_creditor_name(case_path, slot));
   const std::filesystem::path header_path = host_path(plan_header_name(case_path));
-  FileBefore rows_before(rows_path);
-  FileBefore header_before(header_path);
-  // A write can fail after its rename (the folder's fsync), so even the
-  // last step may need putting back.
-  FileBefore directory_before(host_path(plan_directory_name(case_path)));
+  const std::filesystem::path directory_path = host_path(plan_directory_name(case_path));
 
-  // The creditor file first, then the header record, the flag last: until
-  // the flag is written an empty slot stays empty, and a slot in use is put
-  // back whole if a later step fails.
-  try {
-    RecordFile(rows_path, row_length).write_all(row_records);
-    RecordFile(header_path, header_length).write(static_cast<std::size_t>(slot), header_record);
-    mark_plan_slot(case_path, slot, true);
-  } catch (...) {
-    directory_before.put_back();
-    header_before.put_back();
-    rows_before.put_back();
-    throw;
-  }
+  std::string rows;
+  rows.reserve(row_records.size() * row_length);
+  for (const std::string& record : row_records) rows += left_justify(record, row_length);
+  const std::optional<std::string> old_header = read_whole_file(header_path);
+  std::string header =
+      with_record(old_header.value_or(std::string()), header_length, static_cast<std::size_t>(slot), header_record);
+  PlanDirectory directory = read_plan_directory(case_path);
+  directory.mark(slot, true);
+  const std::optional<std::string> old_directory = read_whole_file(directory_path);
+  std::string flags =
+      with_record(old_directory.value_or(std::string()), plan_directory_record_length, 1, directory.record);
+
+  // The creditor file first, then the header record, the flag last; the
+  // journal makes the three one step, so after any crash the slot is its
+  // old plan or its new one.
+  replace_files_whole(
+      host_path(case_path + std::string(save_journal_extension)),
+      {{rows_path, std::move(rows)}, {header_path, std::move(header)}, {directory_path, std::move(flags)}});
 }
 
 void write_stored_plan(const std::string& case_path, int slot, const Plan& plan) {

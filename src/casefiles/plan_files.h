@@ -32,6 +32,12 @@ std::string case_income_name(const std::string& case_path);
 // record included) means empty. Other characters are kept as they were.
 struct PlanDirectory {
   std::string record = std::string(plan_directory_record_length, ' ');
+  // The file is there but holds no valid flags (empty, NUL bytes only, 0xFF
+  // or other bytes than "0", "1", blank and NUL): the record above is then
+  // made from the slot files that exist ("1" where a slot's creditor file
+  // holds records, else "0"), so nothing is taken for an empty slot and
+  // overwritten; the next write of the directory writes those flags.
+  bool damaged = false;
 
   bool in_use(int slot) const;
   bool any_in_use() const;
@@ -39,8 +45,12 @@ struct PlanDirectory {
   void mark(int slot, bool used);
 };
 
-// Reads record 1 (blanks when the file or record is missing; nothing is created).
+// Reads record 1 (blanks when the file or record is missing; nothing is
+// created). A damaged file reads as the flags of the slot files found.
 PlanDirectory read_plan_directory(const std::string& case_path);
+// Whether a plan directory file's content holds valid flags (see
+// PlanDirectory::damaged).
+bool plan_directory_is_valid(std::string_view content);
 // Writes record 1, keeping every other byte of the file.
 void write_plan_directory(const std::string& case_path, const PlanDirectory& directory);
 // Reads, sets one flag and writes back (only when the flag changes).
@@ -77,9 +87,12 @@ std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
 Plan read_stored_plan(const std::string& case_path, int slot);
 
 // Writes a plan into a slot: first the slot's creditor file, then header
-// record `slot`, then the slot's flag "1" in the plan directory. If any step
-// fails, what was already written is put back, so the slot's files and its
-// flag are as before, and the SuiteError is thrown.
+// record `slot`, then the slot's flag "1" in the plan directory, as one
+// journalled save (platform/save_journal.h): after a crash at any point the
+// next program on the case finds the slot, its header record and its flag
+// all old or all new. If any step fails, what was already written is put
+// back, so the slot's files and its flag are as before, and the SuiteError
+// is thrown. The signals that end the program wait until it is done.
 void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
 
 // Empties a slot: its flag "0" in the directory first (from then on the slot
@@ -88,8 +101,9 @@ void write_stored_plan(const std::string& case_path, int slot, const Plan& plan)
 void erase_stored_plan(const std::string& case_path, int slot);
 
 // Writes a slot from ready record texts (creditor file records, header
-// record) and then marks the slot in use, with the same order and the same
-// put-back on failure as write_stored_plan. Used by the creditor import.
+// record) and marks the slot in use: the one journalled slot save that
+// write_stored_plan, the creditor import and the tallowmere command use,
+// with no screen, so any caller can store a slot whole.
 void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record);
 

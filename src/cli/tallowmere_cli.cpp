@@ -10,14 +10,18 @@
 
 #include "calc/trustee_rule.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/unsaved_plan.h"
 #include "cli/case_files.h"
 #include "cli/config_command.h"
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
 #include "menu/case_folder.h"
+#include "platform/case_lock.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "suite/case_recovery.h"
 #include "suite/command_line.h"
+#include "suite/number.h"
 #include "suite/settings.h"
 #include "suite/setup.h"
 
@@ -43,6 +47,8 @@ constexpr std::string_view main_usage =
     "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
     "  config [KEY [VALUE]] | config --unset KEY\n"
     "                      show or change the settings in tallowmere.toml\n"
+    "  recover [--slot N]  show the case's unsaved plan (a changed plan the plan\n"
+    "                      editor dropped), or store it into plan slot N\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -106,6 +112,20 @@ constexpr std::string_view report_usage =
     "force, a note on stderr says which rule it follows.\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n";
+
+constexpr std::string_view recover_usage =
+    "Usage: tallowmere recover [--case NAME] [--slot N]\n"
+    "When the plan editor drops a plan that differs from the one last loaded or\n"
+    "saved (Esc, F3 loading another plan, F4 making a default plan), it keeps it as\n"
+    "the case's unsaved plan, one per case (NAME.UNSAVED beside the case files).\n"
+    "Without --slot, shows what it holds: when it was dropped, the plan slot it came\n"
+    "from, its duration, unsecured percent and total paid into the plan.\n"
+    "With --slot N, stores it into plan slot 1, 2 or 3 byte for byte as F2 would\n"
+    "have (the slot marked in use, any plan there replaced) and removes it.\n"
+    "Exit status 1 when the case has no unsaved plan.\n"
+    "\n"
+    "  --slot N     store the unsaved plan into plan slot N\n"
     "  --case NAME  a case of the data folder (default: the current case)\n";
 
 class UsageError : public std::runtime_error {
@@ -199,6 +219,7 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   if (!csv) throw SuiteError("cannot read " + csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
   const CreditorTable table = read_creditor_table(*csv);
   if (!table.errors.empty()) {
     for (const std::string& error : table.errors) err << program << ": " << csv_name << ": " << error << "\n";
@@ -228,6 +249,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "list") {
     expect_operands(line, 1, "", "case");
     const SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     std::error_code error;
     if (!std::filesystem::is_directory(data_folder(setup), error)) {
       throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
@@ -240,6 +262,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   if (action == "use") {
     expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
     SetupRecord setup = read_setup_file();
+    check_data_directory(setup);
     const std::string found = find_case(setup, line.operands[1]);
     if (found.empty()) {
       throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
@@ -291,6 +314,86 @@ int config_command(const std::vector<std::string>& arguments, std::ostream& out,
   return run_config(operands, unset, out, err, process_environment());
 }
 
+// The --slot option: 1, 2 or 3; 0 when not given.
+int slot_option(const CommandLine& line, std::string_view command) {
+  const auto found = line.options.find("--slot");
+  if (found == line.options.end()) return 0;
+  if (found->second != "1" && found->second != "2" && found->second != "3") {
+    throw UsageError("--slot wants 1, 2 or 3", command);
+  }
+  return found->second[0] - '0';
+}
+
+// The case path of --case NAME, or of the current case; an interrupted slot
+// save of it is finished before anything of it is read.
+std::string chosen_case_path(const CommandLine& line) {
+  const SetupRecord setup = read_setup_file();
+  check_case_location(setup, true);
+  std::string name = current_case_name(setup);
+  if (const auto found = line.options.find("--case"); found != line.options.end()) {
+    name = find_case(setup, found->second);
+    if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
+  }
+  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
+  return data_folder_path(setup) + name;
+}
+
+std::string trimmed(std::string_view text) {
+  const std::string right = trim_right(text);
+  const std::size_t first = right.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : right.substr(first);
+}
+
+void tell_of_recovery(JournalOutcome outcome, const std::string& path, std::ostream& err) {
+  if (const std::string note = recovery_note(outcome, path); !note.empty()) err << program << ": " << note << "\n";
+}
+
+void warn_of_damaged_directory(const std::string& path, std::ostream& err) {
+  if (read_plan_directory(path).damaged) {
+    err << program << ": the plan directory " << case_file_host_name(path, ".PLD")
+        << " is damaged (it holds no valid slot flags): the plans are taken from the plan files found\n";
+  }
+}
+
+int recover_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, "recover");
+  if (line.help) {
+    out << recover_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "recover");
+  const int slot = slot_option(line, "recover");
+  const std::string path = chosen_case_path(line);
+  if (slot == 0) {
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+    const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
+    if (!kept) {
+      err << program << ": case " << path << " has no unsaved plan\n";
+      return 1;
+    }
+    Plan plan;
+    cut_plan_header_record(kept->header_record, plan);
+    out << "unsaved plan of case " << path << ", dropped " << kept->dropped_at;
+    if (kept->slot >= 1 && kept->slot <= plan_slot_count) out << " from plan " << kept->slot;
+    out << "\n  duration " << trimmed(plan.value(pv::plan_duration)) << " months, unsecured "
+        << trimmed(plan.value(pv::unsecured_percent)) << " %, total paid into the plan "
+        << trimmed(plan.value(pv::total_paid_into_plan)) << "\n"
+        << "store it with: tallowmere recover --slot N (1, 2 or 3)\n";
+    return 0;
+  }
+  // Storing writes the slot's files: not while a VELDOR edits the case.
+  const CaseLock lock(path, CaseEditor::veldor);
+  tell_of_recovery(finish_interrupted_slot_save(path), path, err);
+  warn_of_damaged_directory(path, err);
+  if (!read_unsaved_plan(path)) {
+    err << program << ": case " << path << " has no unsaved plan\n";
+    return 1;
+  }
+  store_unsaved_plan(path, slot);
+  out << "the unsaved plan is stored into plan " << slot << " of case " << path << "\n";
+  return 0;
+}
+
 int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
   const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
@@ -300,22 +403,12 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   }
   expect_operands(line, 0, "", command);
   const SuiteSettings settings = command_settings(err);
-  int slot = 0;
-  if (const auto found = line.options.find("--slot"); found != line.options.end()) {
-    if (found->second != "1" && found->second != "2" && found->second != "3") {
-      throw UsageError("--slot wants 1, 2 or 3", command);
-    }
-    slot = found->second[0] - '0';
-  }
-  const SetupRecord setup = read_setup_file();
-  std::string name = current_case_name(setup);
-  if (const auto found = line.options.find("--case"); found != line.options.end()) {
-    name = find_case(setup, found->second);
-    if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
-  }
-  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  const std::string path = data_folder_path(setup) + name;
-  const TrusteeRule rule = trustee_rule_for_case(settings, name);
+  const int slot = slot_option(line, command);
+  const std::string path = chosen_case_path(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+  warn_of_damaged_directory(path, err);
+  // The case's name is the last part of its path.
+  const TrusteeRule rule = trustee_rule_for_case(settings, path.substr(path.find_last_of("\\:") + 1));
   // The synopsis prints the figures stored; when they were worked out under
   // another rule than the one in force, the user hears which.
   if (synopsis) {
@@ -371,6 +464,10 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     }
     if (command == "synopsis") return report_command(rest, out, err, true);
     if (command == "estimate") return report_command(rest, out, err, false);
+    if (command == "recover") {
+      command_settings(err);
+      return recover_command(rest, out, err);
+    }
     if (command == "config") return config_command(rest, out, err);
     throw UsageError("unknown command '" + command + "'", "");
   } catch (const UsageError& error) {

@@ -5,6 +5,7 @@
 
 #include "calc/calculate_command.h"
 #include "casefiles/creditor_import.h"
+#include "casefiles/unsaved_plan.h"
 #include "editor/ask_choice.h"
 #include "editor/entry_rules.h"
 #include "editor/plan_editor.h"
@@ -96,6 +97,18 @@ void PlanEditor::show_help() {
   redraw_whole_screen();
 }
 
+void PlanEditor::note_plan_as_stored() { stored_form_ = stored_form(plan_); }
+
+void PlanEditor::keep_if_changed(const Plan& plan, int slot) {
+  if (stored_form(plan) == stored_form_) return;
+  try {
+    keep_unsaved_plan(case_path_, slot, plan);
+  } catch (const SuiteError&) {
+    // Keeping it is a help, not a step of the key: the key still does what
+    // it always did.
+  }
+}
+
 // After a slot or printer command: the key line and the prompt again, and
 // the failure, if any, in the prompt area.
 void PlanEditor::end_file_command(const std::string& failure) {
@@ -105,13 +118,26 @@ void PlanEditor::end_file_command(const std::string& failure) {
 }
 
 void PlanEditor::save_plan() {
-  end_file_command(failure_of([&] { store_plan(console_, case_path_, plan_, state_.current_plan); }));
+  end_file_command(failure_of([&] {
+    if (store_plan(console_, case_path_, plan_, state_.current_plan).cancelled) return;
+    note_plan_as_stored();
+    // The unsaved plan is this one: stored now, it is no longer needed.
+    try {
+      if (unsaved_plan_is(case_path_, plan_)) remove_unsaved_plan(case_path_);
+    } catch (const SuiteError&) {
+      // A damaged unsaved plan file stays for the user to look at.
+    }
+  }));
 }
 
 void PlanEditor::load_other_plan() {
   bool loaded = false;
   end_file_command(failure_of([&] {
+    const Plan dropped = plan_;
+    const int dropped_slot = state_.current_plan;
     if (!load_plan(console_, case_path_, plan_, state_.current_plan).cancelled) {
+      keep_if_changed(dropped, dropped_slot);
+      note_plan_as_stored();
       show_main_screen();
       loaded = true;
     }
@@ -124,7 +150,12 @@ void PlanEditor::create_default_plan() {
   end_file_command(failure_of([&] {
     const SlotChoice choice = choose_plan_slot(console_, case_path_);
     // The slot of the plan in memory is never replaced behind its back.
-    if (!choice.cancelled && choice.slot != state_.current_plan) import_case_creditors(case_path_, choice.slot);
+    if (!choice.cancelled && choice.slot != state_.current_plan) {
+      // A default plan replaces a stored plan: the changed plan on screen
+      // is kept aside too, in case it was meant to go there.
+      keep_if_changed(plan_, state_.current_plan);
+      import_case_creditors(case_path_, choice.slot);
+    }
   }));
 }
 

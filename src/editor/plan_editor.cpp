@@ -12,6 +12,7 @@
 #include "editor/plan_dates.h"
 #include "fields/field_editors.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "suite/key_codes.h"
 #include "suite/number.h"
@@ -61,6 +62,12 @@ std::vector<std::string> failure_lines(std::string_view message, std::size_t wid
 
 }  // namespace
 
+std::string damaged_directory_text(const std::string& file) {
+  return "the plan directory " + file +
+         " is damaged (it holds no valid slot flags): the plans listed are the plan files found; no plan was "
+         "overwritten";
+}
+
 PlanEditor::PlanEditor(Console& console, std::string case_path, EditorSettings settings)
     : console_(console), case_path_(std::move(case_path)), settings_(std::move(settings)) {}
 
@@ -71,6 +78,7 @@ void run_plan_editor(Console& console, const std::string& case_path, const Edito
 
 void PlanEditor::run() {
   if (!choose_first_plan()) return;
+  note_plan_as_stored();
   show_main_screen();
   tell_if_trustee_row_differs();
   while (!ended_) {
@@ -84,6 +92,8 @@ void PlanEditor::run() {
       default: pass_plan_section(); break;
     }
   }
+  // Esc leaves at once, as it always has; changed work is kept aside.
+  keep_if_changed(plan_, state_.current_plan);
 }
 
 // ---- start ----------------------------------------------------------------
@@ -91,7 +101,18 @@ void PlanEditor::run() {
 bool PlanEditor::choose_first_plan() {
   set_video_now(normal_video);
   console_.clear();
-  if (!read_plan_directory(case_path_).any_in_use()) {
+  const PlanDirectory directory = read_plan_directory(case_path_);
+  if (directory.damaged) {
+    // Said above the list for as long as it is shown: the slots offered are
+    // those whose files exist, and no slot has been overwritten.
+    const auto lines =
+        failure_lines(damaged_directory_text(host_path(plan_directory_name(case_path_)).string()), Console::columns);
+    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
+      print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
+    }
+    console_.beep();
+  }
+  if (!directory.any_in_use()) {
     print_in_row(console_, creating_plan_row, creating_plan_column, creating_plan_text);
     console_.refresh();  // shown while the plan is made, before any key is read
     // The import marks slot 1 in use only once the plan is written, so a

@@ -48,6 +48,10 @@ struct EditorSettings {
   std::optional<PrintDestination> printer;  // none: TALLOWMERE_PRINTER, else the default
 };
 
+// Shown above the slot list at start when the plan directory file is
+// damaged (`file` is its name on the host).
+std::string damaged_directory_text(const std::string& file);
+
 class PlanEditor {
  public:
   PlanEditor(Console& console, std::string case_path, EditorSettings settings = {});
@@ -108,10 +112,17 @@ class PlanEditor {
   void show_estimate();
   void take_disposable_income();
 
+  // ---- the unsaved plan (editor_commands.cpp)
+  void note_plan_as_stored();
+  void keep_if_changed(const Plan& plan, int slot);
+
   Console& console_;
   std::string case_path_;
   EditorSettings settings_;
   Plan plan_;
+  // The plan as last loaded or saved, in its stored form: a plan that
+  // differs from it is kept as the case's unsaved plan when it is dropped.
+  std::string stored_form_;
   PlanCalendar calendar_;
   EditorState state_;
   bool ended_ = false;

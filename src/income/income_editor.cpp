@@ -142,9 +142,9 @@ Leaving leave_income_editor(Console& console, IncomeEditing& editing, const std:
   if (exit == exit_code::esc) {
     try {
       write_income_record(path, join_income_record(editing.record));
-    } catch (const SuiteError& error) {
-      // Nothing typed is lost: the user stays in the editor and can try
-      // again, or leave without saving once told so.
+    } catch (const std::exception& error) {
+      // Whatever the reason, nothing typed is lost: the user stays in the
+      // editor and can try again, or leave without saving once told so.
       show_message(console, save_failure_message(error.what()));
       editing.save_failed = true;
       highlight_field(console, editing.record, editing.field);

@@ -25,16 +25,27 @@ int try_open(const std::filesystem::path& path, int flags) {
   return 0;
 }
 
-// Creates and removes a scratch file in the folder: the only sure test that
-// a new file can be made there (permissions, a read-only file system, a
-// full inode table).
-int try_create_in(const std::filesystem::path& folder) {
+// Takes in the folder the steps the save takes, on a scratch file: create
+// it, write and flush a byte, rename it, remove it. Permission bits are not
+// trusted (root passes them, a read-only mount or a full inode table does
+// not show in them); only the steps themselves tell.
+int try_save_steps_in(const std::filesystem::path& folder) {
   std::string name = (folder / ".mardeli-XXXXXX").string();
-  const int fd = ::mkstemp(name.data());
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return errno;
-  ::close(fd);
+  int error = 0;
+  if (::write(fd, "x", 1) != 1) error = errno == 0 ? ENOSPC : errno;
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  std::string renamed = name;
+  renamed.back() = renamed.back() == 'r' ? 's' : 'r';
+  if (error == 0 && ::rename(name.c_str(), renamed.c_str()) != 0) {
+    error = errno;
+  } else if (error == 0) {
+    name = renamed;
+  }
   ::unlink(name.c_str());
-  return 0;
+  return error;
 }
 
 }  // namespace
@@ -53,10 +64,12 @@ void check_income_file(const std::filesystem::path& path) {
   }
   if (std::filesystem::exists(path, error)) {
     if (std::filesystem::is_directory(path, error)) throw file_error("open", name, EISDIR);
-    if (const int e = try_open(path, O_RDONLY); e != 0) throw file_error("read", name, e);
-    if (const int e = try_open(path, O_WRONLY); e != 0) throw file_error("write", name, e);
+    // A FIFO or a device in its place would block the opens below for good.
+    check_regular_file(path);
+    if (const int e = try_open(path, O_RDONLY | O_NONBLOCK); e != 0) throw file_error("read", name, e);
+    if (const int e = try_open(path, O_WRONLY | O_NONBLOCK); e != 0) throw file_error("write", name, e);
   }
-  if (const int e = try_create_in(folder); e != 0) throw file_error("write", name, e);
+  if (const int e = try_save_steps_in(folder); e != 0) throw file_error("write", name, e);
 }
 
 std::string read_income_record(const std::filesystem::path& path) {

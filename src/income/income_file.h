@@ -15,9 +15,12 @@ inline constexpr std::string_view income_file_extension = ".INC";
 std::filesystem::path income_file_path(std::string_view case_path);
 
 // Makes sure the record can be read now and written at the save, without
-// creating the file: its folder must exist and take new files (the save
-// writes a new file beside it), and an existing file must be readable and
-// writable. Throws a SuiteError naming the file and the reason.
+// creating the file: its folder must exist and a scratch file there must
+// go through the save's own steps (created, a byte written and flushed,
+// renamed, removed), and an existing file must be a regular file that opens
+// for reading and for writing. Throws a SuiteError naming the file and the
+// reason. What still fails later (a disk that fills up, a folder made
+// read-only meanwhile) is offered again by the editor's save.
 void check_income_file(const std::filesystem::path& path);
 
 // Record 1, blank-padded; all blanks when the file does not exist yet.

@@ -91,20 +91,31 @@ void clear_rows(Console& console, int first, int last) {
 
 // The records of a help file from the current directory. A file that is
 // missing or cannot be read shows blank lines: help is never worth losing
-// the entries typed so far, and the file is never created.
+// the entries typed so far, and the file is never created. Why a file that
+// is there could not be read (a FIFO in its place, say) is shown on the
+// free row under the help text.
 class HelpFile {
  public:
   explicit HelpFile(std::string_view name) {
     try {
       content_ = read_whole_file(host_path(name)).value_or(std::string());
-    } catch (const SuiteError&) {
+    } catch (const SuiteError& error) {
       content_.clear();
+      failure_ = error.what();
     }
   }
   std::string record(int n) const { return record_at(content_, help_record_length, static_cast<std::size_t>(n)); }
+  void show_failure(Console& console) const {
+    if (failure_.empty()) return;
+    console.set_colour(12, 0);
+    write_at(console, failure_row, 1, std::string(80, ' '));
+    write_at(console, failure_row, 1, failure_.substr(0, 80));
+  }
 
  private:
+  static constexpr int failure_row = 20;
   std::string content_;
+  std::string failure_;
 };
 
 void write_menu_entry(Console& console, int entry, bool selected) {
@@ -139,6 +150,7 @@ void show_general_help(Console& console) {
   }
   const HelpFile file(general_help_file);
   for (int n = 1; n <= 10; ++n) write_at(console, 9 + n, 1, file.record(n));
+  file.show_failure(console);
   set_video(console, normal_video);
 }
 
@@ -154,6 +166,7 @@ void show_page_help(Console& console, int page, int field) {
   const FieldHelpRecords records = field_help_records(field);
   if (records.first > 0) write_at(console, 16, 1, file.record(records.first));
   if (records.second > 0) write_at(console, 17, 1, file.record(records.second));
+  file.show_failure(console);
   set_video(console, normal_video);
 }
 

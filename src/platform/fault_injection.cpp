@@ -2,6 +2,8 @@
 // operations and fails the chosen one with the chosen errno.
 #include "platform/fault_injection.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -30,6 +32,11 @@ struct ErrnoName {
   int value;
 };
 
+constexpr ErrnoName signal_names[] = {
+    {"SIGKILL", SIGKILL}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP},   {"SIGINT", SIGINT},
+    {"SIGQUIT", SIGQUIT}, {"SIGUSR1", SIGUSR1}, {"SIGALRM", SIGALRM}, {"SIGPIPE", SIGPIPE},
+};
+
 constexpr ErrnoName errno_names[] = {
     {"ENOSPC", ENOSPC}, {"EIO", EIO},       {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM},
     {"EROFS", EROFS},   {"ENOENT", ENOENT}, {"EXDEV", EXDEV},   {"EINTR", EINTR},   {"EFBIG", EFBIG},
@@ -46,9 +53,10 @@ void set_file_fault(const FileFault& fault) { fault_state() = FaultState{fault, 
 
 void clear_file_fault() { fault_state() = FaultState{}; }
 
-// "op:k:ERRNO", op one of write, fsync, rename, any; k the 1-based count of
-// matching operations, "k+" to fail that one and every later one; ERRNO a
-// name such as ENOSPC or a number. Anything else is ignored.
+// "op:k:ERRNO", op one of write, fsync, rename, link, remove, any; k the
+// 1-based count of matching operations, "k+" to fail that one and every
+// later one; ERRNO a name such as ENOSPC or a number, or a signal name such
+// as SIGKILL (the signal is raised there). Anything else is ignored.
 void load_file_fault_from_environment() {
   const char* setting = std::getenv("TALLOWMERE_FAULT");
   if (setting == nullptr) return;
@@ -67,6 +75,10 @@ void load_file_fault_from_environment() {
     fault.op = FileOp::fsync;
   } else if (op_text == "rename") {
     fault.op = FileOp::rename;
+  } else if (op_text == "link") {
+    fault.op = FileOp::link;
+  } else if (op_text == "remove") {
+    fault.op = FileOp::remove;
   } else if (op_text == "any") {
     fault.op = FileOp::any;
   } else {
@@ -78,6 +90,13 @@ void load_file_fault_from_environment() {
   }
   if (!parse_int(at_text, fault.at) || fault.at < 1) return;
   fault.error_number = 0;
+  for (const auto& entry : signal_names) {
+    if (entry.name == errno_text) fault.signal_number = entry.value;
+  }
+  if (fault.signal_number != 0) {
+    set_file_fault(fault);
+    return;
+  }
   for (const auto& entry : errno_names) {
     if (entry.name == errno_text) fault.error_number = entry.value;
   }
@@ -92,6 +111,10 @@ int injected_file_fault(FileOp op) {
   if (state.fault.op != FileOp::any && state.fault.op != op) return 0;
   ++state.matching_seen;
   const bool hit = state.fault.repeat ? state.matching_seen >= state.fault.at : state.matching_seen == state.fault.at;
+  if (hit && state.fault.signal_number != 0) {
+    ::raise(state.fault.signal_number);
+    return 0;
+  }
   return hit ? state.fault.error_number : 0;
 }
 

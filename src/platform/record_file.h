@@ -23,13 +23,46 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 
 // Replaces a file's content atomically (temp + fsync + rename + fsync of the
 // directory). On failure the old file is untouched, the temporary file is
-// removed and a SuiteError is thrown.
+// removed and a SuiteError is thrown. Signals that end the program wait
+// until it is done.
 void replace_file(const std::filesystem::path& path, std::string_view content);
+
+// The file that replace_file(path, ...) really replaces: the existing
+// spelling of the name, and for a symbolic link the file it points to.
+std::filesystem::path file_replaced_by_writes_to(const std::filesystem::path& path);
+
+// Refuses a name that is there but is not a regular file (or a link to
+// one), without waiting on it: a SuiteError naming the file and what it is.
+// A missing file is no error.
+void check_regular_file(const std::filesystem::path& path);
+
+// ---- the single steps of a save that replaces several files ----------------
+// Each asks the fault seam first, like the steps of replace_file.
+// A second name for a file. False when the file system has no hard links
+// (the caller keeps a copy instead); other failures are a SuiteError.
+bool make_hard_link(const std::filesystem::path& existing, const std::filesystem::path& link_name);
+// Removes a name; a missing one is no error.
+void remove_file(const std::filesystem::path& path);
+// Renames atomically over the target.
+void rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
+// Makes the folder's entries (renames, new and removed names) durable.
+void sync_folder(const std::filesystem::path& folder);
+
+// Removes what interrupted saves leave beside the files of `leaves` (plain
+// file names, matched whatever their case) in a folder: the temporary files
+// ".NAME.XXXXXX" and the kept old files ".NAME.before", ".NAME.before1" ...
+// Only call it while no save of those files can be running. Returns how
+// many were removed.
+int remove_leftover_files(const std::filesystem::path& folder, const std::vector<std::string>& leaves);
 
 // Number of records in a file of `size` bytes (size / length rounded to nearest).
 std::size_t record_count(std::size_t size, std::size_t length);
 // Record n (1-based) of a content, blank-padded to `length` (all blanks past the end).
 std::string record_at(std::string_view content, std::size_t length, std::size_t n);
+
+// A content with record n (1-based) replaced by `record` padded/cut to the
+// length; a record beyond the end extends it (any gap filled with blanks).
+std::string with_record(std::string content, std::size_t length, std::size_t n, std::string_view record);
 
 // A record file on disk, read on each call.
 class RecordFile {

@@ -29,6 +29,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/escape_delay.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_guard.h"
 
@@ -93,11 +94,11 @@ bool choose_character_locale() {
 }  // namespace
 
 struct TerminalConsole::Impl {
+  int escape_delay = escape_delay_ms();
   SCREEN* screen = nullptr;
   termios saved{};
   std::array<int, 2> resize_pipe{-1, -1};
   KeyDecoder decoder;
-  int escape_delay = TerminalConsole::escape_delay_ms;
   std::array<wchar_t, 256> glyph{};  // what each CP437 byte is drawn as
   int colours = 0;
   int colour_pairs = 0;

@@ -7,18 +7,16 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/escape_delay.h"
 
 namespace tallowmere {
 
 class TerminalConsole : public Console {
  public:
-  // How long the rest of an escape sequence may take to arrive before a
-  // lone ESC counts as the Esc key, unless the program's settings say.
-  static constexpr int escape_delay_ms = 100;
-
   // Enters full-screen raw mode; SuiteError when no terminal. `escape_delay`
-  // is the escape delay in milliseconds the settings give.
-  explicit TerminalConsole(int escape_delay = escape_delay_ms);
+  // is the escape delay in milliseconds the program's settings give; by
+  // default the one of platform/escape_delay.h.
+  explicit TerminalConsole(int escape_delay = escape_delay_ms());
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;

@@ -12,7 +12,23 @@
 namespace tallowmere {
 namespace {
 
-constexpr std::array<int, 9> ending_signals{SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the process and that a program
+// may catch: asked to end (TERM, HUP, INT, QUIT), sent by someone or by a
+// timer (USR1, USR2, ALRM, VTALRM, PROF, PIPE, XCPU, XFSZ, POLL, PWR,
+// STKFLT) and crashes (SEGV, ABRT, BUS, FPE, ILL, SYS, TRAP). The real-time
+// signals end a process too and are added when the guard is installed.
+constexpr std::array<int, 22> ending_signals{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM,
+                                             SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT, SIGSEGV,
+                                             SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGSYS,  SIGTRAP};
+// Room for the previous action of every signal number.
+constexpr int signal_slots = 65;
+
+// Calls f(sig) for every signal the guard takes over.
+template <typename F>
+void for_each_ending_signal(F f) {
+  for (const int sig : ending_signals) f(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < signal_slots; ++sig) f(sig);
+}
 
 // What a signal handler needs to put the terminal back. A signal handler can
 // reach nothing but static storage, so this is the one piece of state of the
@@ -25,7 +41,7 @@ struct GuardState {
   termios saved{};
   std::array<char, 256> reset{};
   std::size_t reset_length = 0;
-  std::array<struct sigaction, ending_signals.size()> previous{};
+  std::array<struct sigaction, signal_slots> previous{};
   struct sigaction previous_winch {};
   bool installed = false;
   bool exit_hook = false;
@@ -74,7 +90,8 @@ void install_terminal_guard(int terminal_fd, const termios& saved, int resize_fd
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    for (std::size_t i = 0; i < ending_signals.size(); ++i) sigaction(ending_signals[i], &action, &guard.previous[i]);
+    for_each_ending_signal(
+        [&action](int sig) { sigaction(sig, &action, &guard.previous[static_cast<std::size_t>(sig)]); });
     struct sigaction winch {};
     winch.sa_handler = on_resize;
     sigemptyset(&winch.sa_mask);
@@ -98,7 +115,7 @@ void remove_terminal_guard() {
   guard.armed = 0;
   guard.resize_fd = -1;
   if (!guard.installed) return;
-  for (std::size_t i = 0; i < ending_signals.size(); ++i) sigaction(ending_signals[i], &guard.previous[i], nullptr);
+  for_each_ending_signal([](int sig) { sigaction(sig, &guard.previous[static_cast<std::size_t>(sig)], nullptr); });
   sigaction(SIGWINCH, &guard.previous_winch, nullptr);
   guard.installed = false;
 }

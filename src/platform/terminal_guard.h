@@ -1,6 +1,8 @@
-// Puts the terminal back however the program ends: a signal that ends it
-// (SIGTERM, SIGHUP, SIGINT, SIGQUIT), a crash (SIGSEGV, SIGABRT, SIGBUS,
-// SIGFPE, SIGILL: put back, then die of the same signal) or exit(). Also
+// Puts the terminal back however the program ends: any signal whose default
+// action ends the process (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1,
+// SIGALRM, SIGPIPE, SIGXCPU and the rest, crashes such as SIGSEGV and
+// SIGABRT: put back, then die of the same signal, so the exit status is
+// 128 + its number) or exit(). Also
 // turns SIGWINCH into a byte on a pipe, so a blocking wait for a key wakes
 // up when the terminal is resized.
 #pragma once

@@ -20,8 +20,10 @@ constexpr std::string_view common_tail =
     "Start it from the suite folder (the folder holding SETUP.DAT, which names the\n"
     "current case), usually through the suite's menu KELDRAMO.EXE; when it ends it\n"
     "starts ./KELDRAMO.EXE again. It exits with status 1 when it cannot start (no\n"
-    "SETUP.DAT, a missing case folder, no terminal, a fault in the settings file);\n"
-    "the reason goes to stderr.\n"
+    "SETUP.DAT, one naming no case or a path outside its drive, a missing case\n"
+    "folder, a case file that is not a regular file, no terminal, a fault in the\n"
+    "settings file); the reason goes to stderr. Ended by a signal, it restores the\n"
+    "terminal and exits with 128 + the signal's number.\n"
     "\n"
     "Settings: tallowmere.toml in the suite folder (printer, drives, the trustee's\n"
     "fee rule, the escape delay; 'tallowmere config --help' and tallowmere(1) list\n"
@@ -33,7 +35,9 @@ constexpr std::string_view common_tail =
     "Environment:\n"
     "  TALLOWMERE_DRIVE_C   host folder that stands for drive C: (likewise D, E, ...);\n"
     "                       unset, a drive is the current directory\n"
-    "  TALLOWMERE_ESCDELAY  milliseconds before ESC counts as the Esc key (100)\n";
+    "  TALLOWMERE_ESCDELAY  milliseconds the rest of a key sequence may take before\n"
+    "                       a lone Esc is the Esc key (10 to 10000, default 100;\n"
+    "                       overrides keys.escape_delay_ms)\n";
 
 constexpr ProgramText program_texts[] = {
     {"veldor",

@@ -72,16 +72,9 @@ std::string range_text(SettingKind kind) {
   return {};
 }
 
-std::optional<int> read_milliseconds_text(std::string_view text) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (value < escape_delay_least_ms || value > escape_delay_most_ms) return std::nullopt;
-  return value;
-}
+// The terminal's own reading of TALLOWMERE_ESCDELAY, so the file, the
+// environment and config take the same delays.
+std::optional<int> read_milliseconds_text(std::string_view text) { return read_escape_delay(text); }
 
 std::optional<std::string> read_base_text(std::string_view text) {
   const std::string base = lower(text);

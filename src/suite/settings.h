@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/escape_delay.h"
+
 namespace tallowmere {
 
 inline constexpr std::string_view settings_file_name = "tallowmere.toml";
@@ -49,9 +51,10 @@ inline constexpr SettingKey case_keys[] = {
     {"trustee.base", SettingKind::base, "TALLOWMERE_TRUSTEE_BASE", "the folder's trustee.base"},
 };
 
-inline constexpr int escape_delay_default_ms = 100;
-inline constexpr int escape_delay_least_ms = 10;
-inline constexpr int escape_delay_most_ms = 10000;
+// The escape delay's limits are the terminal's (platform/escape_delay.h).
+inline constexpr int escape_delay_default_ms = default_escape_delay_ms;
+inline constexpr int escape_delay_least_ms = shortest_escape_delay_ms;
+inline constexpr int escape_delay_most_ms = longest_escape_delay_ms;
 inline constexpr int trustee_percent_most_hundredths = 1000;  // 10 %
 
 // The trustee's fee as set: a percent in hundredths (650 = 6.50 %) and its

@@ -74,6 +74,40 @@ std::string case_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
 }
 
+void check_data_directory(const SetupRecord& setup) {
+  const std::string directory = trim_right(setup.data_directory);
+  std::string component;
+  for (std::size_t i = 0; i <= directory.size(); ++i) {
+    if (i == directory.size() || directory[i] == '\\' || directory[i] == '/') {
+      if (component == "." || component == "..") {
+        std::string message(setup_file_name);
+        message += " names the data directory \"" + directory + "\", which holds a \"";
+        message += component;
+        message += "\" part: the case files must stay inside the drive; choose the case again in the suite's menu";
+        throw SuiteError(message);
+      }
+      component.clear();
+    } else {
+      component.push_back(directory[i]);
+    }
+  }
+}
+
+void check_case_location(const SetupRecord& setup, bool name_may_be_empty) {
+  check_data_directory(setup);
+  const std::string name = trim_right(setup.case_name);
+  if (name.find_first_not_of(' ') == std::string::npos) {
+    if (name_may_be_empty) return;
+    throw SuiteError(std::string("no case is chosen: ") + setup_file_name +
+                     " names none; choose one in the suite's menu (or with 'tallowmere case use NAME')");
+  }
+  if (name.find_first_of("\\/:") != std::string::npos || name.find("..") != std::string::npos) {
+    throw SuiteError(std::string(setup_file_name) + " names the case \"" + name +
+                     "\", which holds a path separator, a drive colon or \"..\": a case name is a plain file name; "
+                     "choose the case again in the suite's menu");
+  }
+}
+
 void write_handoff_flag() { RecordFile(host_path(handoff_file_name), handoff_record_length).write(1, "Y"); }
 
 }  // namespace tallowmere

@@ -32,6 +32,16 @@ SetupRecord read_setup_file();
 // no separator is added between directory and name.
 std::string case_path(const SetupRecord& setup);
 
+// Refuses a setup that would take a program outside its drive or onto no
+// case, before anything is created: a data directory with a "." or ".."
+// component, a case name holding a path separator, a drive colon or "..",
+// and (unless `name_may_be_empty`) a blank case name ("no case is chosen").
+// A SuiteError saying what SETUP.DAT holds and what to do.
+void check_case_location(const SetupRecord& setup, bool name_may_be_empty = false);
+// Only the data directory's part of that check (for commands that choose
+// or make a case rather than open the current one).
+void check_data_directory(const SetupRecord& setup);
+
 // The hand-off file between the menu and the programs it starts, in the
 // current directory: one record of one character.
 inline constexpr std::string_view handoff_file_name = "TRANSIT.DAT";

@@ -3,11 +3,19 @@
 #include "cli/tallowmere_cli.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/unsaved_plan.h"
+#include "platform/case_lock.h"
+#include "platform/fault_injection.h"
+#include "platform/record_file.h"
 #include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/setup.h"
 #include "suite_fixture.h"
 #include "views/synopsis.h"
 
@@ -207,6 +215,125 @@ TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err, "tallowmere: plan 1 of case C:\\DATA\\EXAMPLE is empty\n");
   EXPECT_EQ(suite_.run({"estimate", "--case", "OTHER"}).status, 1);
+}
+
+// The unsaved plan: shown, refused when there is none, stored into a slot
+// byte for byte as the plan editor's F2 stores it.
+TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
+  const CommandResult none = suite_.run({"recover"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "tallowmere: case C:\\DATA\\EXAMPLE has no unsaved plan\n");
+  EXPECT_EQ(suite_.run({"recover", "--slot", "1"}).status, 1);
+  EXPECT_EQ(suite_.run({"recover", "--slot", "4"}).status, 2);
+
+  Plan dropped = read_stored_plan(case_path, 2);
+  dropped.value(pv::plan_duration) = "48";
+  dropped.value(pv::total_paid_into_plan) = "     16250";
+  keep_unsaved_plan(case_path, 2, dropped);
+
+  const CommandResult shown = suite_.run({"recover", "--case", "example"});
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  EXPECT_TRUE(shown.out.starts_with("unsaved plan of case C:\\DATA\\EXAMPLE, dropped 2")) << shown.out;
+  EXPECT_NE(shown.out.find(" from plan 2\n  duration 48 months, unsecured 50 %, total paid into the plan 16250\n"),
+            std::string::npos)
+      << shown.out;
+
+  const std::filesystem::path data = suite_.scratch() / "suite/DATA";
+  const auto bytes = [&data](const char* name) { return read_whole_file(data / name).value_or("<none>"); };
+  const CommandResult stored = suite_.run({"recover", "--slot", "1"});
+  ASSERT_EQ(stored.status, 0) << stored.err;
+  EXPECT_EQ(stored.out, "the unsaved plan is stored into plan 1 of case C:\\DATA\\EXAMPLE\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.UNSAVED"));
+  const std::string recovered = bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
+
+  // What F2 into slot 1 writes, from the same start.
+  std::filesystem::remove(data / "EXAMPLE.PL1");
+  replace_file(data / "EXAMPLE.PLO", std::string(2319, ' ') + bytes("EXAMPLE.PLO").substr(2319));
+  replace_file(data / "EXAMPLE.PLD", " 1 ");
+  write_stored_plan(case_path, 1, dropped);
+  EXPECT_EQ(bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), recovered);
+  EXPECT_EQ(bytes("EXAMPLE.PLD"), "11 ");
+  EXPECT_EQ(suite_.run({"recover"}).status, 1);
+
+  // Not while a VELDOR edits the case: nothing is stored then.
+  keep_unsaved_plan(case_path, 1, dropped);
+  {
+    const CaseLock editing(case_path, CaseEditor::veldor);
+    const std::string before = bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
+    const CommandResult refused = suite_.run({"recover", "--slot", "3"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("is already being edited by VELDOR"), std::string::npos) << refused.err;
+    EXPECT_EQ(bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), before);
+    EXPECT_EQ(suite_.run({"recover"}).status, 0);  // showing it reads only
+  }
+  EXPECT_EQ(suite_.run({"recover", "--slot", "3"}).status, 0);
+}
+
+// A plan save cut short (the process killed after its journal and first
+// replacement): the next report finishes it first and says so.
+TEST_F(TallowmereReports, AnInterruptedSaveIsUndoneBeforeTheReportAndSaid) {
+  const CommandResult before = suite_.run({"synopsis", "--slot", "2"});
+  Plan changed = read_stored_plan(case_path, 2);
+  changed.value(pv::plan_duration) = "48";
+  changed.row(5).payments[1] = 4321;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    set_file_fault({FileOp::rename, 2, 0, false, SIGKILL});
+    write_stored_plan(case_path, 2, changed);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::filesystem::path data = suite_.scratch() / "suite/DATA";
+  ASSERT_TRUE(std::filesystem::exists(data / "EXAMPLE.JNL"));
+  const CommandResult after = suite_.run({"synopsis", "--slot", "2"});
+  EXPECT_EQ(after.status, 0);
+  EXPECT_EQ(after.out, before.out);
+  EXPECT_EQ(after.err,
+            "tallowmere: a plan save of C:\\DATA\\EXAMPLE that was cut short has been undone: the slot "
+            "holds its plan from before\n");
+  EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.JNL"));
+  EXPECT_EQ(suite_.run({"synopsis", "--slot", "2"}).err, "");
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// A SETUP.DAT whose data directory leaves the drive: every command that
+// works in the data folder refuses it and writes nothing; a bad current
+// case name can still be replaced with case use.
+TEST(TallowmereCase, ADataDirectoryOutsideTheDriveIsRefused) {
+  testing::SuiteFixture suite;
+  suite.make_suite();
+  suite.scratch().put("one.csv", "name,claim\nBANK,100\n");
+  ASSERT_EQ(suite.run({"case", "new", "SMITH", "--creditors", "../one.csv"}).status, 0);
+  SetupRecord setup = SetupRecord::from_bytes(*suite.scratch().get("suite/SETUP.DAT"));
+  setup.data_directory = left_justify("..\\", 60);
+  suite.scratch().put("suite/SETUP.DAT", setup.to_bytes());
+  const std::string listing = suite.scratch().listing();
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"case", "new", "JONES", "--creditors", "../one.csv"},
+        {"case", "list"},
+        {"case", "use", "SMITH"},
+        {"synopsis"},
+        {"estimate"},
+        {"recover"}}) {
+    const testing::CommandResult result = suite.run(command);
+    EXPECT_EQ(result.status, 1) << command[0];
+    EXPECT_NE(result.err.find("holds a \"..\" part"), std::string::npos) << result.err;
+  }
+  EXPECT_EQ(suite.scratch().listing(), listing);
+
+  setup.data_directory = left_justify("DATA\\", 60);
+  setup.case_name = left_justify("..\\X", 8);
+  suite.scratch().put("suite/SETUP.DAT", setup.to_bytes());
+  EXPECT_EQ(suite.run({"synopsis"}).status, 1);
+  EXPECT_EQ(suite.run({"case", "use", "SMITH"}).status, 0);
+  EXPECT_EQ(SetupRecord::from_bytes(*suite.scratch().get("suite/SETUP.DAT")).case_name, "SMITH   ");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Signals while editing: veldor and mardeli in a private tmux server (80x25),
 # some edits typed and not saved, then SIGTERM, SIGHUP or SIGINT from
-# outside. The program must die of the signal with the terminal put back
+# outside, or one of the signals whose default action also ends a program
+# (SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU). The program must die of the signal with the terminal put back
 # (normal screen, cursor visible, canonical mode with echo, nothing of the
 # program's screen left) and every file as it was before the unsaved edits:
 # no hand-off, no menu program, no temporary file left behind; the case
@@ -41,7 +42,7 @@ make_suite() {
 start() {
   session=$1
   tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$1" \
-    "'$build_dir/$2' 2>stderr.log; echo EXIT-STATUS \$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo MODE-SHOWN; sleep 600" ||
+    "ulimit -c 0; '$build_dir/$2' 2>stderr.log; echo EXIT-STATUS \$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo MODE-SHOWN; sleep 600" ||
     fail "cannot open a tmux session"
 }
 program_pid() { ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -1 | tr -d ' '; }
@@ -72,7 +73,7 @@ $(diff <(echo "$before") <(fingerprint "$work/$name"))"
   session=""
 }
 
-for signal in TERM HUP INT; do
+for signal in TERM HUP INT USR1 USR2 ALRM PIPE XCPU; do
   # VELDOR: a plan is made at the first start; then edits are typed.
   name=veldor-$signal
   make_suite "$name"

@@ -6,7 +6,8 @@
 # in the other terminals' forms) and checks the DOS key that arrives; checks
 # glyphs, colours, cursor, line input, the too-small notice and resize, that
 # an idle program uses no processor time, and that the terminal is put back
-# on a normal end, an exception, SIGTERM, SIGHUP and abort().
+# on a normal end, an exception, SIGTERM, SIGHUP and abort(); and that
+# TALLOWMERE_ESCDELAY keeps an arrow key whole on a slow link.
 # Usage: terminal_keys.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
 set -u
 
@@ -310,6 +311,35 @@ start_run keys-hangup tmux-256color "env LC_ALL=C LANG=C"
 check_screen
 kill -HUP "$(program_pid)"
 run_ends 129
+
+# --- a slow link: the bytes of one arrow key 150 ms apart ---------------------
+# With the 100 ms default they are Esc and a typed "C"; TALLOWMERE_ESCDELAY
+# waits longer, and they are the arrow key again.
+start_run keys-slow-default tmux-256color
+keys -H 1b 5b
+sleep 0.15
+keys -H 43
+# Two keys, the second the letter: the ESC was taken alone.
+count=$((count + 2))
+within 5 line_reads 7 "KEY $count: CHR 67" || fail "the default delay did not end the lone ESC: $(screen_line 7)"
+keys M-x
+run_ends 0
+start_run keys-slow-link tmux-256color "env TALLOWMERE_ESCDELAY=400"
+for split in "1b|5b 43" "1b 5b|43" "1b 5b 31 3b|35 43"; do
+  # shellcheck disable=SC2086
+  keys -H ${split%%|*}
+  sleep 0.15
+  # shellcheck disable=SC2086
+  keys -H ${split##*|}
+  count=$((count + 1))
+  expected="EXT 77"
+  [ "$split" = "1b 5b 31 3b|35 43" ] && expected="EXT 116"
+  within 5 line_reads 7 "KEY $count: $expected" ||
+    fail "with TALLOWMERE_ESCDELAY=400 '$split' 150 ms apart did not arrive as $expected: $(screen_line 7)"
+done
+key Escape "CHR 27"
+keys M-x
+run_ends 0
 
 echo "one changed cell + cursor move: $wire_bytes bytes:$wire_text"
 echo "PASS"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/escape_delay.h"
+
 namespace tallowmere {
 namespace {
 
@@ -218,6 +220,40 @@ TEST(KeyDecoder, AnyBytesDecodeToAnEnd) {
     while (decoder.next()) ++keys;
     EXPECT_LE(keys, n);
   }
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// TALLOWMERE_ESCDELAY: whole milliseconds from 10 to 10000; anything else
+// leaves the 100 ms default.
+TEST(EscapeDelay, TheSettingInMilliseconds) {
+  const struct {
+    const char* text;
+    std::optional<int> delay;
+  } cases[] = {
+      {"100", 100},
+      {"10", 10},
+      {"300", 300},
+      {"10000", 10000},
+      {"9", std::nullopt},
+      {"", std::nullopt},
+      {"10001", std::nullopt},
+      {"150ms", std::nullopt},
+      {"-5", std::nullopt},
+      {" 50", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(read_escape_delay(c.text), c.delay) << c.text;
+  ::unsetenv("TALLOWMERE_ESCDELAY");
+  EXPECT_EQ(escape_delay_ms(), 100);
+  ::setenv("TALLOWMERE_ESCDELAY", "400", 1);
+  EXPECT_EQ(escape_delay_ms(), 400);
+  ::setenv("TALLOWMERE_ESCDELAY", "slow", 1);
+  EXPECT_EQ(escape_delay_ms(), 100);
+  ::unsetenv("TALLOWMERE_ESCDELAY");
 }
 
 }  // namespace

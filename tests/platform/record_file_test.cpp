@@ -198,3 +198,44 @@ TEST_F(RecordFileTest, FaultsComeFromTheEnvironment) {
 
 }  // namespace
 }  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// A FIFO (or a folder) where a file should be: every read and write refuses
+// it at once with a message naming it, and nothing waits on it.
+TEST(NotARegularFile, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
+  ScratchFolder folder;
+  const std::filesystem::path fifo = folder / "SMITH.PLD";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const RecordFile file(fifo, 3);
+  const auto message_of = [](auto action) {
+    try {
+      action();
+    } catch (const SuiteError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  const std::string expected = "SMITH.PLD: it is a FIFO, not a regular file";
+  EXPECT_NE(message_of([&] { (void)read_whole_file(fifo); }).find(expected), std::string::npos);
+  EXPECT_NE(message_of([&] { (void)file.read(1); }).find(expected), std::string::npos);
+  EXPECT_NE(message_of([&] { (void)file.count(); }).find(expected), std::string::npos);
+  EXPECT_NE(message_of([&] { file.write(1, "1  "); }).find(expected), std::string::npos);
+  EXPECT_NE(message_of([&] { replace_file(fifo, "1  "); }).find(expected), std::string::npos);
+  EXPECT_NE(message_of([&] { check_regular_file(fifo); }).find(expected), std::string::npos);
+  // Found whatever the case of its name, like any case file.
+  EXPECT_NE(message_of([&] { (void)read_whole_file(folder / "smith.pld"); }).find(expected), std::string::npos);
+  struct stat status {};
+  ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));  // still the FIFO: nothing renamed over it
+  // A link to a regular file is a regular file.
+  folder.put("REAL.PLD", "1  ");
+  std::filesystem::create_symlink(folder / "REAL.PLD", folder / "LINK.PLD");
+  EXPECT_EQ(RecordFile(folder / "LINK.PLD", 3).read(1), "1  ");
+  EXPECT_NO_THROW(check_regular_file(folder / "LINK.PLD"));
+  EXPECT_NO_THROW(check_regular_file(folder / "MISSING.PLD"));
+}
+
+}  // namespace
+}  // namespace tallowmere

@@ -115,3 +115,60 @@ TEST_F(SetupFileTest, HandoffFlagWritesOnlyTheFirstByte) {
 
 }  // namespace
 }  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// What check_case_location refuses and lets through: a directory part "."
+// or "..", a case name with a separator, a colon or "..", a blank name.
+TEST(CaseLocation, PathsOutsideTheDriveAndMissingNamesAreRefused) {
+  const struct {
+    const char* directory;
+    const char* name;
+    const char* refusal;  // nullptr: accepted
+  } cases[] = {
+      {"CASES\\", "SMITH", nullptr},
+      {"", "SMITH", nullptr},
+      {"LAW\\1990\\", "O'NEIL", nullptr},
+      {"..\\..\\..\\..\\..\\etc\\", "DEMO", "which holds a \"..\" part"},
+      {"CASES\\..\\", "SMITH", "which holds a \"..\" part"},
+      {".\\CASES\\", "SMITH", "which holds a \".\" part"},
+      {"CASES/../../", "SMITH", "which holds a \"..\" part"},
+      {"CASES\\...\\", "SMITH", nullptr},  // three dots name a folder on Linux
+      {"CASES\\", "..", "a path separator, a drive colon or \"..\""},
+      {"CASES\\", "A..B", "a path separator, a drive colon or \"..\""},
+      {"CASES\\", "X\\ETC", "a path separator, a drive colon or \"..\""},
+      {"CASES\\", "X/ETC", "a path separator, a drive colon or \"..\""},
+      {"CASES\\", "D:SMITH", "a path separator, a drive colon or \"..\""},
+      {"CASES\\", "", "no case is chosen"},
+      {"CASES\\", "        ", "no case is chosen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.directory) + " | " + c.name);
+    std::string refusal;
+    try {
+      check_case_location(setup_of("C", c.directory, c.name));
+    } catch (const SuiteError& error) {
+      refusal = error.what();
+    }
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
+  }
+  // The tallowmere command names a case on its command line instead.
+  EXPECT_NO_THROW(check_case_location(setup_of("C", "CASES\\", ""), true));
+}
+
+// Cut SETUP.DAT records (1, 45, 47 bytes) name no case.
+TEST(CaseLocation, ShortSetupRecordsNameNoCase) {
+  for (const std::size_t size : {1u, 45u, 47u}) {
+    const std::string record = std::string("CDATA\\") + std::string(85, ' ');
+    const SetupRecord setup = SetupRecord::from_bytes(record.substr(0, size));
+    EXPECT_THROW(check_case_location(setup), SuiteError) << size;
+  }
+}
+
+}  // namespace
+}  // namespace tallowmere

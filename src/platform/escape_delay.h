@@ -1,0 +1,24 @@
+// How long the rest of an escape sequence may take to arrive before a lone
+// ESC counts as the Esc key: 100 ms, or TALLOWMERE_ESCDELAY in milliseconds
+// (ncurses calls its own setting ESCDELAY) for a slow link, where the bytes
+// of one arrow key can arrive far apart.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tallowmere {
+
+inline constexpr int default_escape_delay_ms = 100;
+inline constexpr int shortest_escape_delay_ms = 10;
+inline constexpr int longest_escape_delay_ms = 10000;
+
+// A setting's text as a delay: whole milliseconds from 10 to 10000, else
+// nullopt.
+std::optional<int> read_escape_delay(std::string_view text);
+
+// The delay in force: TALLOWMERE_ESCDELAY when it holds a valid delay, else
+// the default.
+int escape_delay_ms();
+
+}  // namespace tallowmere
