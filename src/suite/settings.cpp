@@ -205,8 +205,12 @@ class FileReader {
         continue;
       }
       const auto* integer = node.as_integer();
+      // A delay out of range still lets the programs run: the terminal's
+      // own delay holds, and the user is told.
       if (integer == nullptr || integer->get() < escape_delay_least_ms || integer->get() > escape_delay_most_ms) {
-        error(node, name, "must be " + range_text(SettingKind::milliseconds));
+        warnings_.emplace_back(node.source().begin.line,
+                               at(node) + name + ": must be " + range_text(SettingKind::milliseconds) +
+                                   "; the delay stays " + std::to_string(settings_.escape_delay_ms));
         continue;
       }
       settings_.escape_delay_ms = static_cast<int>(integer->get());
@@ -286,7 +290,9 @@ void read_environment(SuiteSettings& settings, const Environment& environment,
       settings.escape_delay_ms = *ms;
       values["keys.escape_delay_ms"] = {std::to_string(*ms), "environment TALLOWMERE_ESCDELAY"};
     } else {
-      bad("TALLOWMERE_ESCDELAY", *delay, SettingKind::milliseconds);
+      settings.warnings.push_back("environment TALLOWMERE_ESCDELAY=" + *delay + ": must be " +
+                                  range_text(SettingKind::milliseconds) + "; the delay stays " +
+                                  std::to_string(settings.escape_delay_ms));
     }
   }
   if (const auto percent = variable("TALLOWMERE_TRUSTEE_PERCENT")) {

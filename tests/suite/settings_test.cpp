@@ -103,8 +103,6 @@ TEST_F(SettingsFile, EachKindOfBadFileIsRefusedWithItsLine) {
       {"[trustee]\npercent = 6.555\n", "2: trustee.percent: has more than two decimals"},
       {"[trustee]\npercent = \"8\"\n", "2: trustee.percent: must be a percent"},
       {"[trustee]\nbase = \"gross\"\n", "2: trustee.base: must be \"receipts\" or \"payments\""},
-      {"[keys]\nescape_delay_ms = 5\n", "2: keys.escape_delay_ms: must be whole milliseconds from 10 to 10000"},
-      {"[keys]\nescape_delay_ms = 1.5\n", "2: keys.escape_delay_ms: must be whole"},
       {"[case.SMITH.trustee]\npercent = 11\n", "2: case.SMITH.trustee.percent: out of range"},
       {"[case]\nSMITH = 3\n", "2: case.SMITH: must be a table"},
   };
@@ -122,6 +120,24 @@ TEST_F(SettingsFile, AnUnknownKeyIsAWarningWithItsLine) {
                                                          file_name() + ":4: trustee.percnt: unknown key, ignored",
                                                          file_name() + ":6: drives.CC: unknown key, ignored"}));
   EXPECT_EQ(settings.printer, "x");
+}
+
+TEST_F(SettingsFile, AnEscapeDelayOutOfRangeIsAWarningAndTheDelayStays) {
+  for (const char* value : {"5", "1.5", "20000", "\"fast\""}) {
+    const SuiteSettings settings = read(std::string("[keys]\nescape_delay_ms = ") + value + "\n");
+    EXPECT_TRUE(settings.errors.empty()) << value;
+    ASSERT_EQ(settings.warnings.size(), 1U) << value;
+    EXPECT_EQ(settings.warnings[0], file_name() +
+                                        ":2: keys.escape_delay_ms: must be whole milliseconds from 10 to 10000; the "
+                                        "delay stays 100");
+    EXPECT_EQ(settings.escape_delay_ms, 100);
+  }
+  // A bad variable leaves the file's delay.
+  const SuiteSettings settings = read("[keys]\nescape_delay_ms = 150\n", {{"TALLOWMERE_ESCDELAY", "fast"}});
+  EXPECT_TRUE(settings.errors.empty());
+  EXPECT_EQ(settings.warnings, (std::vector<std::string>{"environment TALLOWMERE_ESCDELAY=fast: must be whole "
+                                                         "milliseconds from 10 to 10000; the delay stays 150"}));
+  EXPECT_EQ(settings.escape_delay_ms, 150);
 }
 
 TEST_F(SettingsFile, TheEnvironmentOverridesTheFile) {
@@ -153,9 +169,8 @@ TEST_F(SettingsFile, TheEnvironmentOverridesTheFile) {
 }
 
 TEST_F(SettingsFile, ABadEnvironmentValueIsRefused) {
-  for (const auto& [variable, value] : std::map<std::string, std::string>{{"TALLOWMERE_TRUSTEE_PERCENT", "10.5"},
-                                                                          {"TALLOWMERE_TRUSTEE_BASE", "net"},
-                                                                          {"TALLOWMERE_ESCDELAY", "fast"}}) {
+  for (const auto& [variable, value] :
+       std::map<std::string, std::string>{{"TALLOWMERE_TRUSTEE_PERCENT", "10.5"}, {"TALLOWMERE_TRUSTEE_BASE", "net"}}) {
     const SuiteSettings settings = read("", {{variable, value}});
     ASSERT_EQ(settings.errors.size(), 1U) << variable;
     EXPECT_TRUE(settings.errors[0].starts_with("environment " + variable + "=" + value + ": must be"))
