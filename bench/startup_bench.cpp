@@ -38,7 +38,7 @@ fs::path fresh_case_copy() {
 }
 
 // Starts veldor in `folder` on a pseudo-terminal of 80x25 and returns the
-// seconds until the last slot label has been written, then ends it with Esc.
+// seconds until the last slot label has been written, then ends it.
 double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
   winsize size{};
   size.ws_row = 25;
@@ -65,9 +65,12 @@ double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
   }
-  const char esc = 27;
-  if (::write(master, &esc, 1) != 1) ::kill(child, SIGTERM);
-  // Drain until the program (and the menu program it starts) has ended.
+  // The measurement ends at the slot list. Esc would end the program only
+  // after the escape delay and then start the menu program, a quarter of a
+  // second per start that is not the start itself; SIGTERM ends it at once
+  // (the terminal restored, nothing written, no menu program started).
+  ::kill(child, SIGTERM);
+  // Drain until the program has ended.
   while (::read(master, buffer, sizeof buffer) > 0) {
   }
   int status = 0;

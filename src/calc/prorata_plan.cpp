@@ -186,10 +186,13 @@ void level_out(const Plan& plan, const ProrataRun& run, ProrataLevels& levels) {
   }
 }
 
-// Step 6: the pro-rata payments, by weight, fractions of a cent kept. The
-// last paid month carries over from one creditor to the next. Creditors
-// whose weights add up to nothing (plan amounts that read as 0) are owed
-// nothing and get no share.
+// Step 6: the pro-rata payments, by weight, in whole cents rounded down, as
+// the plan file stores them: the plan in memory is then the plan that a save
+// and a load give, and its columns add up to its month totals. The month
+// sums of step 7 are the same as with the fractions kept, since each of them
+// adds a share rounded down to a whole number. The last paid month carries
+// over from one creditor to the next. Creditors whose weights add up to
+// nothing (plan amounts that read as 0) are owed nothing and get no share.
 void pay_prorata_creditors(Plan& plan, const ProrataRun& run, const Level& secured) {
   float last_paid_month = 0;
   for (const ProrataEntry& entry : run.prorata_list) {
@@ -197,7 +200,7 @@ void pay_prorata_creditors(Plan& plan, const ProrataRun& run, const Level& secur
     for (int k = run.first_month(); run.in_run(k) && run.prorata_base != 0; ++k) {
       const auto a = static_cast<float>(std::floor(secured.level - plan.total(mt::to_creditors, k)));
       if (a > 0) {
-        row.payments[k] = static_cast<double>(a) * static_cast<double>(entry.weight) / run.prorata_base;
+        row.payments[k] = std::floor(static_cast<double>(a) * static_cast<double>(entry.weight) / run.prorata_base);
         last_paid_month = static_cast<float>(k);
       }
     }

@@ -143,7 +143,8 @@ void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEnt
   const std::string case_name = upper(name);
   if (!valid_case_name(case_name)) {
     throw SuiteError("\"" + std::string(name) +
-                     "\" is no case name: 1 to 8 letters, digits or $#&@()-_{}'~! (no blanks, no \\)");
+                     "\" is not a case name: a case name is 1 to 8 characters, each a letter, a digit or one "
+                     "of $#&@()-_{}'~! (no blanks, no dots, no \\)");
   }
   const std::filesystem::path folder = data_folder(setup);
   std::error_code error;

@@ -142,7 +142,12 @@ class RowReader {
     CreditorEntry entry;
     entry.line = record_.line;
     read_name(entry);
-    amount("claim", entry.claim);
+    // The claim is required: a blank one is no claim of 0 dollars.
+    if (trim(field("claim")).empty()) {
+      fail("the claim is empty (it is required: the amount owed, in whole dollars)");
+    } else {
+      amount("claim", entry.claim);
+    }
     amount("value", entry.value);
     amount("mortgage_amount", entry.mortgage_amount);
     read_codes(entry);
@@ -195,13 +200,14 @@ class RowReader {
     } else if (const auto letter = read_letter(type, debt_type_letters)) {
       entry.debt_type = *letter == ' ' ? 'E' : *letter;
     } else {
-      fail("unknown debt type " + quoted(type) + " (one of M S P I U, or blank for none)");
+      fail("unknown debt type " + quoted(type) +
+           " (one of M S P I U; blank is type E, which the plan's calculation leaves out)");
     }
     const std::string intent = trim_field(field("intent"));
     if (const auto letter = read_letter(intent, intent_letters)) {
       entry.intent = *letter;
     } else {
-      fail("unknown intent " + quoted(intent) + " (one of V C T S N D M J A R, or blank)");
+      fail("unknown intent " + quoted(intent) + " (one of V C T S N D M J A R; blank becomes D)");
     }
     const std::string contingency = trim_field(field("contingency"));
     if (const auto letter = read_letter(contingency, contingency_letters)) {

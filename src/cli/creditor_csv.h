@@ -12,7 +12,7 @@ namespace tallowmere {
 
 // The columns a creditor table may have (header names are matched without
 // regard to case; blanks and hyphens count as "_"). name and claim are
-// required, the others optional.
+// required (in every row), the others optional.
 inline constexpr std::string_view creditor_csv_columns[] = {
     "name", "claim", "value", "type", "intent", "contingency", "exclude", "mortgage_amount", "remarks", "collateral",
 };
@@ -33,8 +33,8 @@ struct CreditorEntry {
   std::string name;        // 1..35 characters
   long long claim = 0;     // dollars
   long long value = 0;     // value of the security, dollars
-  char debt_type = 'E';    // M S P I U, or E for none
-  char intent = ' ';       // V C T S N D M J A R, or blank for none
+  char debt_type = 'E';    // M S P I U, or E (left out of the calculation) for none
+  char intent = ' ';       // V C T S N D M J A R, or blank (the plan takes D)
   char contingency = 'N';  // Y C D N B
   bool excluded = false;   // the exclusion mark
   long long mortgage_amount = 0;

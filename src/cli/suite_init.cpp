@@ -58,6 +58,11 @@ SuiteSources installed_suite_sources() {
   return sources;
 }
 
+bool menu_in_build_tree(const SuiteSources& sources) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(sources.menu_program.parent_path() / "CMakeCache.txt", error);
+}
+
 void init_suite_folder(const std::filesystem::path& folder, const SuiteSources& sources) {
   std::error_code error;
   if (std::filesystem::exists(folder / "SETUP.DAT", error)) {

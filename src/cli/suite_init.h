@@ -26,6 +26,11 @@ struct SuiteSources {
 // data folder, or the source tree's demo folder for a build tree).
 SuiteSources installed_suite_sources();
 
+// True when the menu program is the one of a CMake build folder (its folder
+// holds CMakeCache.txt), which a suite folder's link outlives only as long
+// as that build folder stays.
+bool menu_in_build_tree(const SuiteSources& sources);
+
 // Makes the suite folder `folder` (created when missing). Refused with a
 // SuiteError before anything is written when the folder holds a SETUP.DAT
 // already or a source is missing.

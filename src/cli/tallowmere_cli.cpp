@@ -43,12 +43,18 @@ constexpr std::string_view main_usage =
     "                      make a case from a creditor table; it becomes current\n"
     "  case list           list the cases of the data folder (* marks the current)\n"
     "  case use NAME       make NAME the current case\n"
-    "  synopsis [--slot N] print a stored plan's synopsis of payments to creditors\n"
-    "  estimate [--slot N] print a stored plan's payment estimate for 36 to 60 months\n"
     "  config [KEY [VALUE]] | config --unset KEY\n"
     "                      show or change the settings in tallowmere.toml\n"
-    "  recover [--slot N]  show the case's unsaved plan (a changed plan the plan\n"
+    "  synopsis [--slot N] [--case NAME]\n"
+    "                      print a stored plan's synopsis of payments to creditors\n"
+    "  estimate [--slot N] [--case NAME]\n"
+    "                      print a stored plan's payment estimate for 36 to 60 months\n"
+    "  recover [--slot N] [--case NAME]\n"
+    "                      show the case's unsaved plan (a changed plan the plan\n"
     "                      editor dropped), or store it into plan slot N\n"
+    "                      (--slot: plan slot 1 to 3, for synopsis and estimate\n"
+    "                      default the first stored plan; --case: a case of the\n"
+    "                      data folder, default the current)\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -67,7 +73,8 @@ constexpr std::string_view init_usage =
     "the data directory DATA\\ (with TALLOWMERE_DRIVE_C unset, drive C is the folder\n"
     "the programs are started from, so the cases live in DIR/DATA), the data folder,\n"
     "the help files HELPGENL.OVL and HELPSEC5.OVL, and KELDRAMO.EXE, a link to the\n"
-    "menu program, and tallowmere.toml, the settings file with every key and its\n"
+    "menu program (run from a build folder, that link points into the build folder,\n"
+    "and init says so), and tallowmere.toml, the settings file with every key and its\n"
     "default commented out (a tallowmere.toml already there is kept).\n"
     "Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
 
@@ -86,20 +93,22 @@ constexpr std::string_view case_usage =
     "  --creditors FILE.csv  the creditors, one row each, after a header row naming\n"
     "                        the columns (any order, any case):\n"
     "      name             1 to 35 characters (required)\n"
-    "      claim            amount of the claim, whole dollars (required column)\n"
+    "      claim            amount of the claim, whole dollars (required in every row)\n"
     "      value            value of the security, whole dollars\n"
-    "      type             debt type M S P I U; blank for none (E)\n"
-    "      intent           V C T S N D M J A R; blank for none (the plan takes D)\n"
+    "      type             debt type M S P I U; a creditor with no type mark is\n"
+    "                       type E in the plan: left out of the plan's calculation\n"
+    "      intent           V C T S N D M J A R; blank becomes D (redeem)\n"
     "      contingency      Y C D N B; blank is N (only N creditors are calculated)\n"
     "      exclude          X or yes leaves the creditor out of every plan\n"
     "      mortgage_amount  plan amount of a mortgage creditor, whole dollars\n"
     "      remarks          up to 2 lines of 50 characters\n"
     "      collateral       up to 4 lines of 60 characters\n"
-    "  --attorney \"NAME,FEE\"  the debtor's attorney and fee (default ATTORNEY,0)\n"
+    "  --attorney \"NAME,FEE\"  the debtor's attorney and fee (without it the plan gets a\n"
+    "                        placeholder attorney row ATTORNEY with fee 0)\n"
     "  --disposable AMOUNT   the disposable monthly income (default 0)\n"
     "\n"
     "case list prints the cases of the data folder, the current one marked with *.\n"
-    "case use makes an existing case the current one.\n";
+    "case use makes an existing case the current one and says so.\n";
 
 constexpr std::string_view report_usage =
     "Usage: tallowmere synopsis [--slot N] [--case NAME]\n"
@@ -198,6 +207,13 @@ int init_command(const std::vector<std::string>& arguments, std::ostream& out, c
   out << "suite folder " << line.operands[0] << " made; make a case with 'tallowmere -C " << line.operands[0]
       << " case new NAME --creditors FILE.csv', then start the menu with 'cd " << line.operands[0]
       << " && ./KELDRAMO.EXE'\n";
+  if (menu_in_build_tree(sources)) {
+    std::error_code error;
+    const std::filesystem::path menu = std::filesystem::absolute(sources.menu_program, error);
+    out << "note: KELDRAMO.EXE links to the menu program of the build folder " << menu.parent_path().string()
+        << "; it stops working when that folder is removed (after installing, 'tallowmere init' links the "
+           "installed menu)\n";
+  }
   return 0;
 }
 
@@ -207,8 +223,15 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   if (creditors_option == line.options.end()) throw UsageError("missing --creditors FILE.csv", "case");
   AttorneyEntry attorney;
   std::string reason;
-  if (const auto found = line.options.find("--attorney"); found != line.options.end()) {
-    if (!read_attorney(found->second, attorney, reason)) throw UsageError(reason, "case");
+  // The attorney's name as typed (the record holds its CP437 bytes).
+  std::string attorney_shown;
+  const auto attorney_option = line.options.find("--attorney");
+  if (attorney_option != line.options.end()) {
+    if (!read_attorney(attorney_option->second, attorney, reason)) throw UsageError(reason, "case");
+    const std::string& text = attorney_option->second;
+    attorney_shown = text.substr(0, text.rfind(','));
+    attorney_shown.erase(0, attorney_shown.find_first_not_of(' '));
+    attorney_shown.erase(attorney_shown.find_last_not_of(' ') + 1);
   }
   double disposable = 0;
   if (const auto found = line.options.find("--disposable"); found != line.options.end()) {
@@ -228,8 +251,14 @@ int new_case(const CommandLine& line, std::ostream& out, std::ostream& err, cons
   }
   write_new_case(setup, line.operands[1], attorney, table.creditors, disposable);
   const std::string name = current_case_name(setup);
-  out << "case " << name << " made with " << table.creditors.size() << " creditors and the attorney in "
-      << data_folder_path(setup) << "; it is the current case\n";
+  const std::size_t count = table.creditors.size();
+  out << "case " << name << " made with " << count << (count == 1 ? " creditor" : " creditors");
+  if (attorney_option == line.options.end()) {
+    out << " and a placeholder attorney row " << attorney.name << " with fee 0 (no --attorney given)";
+  } else {
+    out << " and the attorney " << attorney_shown;
+  }
+  out << " in " << data_folder_path(setup) << "; it is the current case\n";
   return 0;
 }
 
@@ -269,6 +298,7 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
                        " ('tallowmere case list' shows the cases)");
     }
     make_current_case(setup, found);
+    out << "case " << found << " is now the current case\n";
     return 0;
   }
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");

@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array<int, 13> month_lengths{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool is_leap_year(int year) { return year % 4 == 0; }
+// The Gregorian rule on the full year: every fourth year, but of the
+// century years only those divisible by 400 (2000 is a leap year).
+bool is_leap_year(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int days_in_month(int month, int year) { return month == 2 && is_leap_year(year) ? 29 : month_lengths[month]; }
 
@@ -35,7 +37,10 @@ bool is_valid_filing_date(std::string_view date) {
   const double month = date_part(date, 1);
   const double day = date_part(date, 4);
   const double year = date_part(date, 7);
-  return month >= 1 && month <= 12 && day >= 1 && day <= 31 && year >= 0 && year <= 99;
+  if (!(month >= 1 && month <= 12 && day >= 1 && year >= 0 && year <= 99)) return false;
+  // A day past the end of its month (02/30, 04/31, 02/29 of a year that is
+  // no leap year) is no date.
+  return day <= days_in_month(static_cast<int>(month), full_year(static_cast<int>(year)));
 }
 
 int full_year(int two_digit_year) {

@@ -31,6 +31,22 @@ void move_running_total(IncomeExpenseRecord& record, int total, std::int64_t pre
   record[total] = format_amount_text(floor_value(amount_value(record[total]) - static_cast<double>(previous) + value));
 }
 
+// Whether every total the amount field counts in still fits its 10
+// characters when the field's value becomes `value` (instead of `previous`).
+bool totals_take(const IncomeExpenseRecord& record, int field, std::int64_t previous, double value) {
+  const auto moved = [&](int total) {
+    return floor_value(amount_value(record[total]) - static_cast<double>(previous) + value);
+  };
+  if (!amount_fits(moved(grand_total_field(field)))) return false;
+  if (is_utility_field(field) && !amount_fits(moved(total_field::utilities))) return false;
+  if (is_insurance_amount_field(field)) {
+    double sum = 0;
+    for (int f : insurance_amount_fields) sum += f == field ? value : amount_value(record[f]);
+    if (!amount_fits(floor_value(sum))) return false;
+  }
+  return true;
+}
+
 void recompute_insurance_total(IncomeExpenseRecord& record) {
   double sum = 0;
   for (int f : insurance_amount_fields) sum += amount_value(record[f]);
@@ -92,7 +108,8 @@ IncomeEditing start_income_editing(Console& console, const std::filesystem::path
 }
 
 // Enters the current field. An amount that changed moves its grand total
-// on the totals line at once.
+// on the totals line at once; one that would push a total past its ten
+// characters is refused with a beep.
 FieldEntry enter_field(Console& console, IncomeEditing& editing) {
   const int field = editing.field;
   const IncomeFieldPlace& place = field_place(field);
@@ -109,6 +126,13 @@ FieldEntry enter_field(Console& console, IncomeEditing& editing) {
   entry.previous_amount = whole_amount(stored);
   editing.entry_text = format_amount_text(stored);
   entry.exit = edit_amount_field(console, spot, editing.entry_text);
+  if (amount_value(editing.entry_text) != static_cast<double>(entry.previous_amount) &&
+      !totals_take(editing.record, field, entry.previous_amount, amount_value(editing.entry_text))) {
+    // A total would lose its first digits: the amount is refused, the old
+    // one comes back and the key acts as usual.
+    console.beep();
+    editing.entry_text = format_amount_text(stored);
+  }
   if (amount_value(editing.entry_text) != static_cast<double>(entry.previous_amount)) {
     const int total = grand_total_field(field);
     move_running_total(editing.record, total, entry.previous_amount, amount_value(editing.entry_text));

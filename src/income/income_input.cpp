@@ -38,6 +38,10 @@ void show_cursor(Console& console, int row, int column, CursorShape shape) {
 
 }  // namespace
 
+bool takes_text_character(unsigned char c) {
+  return c >= 128 || c == ' ' || income_text_charset.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 IncomeKeyCode edit_amount_field(Console& console, FieldSpot spot, std::string& entry_text) {
   const auto width = static_cast<std::size_t>(spot.width);
   bool untouched = true;
@@ -82,6 +86,10 @@ IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& ent
     show_cursor(console, spot.row, cursor_column(), insert_mode ? CursorShape::underline : CursorShape::block);
     const DosKey key = console.wait_key();
     if (const IncomeKeyCode code = exit_key_code(&ExitKeyRow::text, key); code != exit_code::none) return finish(code);
+    if (key == no_cp437_character) {
+      console.beep();
+      continue;
+    }
     if (key.extended) {
       switch (key.code) {
         case scan::right: step_right(); break;
@@ -105,7 +113,7 @@ IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& ent
       continue;
     }
     const char c = static_cast<char>(key.code);
-    if (c != ' ' && income_text_charset.find(c) == std::string_view::npos) continue;
+    if (!takes_text_character(key.code)) continue;
     if (!insert_mode || (cursor == last && cursor != 0)) {
       entry_text[cursor] = c;
       write_at(console, spot.row, cursor_column(), std::string(1, c));

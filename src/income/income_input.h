@@ -16,6 +16,11 @@ inline constexpr std::string_view income_text_charset =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz!@#$^&*()_+1234567890-=/\\?.,><';:`~";
 inline constexpr std::string_view amount_digits = "1234567890";
 
+// Whether a text field takes a typed character: the blank, the characters
+// above, and every character of code page 437 beyond ASCII (accented
+// letters and the rest, bytes 128-255), as the DOS keyboard delivered them.
+bool takes_text_character(unsigned char c);
+
 // Where the field being entered stands on the screen.
 struct FieldSpot {
   int row;
@@ -31,7 +36,8 @@ IncomeKeyCode edit_amount_field(Console& console, FieldSpot spot, std::string& e
 
 // Edits a text in `entry_text` (exactly the width) until an exit key and
 // returns that key's exit code; the text is normalised before returning,
-// whatever key ended the entry. Writes in 0 on 15.
+// whatever key ended the entry. A typed character that code page 437 does
+// not hold is answered by a beep. Writes in 0 on 15.
 IncomeKeyCode edit_text_field(Console& console, FieldSpot spot, std::string& entry_text);
 
 // A blank field of four or more characters becomes "NONE"; a text beginning

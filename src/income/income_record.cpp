@@ -19,7 +19,10 @@ std::string join_income_record(const IncomeExpenseRecord& record) {
   return join_record(record.fields, income_field_widths);
 }
 
-std::string format_amount_text(double value) {
+namespace {
+
+// The decimal numeral of an amount text, before it is cut to the field.
+std::string amount_numeral(double value) {
   std::string numeral;
   // Whole numbers (every amount typed and every total) are written digit for
   // digit; anything else a foreign file may hold gets BASIC's print form.
@@ -29,8 +32,14 @@ std::string format_amount_text(double value) {
     numeral = number_text(value);
     if (!numeral.empty() && numeral.front() == ' ') numeral.erase(0, 1);
   }
-  return right_justify(numeral, amount_text_width);
+  return numeral;
 }
+
+}  // namespace
+
+std::string format_amount_text(double value) { return right_justify(amount_numeral(value), amount_text_width); }
+
+bool amount_fits(double value) { return amount_numeral(value).size() <= static_cast<std::size_t>(amount_text_width); }
 
 double amount_value(std::string_view text) { return read_number(text); }
 

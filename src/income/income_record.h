@@ -117,6 +117,9 @@ std::string join_income_record(const IncomeExpenseRecord& record);
 // for a whole number, "-" in front of a negative one) right-aligned in 10
 // characters; a longer numeral keeps only its rightmost 10 characters.
 std::string format_amount_text(double value);
+// Whether the amount text of a number holds all of it (its numeral is at most
+// 10 characters, so no digit is cut off).
+bool amount_fits(double value);
 // The number a field's text holds, read the BASIC way: blanks ignored,
 // reading stops at the first character that is not part of a number, a text
 // with no number counts as 0.

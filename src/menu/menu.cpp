@@ -104,7 +104,9 @@ class Menu {
       } else if (key == DosKey::character(chr::esc)) {
         chosen = menu_entry_count;
       } else if (!key.extended && key.code >= '1' && key.code < '1' + menu_entry_count) {
-        chosen = selected_ = key.code - '0';
+        // A number only moves the choice, as the prompt says: the Enter that
+        // follows it starts the entry, so it never reaches the program.
+        selected_ = key.code - '0';
       } else {
         console_.beep();
       }

@@ -18,6 +18,12 @@ struct DosKey {
   }
 };
 
+// A character typed on the terminal that code page 437 does not hold (the
+// DOS keyboard could not deliver it). It has no DOS form: readers that wait
+// for known keys ignore it, as they ignore any unknown extended key, and a
+// text field answers it with a beep.
+inline constexpr DosKey no_cp437_character = DosKey::scan(0);
+
 // DOS scan codes of the extended keys the programs read.
 namespace scan {
 inline constexpr unsigned char f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67,

@@ -157,7 +157,8 @@ std::optional<unsigned char> alt_scan(unsigned char c) {
   return e->second;
 }
 
-// One character: ASCII, a control code, or a UTF-8 character that CP437 has.
+// One character: ASCII, a control code, or a UTF-8 character (its CP437
+// byte, or no_cp437_character when CP437 has no such character).
 DecodeStep decode_character(std::string_view bytes, bool no_more) {
   const auto c = static_cast<unsigned char>(bytes[0]);
   if (c == 0) return key_step(1, DosKey::scan(3));  // Ctrl+@, as DOS gave Ctrl+2
@@ -171,7 +172,7 @@ DecodeStep decode_character(std::string_view bytes, bool no_more) {
     case Utf8Character::Status::complete: break;
   }
   const auto byte = cp437_from_unicode(character.code);
-  return byte ? key_step(character.length, DosKey::character(*byte)) : dropped(character.length);
+  return key_step(character.length, byte ? DosKey::character(*byte) : no_cp437_character);
 }
 
 // The numbers of a parameter string "1;5" (a missing one is 0; sub-parameters after ':' are ignored).

@@ -18,7 +18,7 @@ struct PromptEntry {
   std::size_t count;
 };
 
-constexpr std::array<ScreenText, 34> prompt_texts{{
+constexpr std::array<ScreenText, 35> prompt_texts{{
     // 0: claim
     {22, 10, "ENTER AMOUNT OF CLAIM (LOAN BALANCE)  IF DIFFERENT THAN SHOWN."},
     // 1: secured value
@@ -65,10 +65,12 @@ constexpr std::array<ScreenText, 34> prompt_texts{{
     // 29-30: unsecured percentage
     {22, 5, "ENTER  THE PERCENTAGE OF UNSECUREDS YOU WISH TO BE PAID THROUGH THE PLAN"},
     {23, 8, "IF YOU WISH 0 PERCENT TO BE PAID TO UNSECUREDS ENTER '101' OR '0'."},
-    // 31-33: filing date
+    // 31-34: filing date; the last line, on the row the prompt left blank,
+    // says which century a two-digit year falls in.
     {21, 2, "ENTER THE DATE THAT YOU FILED OR THE DATE THAT YOU INTEND TO FILE THE PETITION"},
     {22, 7, "TALLOWMERE WILL CALCULATE THE FIRST PAYMENT DUE DATE FOR YOU."},
     {23, 18, "USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'"},
+    {24, 18, "YEARS 00-87 ARE 2000-2087, 88-99 ARE 1988-1999"},
 }};
 
 constexpr std::array<PromptEntry, 16> prompt_entries{{
@@ -87,7 +89,7 @@ constexpr std::array<PromptEntry, 16> prompt_entries{{
     {prompt_month_totals, prompt_month_totals, 27, 1},
     {prompt_plan_duration, prompt_plan_duration, 28, 1},
     {prompt_unsecured_percent, prompt_unsecured_percent, 29, 2},
-    {prompt_filing_date, prompt_filing_date, 31, 3},
+    {prompt_filing_date, prompt_filing_date, 31, 4},
 }};
 
 }  // namespace

@@ -133,8 +133,10 @@ TEST(ProrataPlan, MonthExcludedFromTheSecuredLevelOnlyStillGetsThePool) {
   EXPECT_EQ(plan.value(pv::total_paid_into_plan), "      2365");
 }
 
-TEST(ProrataPlan, PaymentsKeepFractionsOfACentAndMonthSumsFloor) {
-  // Three equal weights share a level of 300.10 dollars: 100.0333... each.
+TEST(ProrataPlan, PaymentsAreWholeCentsAndMonthSumsFloor) {
+  // Three equal weights share a level of 300.10 dollars: 100.0333... each,
+  // kept as 100.03, as the plan file stores it; the month sums are what they
+  // were with the fractions (each adds a share rounded down).
   Plan plan = calculation_plan("10", "0",
                                {{"1", "0", "1", "NIFSTN", "0", "1"},
                                 {"1000", "0", "1000", "NIPSTN", "0", ""},
@@ -142,8 +144,8 @@ TEST(ProrataPlan, PaymentsKeepFractionsOfACentAndMonthSumsFloor) {
                                 {"1000", "0", "1000", "NIPSTN", "0", ""}});
   calculate_whole_plan(plan);
   for (int c = 6; c <= 8; ++c) {
-    EXPECT_DOUBLE_EQ(plan.row(c).payments[1], 29910.0 / 3);
-    EXPECT_DOUBLE_EQ(plan.row(c).payments[2], 30010.0 / 3);
+    EXPECT_EQ(plan.row(c).payments[1], 9970);   // 29910 / 3
+    EXPECT_EQ(plan.row(c).payments[2], 10003);  // 30010 / 3 = 10003.33...
   }
   EXPECT_EQ(plan.total(mt::to_creditors, 1), 100 + 29910);
   EXPECT_EQ(plan.total(mt::to_creditors, 2), 30009);  // 10003 -> 20006 -> 30009

@@ -139,6 +139,7 @@ TEST(CreditorTable, BadTablesAreRefusedWithTheirLineNumbers) {
       {"name,claim\n\"A VERY LONG NAME OF A CREDITOR, INC.\",5\n",
        {"line 2: the name \"A VERY LONG NAME OF A CREDITOR, INC.\" is longer than 35"}},
       {"name,claim\n,5\n", {"line 2: the name is empty"}},
+      {"name,claim,value\nBANK,,5\nSHOP, ,\nSTORE,7,\n", {"line 2: the claim is empty", "line 3: the claim is empty"}},
       {"name,claim\n\"OPEN,5\nSHOP,4\n", {"line 2: a quoted field is not closed"}},
       {"name,claim,remarks\n\"LINE\nTWO\",5,\n", {"line 2: name \"LINE\nTWO\" holds a character"}},
       {"name,claim,remarks\nBANK,5," + std::string(101, 'R') + "\n", {"line 2: remarks does not fit in 2 lines"}},

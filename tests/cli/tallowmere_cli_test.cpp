@@ -40,6 +40,21 @@ TEST(TallowmereInit, MakesTheSuiteFolder) {
   ASSERT_TRUE(std::filesystem::is_symlink(menu));
   EXPECT_EQ(std::filesystem::read_symlink(menu), scratch / "install/keldramo");
 
+  EXPECT_EQ(made.out,
+            "suite folder new/suite made; make a case with 'tallowmere -C new/suite case new NAME --creditors "
+            "FILE.csv', then start the menu with 'cd new/suite && ./KELDRAMO.EXE'\n");
+
+  // A menu program of a build folder: init says that the link depends on it.
+  scratch.put("install/CMakeCache.txt", "");
+  const CommandResult from_build = suite.run({"init", "built"});
+  ASSERT_EQ(from_build.status, 0) << from_build.err;
+  EXPECT_NE(from_build.out.find("note: KELDRAMO.EXE links to the menu program of the build folder " +
+                                (scratch / "install").string() + "; it stops working when that folder is removed"),
+            std::string::npos)
+      << from_build.out;
+  EXPECT_EQ(std::filesystem::read_symlink(scratch / "built/KELDRAMO.EXE"), scratch / "install/keldramo");
+  std::filesystem::remove(scratch / "install/CMakeCache.txt");
+
   // A second init of the same folder is refused and changes nothing.
   scratch.put("new/suite/SETUP.DAT", "D" + fresh_setup.substr(1));
   const CommandResult again = suite.run({"init", "new/suite"});
@@ -67,6 +82,8 @@ TEST(TallowmereCase, NewListUse) {
   const CommandResult made = suite.run(
       {"case", "new", "smith", "--creditors", "../credit.csv", "--attorney", "JANE DOE,1200", "--disposable=450"});
   ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out,
+            "case SMITH made with 2 creditors and the attorney JANE DOE in C:\\DATA\\; it is the current case\n");
   const auto& scratch = suite.scratch();
   EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup.substr(0, 69) + "SMITH   " + std::string(14, ' '));
   const auto creditors = scratch.get("suite/DATA/SMITH.MAT");
@@ -75,10 +92,19 @@ TEST(TallowmereCase, NewListUse) {
   EXPECT_EQ(creditors->substr(626 + 4, 35), left_justify("JANE DOE", 35));
   EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), std::string(1550, ' ') + "       450");
 
-  ASSERT_EQ(suite.run({"case", "new", "JONES", "--creditors", "../credit.csv"}).status, 0);
+  // Without --attorney the attorney row is a placeholder, and one creditor
+  // is one "creditor".
+  scratch.put("one.csv", "name,claim\nSMITH BANK,5000\n");
+  const CommandResult placeholder = suite.run({"case", "new", "JONES", "--creditors", "../one.csv"});
+  ASSERT_EQ(placeholder.status, 0) << placeholder.err;
+  EXPECT_EQ(placeholder.out,
+            "case JONES made with 1 creditor and a placeholder attorney row ATTORNEY with fee 0 (no --attorney "
+            "given) in C:\\DATA\\; it is the current case\n");
+  EXPECT_EQ(scratch.get("suite/DATA/JONES.MAT")->substr(626 + 4, 35), left_justify("ATTORNEY", 35));
   EXPECT_EQ(suite.run({"case", "list"}).out, "* JONES\n  SMITH\n");
   const CommandResult used = suite.run({"case", "use", "smith"});
   EXPECT_EQ(used.status, 0) << used.err;
+  EXPECT_EQ(used.out, "case SMITH is now the current case\n");
   EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
   // SETUP.DAT may spell the current case in another case than its files.
   scratch.put("suite/SETUP.DAT", fresh_setup.substr(0, 69) + "jones   " + std::string(14, ' '));
@@ -104,11 +130,24 @@ TEST(TallowmereCase, RefusedInputWritesNothing) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
             "tallowmere: ../bad.csv: line 3: claim \"12O0\" is not an amount in whole dollars (at most 9 digits)\n"
-            "tallowmere: ../bad.csv: line 4: unknown debt type \"Q\" (one of M S P I U, or blank for none)\n"
+            "tallowmere: ../bad.csv: line 4: unknown debt type \"Q\" (one of M S P I U; blank is type E, which the "
+            "plan's calculation leaves out)\n"
             "tallowmere: nothing written\n");
   for (const std::string name : {"TOOLONGNM", "A B", "A\\B", "A.B", ""}) {
-    EXPECT_EQ(suite.run({"case", "new", name, "--creditors", "../good.csv"}).status, 1) << name;
+    const CommandResult refused = suite.run({"case", "new", name, "--creditors", "../good.csv"});
+    EXPECT_EQ(refused.status, 1) << name;
+    EXPECT_EQ(refused.err, "tallowmere: \"" + name +
+                               "\" is not a case name: a case name is 1 to 8 characters, each a letter, a digit or one "
+                               "of $#&@()-_{}'~! (no blanks, no dots, no \\)\n");
   }
+  // A blank claim is refused with its line, like every other bad row.
+  scratch.put("blank.csv", "name,claim,type\nSMITH BANK,5000,U\nACME,,U\nZEBRA, ,S\n");
+  const CommandResult blank = suite.run({"case", "new", "SMITH", "--creditors", "../blank.csv"});
+  EXPECT_EQ(blank.status, 1);
+  EXPECT_EQ(blank.err,
+            "tallowmere: ../blank.csv: line 3: the claim is empty (it is required: the amount owed, in whole dollars)\n"
+            "tallowmere: ../blank.csv: line 4: the claim is empty (it is required: the amount owed, in whole dollars)\n"
+            "tallowmere: nothing written\n");
   EXPECT_EQ(suite.run({"case", "new", "SMITH", "--creditors", "../none.csv"}).status, 1);
   EXPECT_TRUE(std::filesystem::is_empty(scratch / "suite/DATA"));
   EXPECT_EQ(scratch.get("suite/SETUP.DAT"), fresh_setup);
@@ -155,6 +194,12 @@ TEST(TallowmereCommand, UsageErrorsExitWith2) {
     EXPECT_TRUE(result.out.empty());
   }
   EXPECT_TRUE(std::filesystem::is_empty(suite.scratch() / "suite/DATA"));
+  // The main help names every command's options.
+  const CommandResult help = suite.run({"--help"});
+  for (const std::string_view option :
+       {"-C DIR", "--creditors", "--attorney", "--disposable", "--slot N", "--case NAME"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
   for (const auto& arguments : std::vector<std::vector<std::string>>{
            {"--help"}, {"init", "--help"}, {"case", "--help"}, {"synopsis", "--help"}, {"--version"}}) {
     const CommandResult result = suite.run(arguments);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # MARDELI in a real terminal: runs build/mardeli in a private tmux server
-# (80x25) on a copy of the demo case, types amounts on pages 1 to 3 and text
-# on page 4, turns pages with PgUp/PgDn, opens the help menu and leaves it,
+# (80x25) on a copy of the demo case, types amounts on pages 1 to 3, a
+# description with an accented letter on page 1 and text on page 4, turns pages with PgUp/PgDn, opens the help menu and leaves it,
 # and quits with ESC; then checks the .INC bytes,
 # TRANSIT.DAT and that the menu program was started. Also: a case folder that
 # cannot be written stops the program at start; a save that fails keeps the
@@ -92,6 +92,10 @@ wait_at 25 "      3700" 58 || fail "total income is not 3700"
 typed 300
 keys Enter
 typed "Rental of garage"
+# An accented letter is taken as its code page 437 byte; the euro sign,
+# which code page 437 lacks, is refused with a beep.
+typed "É€"
+wait_at 16 "Rental of garageÉ " 4 || fail "the description does not show the accented letter"
 keys Enter
 typed 150
 wait_at 16 "       150" 71 || fail "field 9 does not show 150"
@@ -99,7 +103,7 @@ keys PPage
 wait_at 3 "PAGE 04 OF 04" 68 || fail "PgUp on page 1 did not show page 4"
 keys NPage
 wait_at 3 "PAGE 01 OF 04" 68 || fail "PgDn on page 4 did not show page 1"
-wait_at 16 "Rental of garage" 4 || fail "page 1 lost the description"
+wait_at 16 "Rental of garageÉ" 4 || fail "page 1 lost the description"
 wait_at 25 "      4150" 58 || fail "total income is not 4150"
 
 # Page 2: rent and utilities.
@@ -156,7 +160,7 @@ wait_cursor 24 64 || fail "Up on field 58 did not go to field 93"
 keys Escape
 ended edit
 
-expected=$(record 3='#2500' 4='#1200' 5='#0' 6='#0' 7='#300' 8='Rental of garage' 9='#150' \
+expected=$(record 3='#2500' 4='#1200' 5='#0' 6='#0' 7='#300' 8=$'Rental of garage\x90' 9='#150' \
   20='#900' 21='#120' 22='#45' 23='#0' 37='#80' 38='#25' 39='#0' 57='#0' \
   58='Mary Smith' 59='daughter' 60='12' 61='NONE' 94='#165' 95='#105' 96='#1170' 97='#4150')
 [ "$(wc -c <"$inc")" -eq 1737 ] || fail "the .INC is $(wc -c <"$inc") bytes, not 1737"

@@ -62,7 +62,7 @@ keys Enter
 wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after the save"
 keys Escape
 wait_at 1 "MAIN MENU" 71 || fail "Esc in VELDOR did not start the menu"
-keys 4
+keys 4 Enter
 wait_for "EXIT-STATUS 0" || fail "the menu did not end"
 
 # The rule unset: the stored plan's trustee row follows another rule.
@@ -76,7 +76,7 @@ wait_at 22 "TRUSTEE FEE: 10% ADDED TO EVERY PAYMENT" 2 || fail "the rule in forc
 wait_at 1 "PLAN DURATION.." 1 || fail "the main screen moved"
 keys Escape
 wait_at 1 "MAIN MENU" 71 || fail "Esc in VELDOR did not start the menu"
-keys 4
+keys 4 Enter
 wait_for "EXIT-STATUS 0" || fail "the menu did not end"
 session=""
 

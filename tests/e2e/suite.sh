@@ -58,8 +58,16 @@ wait_at 1 "MAIN MENU" 71 || fail "the menu is not shown"
 wait_at 4 "CURRENT CASE : SMITH" 20 || fail "the menu does not show the current case"
 
 # --- into VELDOR: a new plan, the terms, F7 P, F2, F3, Ctrl+P, Esc ---------------------
-keys 1
+# A number only moves the choice; Enter starts it, and that Enter does not
+# reach VELDOR (which would otherwise load plan 1 from the slot list unasked).
+keys 2 1
+settle
+wait_at 1 "MAIN MENU" 71 || fail "a number key left the menu"
+[ "$(head -c 1 "$suite/TRANSIT.DAT" 2>/dev/null)" != "V" ] || fail "a number key started VELDOR"
+keys Enter
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 20 || fail "VELDOR did not make a plan in slot 1"
+settle
+shows " LOADING A PLAN " && fail "the menu's Enter reached VELDOR's slot list"
 [ "$(head -c 1 "$suite/TRANSIT.DAT")" = "V" ] || fail "the menu did not mark VELDOR started in TRANSIT.DAT"
 keys Enter
 wait_at 16 "HALVERSEN & PIKE, ATTORNEYS" 1 || fail "the attorney is not the first row"
@@ -123,17 +131,17 @@ echo "synopsis: $(wc -c <"$work/synopsis.out") bytes, as printed; estimate for 3
 # --- a program that fails at its start comes back to the menu ------------------------------
 "$tallowmere" -C "$suite" case new NOMAT --creditors "$work/creditors.csv" >/dev/null || fail "case NOMAT not made"
 rm -f "$suite/DATA/NOMAT.MAT"
-keys 3
+keys 3 Enter
 wait_at 1 "CHOOSE A CASE" 67 || fail "3 did not show the case chooser"
 wait_at 7 " NOMAT" 35 || fail "the chooser does not list NOMAT"
 keys Home Enter
 wait_for "NOMAT IS NOW THE CURRENT CASE." || fail "choosing NOMAT was not confirmed"
-keys 1
+keys 1 Enter
 wait_for "RETURN-TO-MENU" 20 || fail "VELDOR without a creditor file did not end with status 1"
 grep -qF "NOMAT.MAT" "$work/programs.err" || fail "VELDOR's message does not name NOMAT.MAT: $(cat "$work/programs.err")"
 keys Enter
 wait_for "THE PLAN EDITOR DID NOT END NORMALLY" || fail "the menu did not say that VELDOR failed"
-keys 4
+keys 4 Enter
 wait_for "EXIT-STATUS 0" || fail "quitting from the menu did not end the loop with status 0"
 session=""
 

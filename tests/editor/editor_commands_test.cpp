@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 
+#include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "editor/ask_choice.h"
 #include "editor/plan_editor.h"
@@ -1089,6 +1092,81 @@ TEST_F(EditorCommandsTest, PrintSendsTheSynopsisAndSaysWhere) {
   // run: the rows are checked in parts.
   EXPECT_NE(screen->row_text(24).find("printed.prn"), std::string::npos) << screen->row_text(24);
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
+}
+
+// ---- the plan in memory is the plan a save and a load give -------------------------
+
+// 64-bit FNV-1a, to pin file contents without keeping copies of them.
+std::uint64_t fnv1a(std::string_view bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3u;
+  }
+  return hash;
+}
+
+// The shipped demo case imported, with a 36-month plan paying 50 percent to
+// the unsecured creditors.
+Plan demo_plan() {
+  const std::filesystem::path demo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
+  const ImportedPlan imported =
+      build_imported_plan(read_whole_file(demo / "DEMO.MAT").value(), read_whole_file(demo / "DEMO.I13").value());
+  Plan plan;
+  plan.resize_rows(static_cast<int>(imported.row_records.size()));
+  cut_plan_header_record(imported.header_record, plan);
+  for (std::size_t r = 0; r < imported.row_records.size(); ++r) {
+    plan.row(static_cast<int>(r) + 1) = cut_plan_row_record(imported.row_records[r]);
+  }
+  plan.value(pv::plan_duration) = "36";
+  plan.value(pv::unsecured_percent) = "50 ";
+  return plan;
+}
+
+// Straight after F7 "P" the plan holds the cents a save keeps: whole cents
+// whose columns add up to the month totals; the synopsis printed then equals
+// the one printed after F2 into slot 2 and F3 back; and the files of that
+// save hold the bytes they always held.
+TEST_F(EditorCommandsTest, CalculatedPlanPrintsWhatItsSaveKeeps) {
+  store(1, demo_plan());
+  // Both printouts land in one file, one after the other.
+  const EnvironmentGuard printer("TALLOWMERE_PRINTER", "|cat >> '" + file("printed.prn").string() + "'");
+  screen->push({enter, f7});
+  screen->type("p");
+  run({ctrl_p, enter, f2, right, enter, esc});
+  ASSERT_EQ(state().current_plan, 2);
+  for (int k = 1; k <= plan_months; ++k) {
+    double paid = plan().total(mt::to_unsecureds, k);
+    for (int r = plan().first_creditor_row(); r <= plan().last_creditor_row(); ++r) {
+      EXPECT_EQ(plan().row(r).payments[k], std::floor(plan().row(r).payments[k])) << "row " << r << " month " << k;
+      if (plan().row(r).payments[k] != start_mark) paid += plan().row(r).payments[k];
+    }
+    EXPECT_EQ(paid, plan().total(mt::to_creditors, k)) << "month " << k;
+  }
+
+  // The saved plan loaded again (slot 1 first, as at every start, then F3
+  // into slot 2) prints the same synopsis.
+  next_run();
+  run({enter, f3, right, enter, ctrl_p, enter, esc});
+  ASSERT_EQ(state().current_plan, 2);
+  const std::string printed = read_whole_file(file("printed.prn")).value_or("");
+  ASSERT_FALSE(printed.empty());
+  ASSERT_EQ(printed.size() % 2, 0U);
+  const std::string after_calculation = printed.substr(0, printed.size() / 2);
+  EXPECT_EQ(after_calculation, printed.substr(printed.size() / 2));
+  EXPECT_NE(after_calculation.find("FIRST HARBOR MORTGAG  10   244.95   244.95"), std::string::npos);
+  EXPECT_NE(after_calculation.find("RIVERSIDE FURNITURE   10    15.24    15.24"), std::string::npos);
+
+  // The bytes the save wrote, as they were while the calculation kept
+  // fractions of a cent: the plan creditor file and the slot's header record.
+  const std::string rows = read_whole_file(file("SMITH.PL2")).value_or("");
+  ASSERT_EQ(rows.size(), 21U * 833U);
+  EXPECT_EQ(rows.substr(6 * 833 + 413, 14), "1524   1524   ");  // RIVERSIDE FURNITURE, months 1 and 2
+  EXPECT_EQ(fnv1a(rows), 0x6ad19fa11d7c0761u);
+  const std::string headers = read_whole_file(file("SMITH.PLO")).value_or("");
+  ASSERT_EQ(headers.size(), 2U * 2319U);
+  EXPECT_EQ(headers.substr(2319, 5), "3650 ");
+  EXPECT_EQ(fnv1a(std::string_view(headers).substr(2319)), 0x9bc4260826497092u);
 }
 
 }  // namespace

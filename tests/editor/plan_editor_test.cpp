@@ -1490,7 +1490,7 @@ TEST_F(PlanEditorTest, DurationAndPercentageLimits) {
                     " ENTER THE DATE THAT YOU FILED OR THE DATE THAT YOU INTEND TO FILE THE PETITION ",
                     "      TALLOWMERE WILL CALCULATE THE FIRST PAYMENT DUE DATE FOR YOU.             ",
                     "                 USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'                 ",
-                    "                                                                                ",
+                    "                 YEARS 00-87 ARE 2000-2087, 88-99 ARE 1988-1999                 ",
                     "                                ESC=QUIT                                        ",
                 },
                 {screen_colours,
@@ -1672,6 +1672,30 @@ TEST_F(PlanEditorTest, BadFilingDateIsPutBackWithABeep) {
                      "...............................RRRRRRRRRR.......................................",
                  }});
   EXPECT_EQ(screen->beeps(), 1);
+}
+
+// A day past the end of its month is refused like a day 32: the old text
+// back and a beep; February 29 is taken in leap years only.
+TEST_F(PlanEditorTest, ImpossibleFilingDatesArePutBackWithABeep) {
+  store(1, new_plan_of(sample_creditors()));
+  for (const char* date : {"02/30/24", "04/31/24", "02/29/23", "12/32/95"}) {
+    next_run();
+    screen->push({enter, tab, up});
+    screen->type(date);
+    run({enter, esc});
+    EXPECT_EQ(plan().value(pv::filing_date), "01/01/90") << date;
+    EXPECT_EQ(plan().value(pv::first_payment_date), "02/14/90") << date;
+    EXPECT_EQ(screen->text(1, 36, 8), "01/01/90") << date;
+    EXPECT_EQ(screen->text(2, 36, 8), "02/14/90") << date;
+    EXPECT_EQ(screen->beeps(), 1) << date;
+  }
+  next_run();
+  screen->push({enter, tab, up});
+  screen->type("02/29/24");
+  run({enter, esc});
+  EXPECT_EQ(plan().value(pv::filing_date), "02/29/24");
+  EXPECT_EQ(plan().value(pv::first_payment_date), "04/14/24");
+  EXPECT_EQ(screen->beeps(), 0);
 }
 
 TEST_F(PlanEditorTest, SameFilingDateComputesNothing) {

@@ -20,11 +20,15 @@ TEST(FirstPaymentDate, FortyFiveDaysAfterTheFilingDate) {
   };
   for (const Case& c : {Case{"01/01/90", "02/15/90"}, Case{"02/01/90", "03/18/90"}, Case{"02/01/92", "03/17/92"},
                         Case{"12/31/99", "02/14/00"}, Case{"01/15/26", "03/01/26"}, Case{"06/15/50", "07/30/50"},
-                        Case{"02/30/91", "04/16/91"},  // the 30th of February counts on into March
-                        Case{"01/01/00", "02/15/00"}, Case{"12/20/87", "02/03/88"}, Case{"01/20/88", "03/05/88"}}) {
+                        Case{"01/01/00", "02/15/00"}, Case{"12/20/87", "02/03/88"}, Case{"01/20/88", "03/05/88"},
+                        Case{"02/29/24", "04/14/24"}, Case{"02/29/00", "04/14/00"}, Case{"01/31/23", "03/17/23"},
+                        Case{"01/31/24", "03/16/24"}}) {
     EXPECT_TRUE(is_valid_filing_date(c.filing)) << c.filing;
     EXPECT_EQ(first_payment_date_after(c.filing), c.first_payment) << c.filing;
   }
+  // The count itself runs on past a month's end (the 30th of February is
+  // refused at entry, but the count does not depend on that).
+  EXPECT_EQ(first_payment_date_after("02/30/91"), "04/16/91");
 }
 
 TEST(FirstPaymentDate, CenturyRuleKeepsEightyEightToNinetyNineInTheNineteenHundreds) {
@@ -39,6 +43,15 @@ TEST(FilingDate, MalformedDatesAreRefused) {
   for (const char* date : {"13/01/95", "12/32/95", "12-31-95", "00/10/95", "01/00/95", "1/1/95  ", "01/01/-1",
                            "NONE    ", "        ", "01/01/9"}) {
     EXPECT_FALSE(is_valid_filing_date(date)) << date;
+  }
+  // A day past the end of its month; February 29 only in leap years (the
+  // full year's Gregorian rule: 2000 is one, 1900 would not be).
+  for (const char* date :
+       {"02/30/24", "04/31/24", "02/29/23", "06/31/95", "09/31/95", "11/31/95", "02/29/99", "02/29/87", "02/30/00"}) {
+    EXPECT_FALSE(is_valid_filing_date(date)) << date;
+  }
+  for (const char* date : {"02/29/24", "02/29/00", "02/29/88", "02/28/23", "04/30/24", "01/31/95", "12/31/99"}) {
+    EXPECT_TRUE(is_valid_filing_date(date)) << date;
   }
   // Every two-digit year is a filing year now, the years after 2010 included.
   for (const char* date : {"06/15/50", "01/15/26", "12/31/11", "03/03/89", "07/04/00"}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <numeric>
 #include <string>
 
 #include "income/income_case.h"
@@ -142,11 +143,11 @@ TEST(IncomeEditor, RunningTotalsMoveByTheChangeOnly) {
        {},
        "5",
        {{3, amount(5)}, {97, amount(4000000005)}}},
-      {"a total above ten digits keeps its last ten",
+      {"a total that would pass ten digits keeps the old amount",
        {{3, amount(1)}, {97, amount(9999999999)}},
        {},
        "3",
-       {{3, amount(3)}, {97, "0000000001"}}},
+       {{3, amount(1)}, {97, amount(9999999999)}}},
   };
   for (const Case& c : cases) {
     IncomeCase income_case;
@@ -159,6 +160,103 @@ TEST(IncomeEditor, RunningTotalsMoveByTheChangeOnly) {
     const IncomeExpenseRecord saved = stored_record(income_case);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
   }
+}
+
+// An amount that would push a total past its ten characters is refused
+// with a beep: the old amount comes back and every total stays, whichever
+// total would overflow (the grand total, the utilities or the insurance).
+TEST(IncomeEditor, AmountThatWouldOverflowATotalIsRefused) {
+  // The figures of a user: 2345678901, 99999999 and 9999999999 in the first
+  // three income fields would show a total income of 2445678899.
+  {
+    IncomeCase income_case;
+    ScriptedConsole console;
+    for (const char* typed : {"2345678901", "99999999", "9999999999"}) {
+      console.type(typed);
+      console.push(enter);
+    }
+    console.push(esc);
+    run_income_editor(console, smith_case);
+    const IncomeExpenseRecord saved = stored_record(income_case);
+    EXPECT_EQ(saved[3], amount(2345678901));
+    EXPECT_EQ(saved[4], amount(99999999));
+    EXPECT_EQ(saved[5], amount(0));
+    EXPECT_EQ(saved[97], amount(2445678900));
+    EXPECT_EQ(console.text(8, 71, 10), amount(0));
+    EXPECT_EQ(console.beeps(), 1);
+  }
+
+  struct Case {
+    const char* name;
+    std::map<int, std::string> start;
+    std::vector<DosKey> moves;  // to reach the field
+    std::string typed;
+    std::map<int, std::string> expected;
+    int beeps;
+  };
+  const std::vector<Case> cases = {
+      {"total expenses",
+       {{20, amount(9999999990)}, {96, amount(9999999990)}},
+       {pgdn, down, down, down, down, down, down},
+       "10",
+       {{26, amount(0)}, {96, amount(9999999990)}},
+       1},
+      {"utilities sub-total",
+       {{21, amount(9999999999)}, {94, amount(9999999999)}, {96, amount(1)}},
+       {pgdn, down, down},
+       "1",
+       {{22, amount(0)}, {94, amount(9999999999)}, {96, amount(1)}},
+       1},
+      {"insurance total",
+       {{37, amount(9999999999)}, {95, amount(9999999999)}, {96, amount(5)}},
+       {pgdn, pgdn, down},
+       "1",
+       {{38, amount(0)}, {95, amount(9999999999)}, {96, amount(5)}},
+       1},
+      {"a total that reaches ten digits is taken",
+       {{3, amount(9999999990)}, {97, amount(9999999990)}},
+       {down},
+       "9",
+       {{4, amount(9)}, {97, amount(9999999999)}},
+       0},
+  };
+  for (const Case& c : cases) {
+    IncomeCase income_case;
+    income_case.put_record(join_income_record(record_with(c.start)));
+    ScriptedConsole console;
+    for (const DosKey& key : c.moves) console.push(key);
+    console.type(c.typed);
+    console.push(esc);
+    run_income_editor(console, smith_case);
+    const IncomeExpenseRecord saved = stored_record(income_case);
+    for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
+    EXPECT_EQ(console.beeps(), c.beeps) << c.name;
+  }
+}
+
+// An accented letter typed into a description is stored as its code page
+// 437 byte (E acute is 144), and shown as it was typed.
+TEST(IncomeEditor, AccentedLettersAreStoredAsTheirCodePage437Bytes) {
+  IncomeCase income_case;
+  ScriptedConsole console;
+  console.push({down, down, down, down, down});  // field 8, the first description
+  console.push(DosKey::character(144));
+  console.type("COLE");
+  console.push(DosKey::character(154));
+  console.push(esc);
+  run_income_editor(console, smith_case);
+  const IncomeExpenseRecord saved = stored_record(income_case);
+  EXPECT_EQ(saved[8], left_justify("\x90"
+                                   "COLE\x9a",
+                                   50));
+  const auto offset = std::accumulate(income_field_widths.begin(), income_field_widths.begin() + 7, 0);
+  EXPECT_EQ(income_case.stored()->substr(static_cast<std::size_t>(offset), 6),
+            "\x90"
+            "COLE\x9a");
+  EXPECT_EQ(console.text(16, 4, 6),
+            "\x90"
+            "COLE\x9a");
+  EXPECT_EQ(console.beeps(), 0);
 }
 
 TEST(IncomeEditor, TotalsAreShownAsTheyChange) {

@@ -126,9 +126,16 @@ TEST(TextEntry, OverwriteInsertDeleteBackspace) {
       {"backspace on the first blanks the last", {backspace}, full, full.substr(0, 19) + " "},
       {"backspace in insert mode moves nothing", {right, right, ins, backspace}, padded("ABCDEF"), padded("A CDEF")},
       {"refused characters",
-       {key('"'), key('%'), key('['), key(']'), key('{'), key('}'), key('|'), key(200)},
+       {key('"'), key('%'), key('['), key(']'), key('{'), key('}'), key('|')},
        padded("ABC"),
        padded("ABC")},
+      // Every character of code page 437 beyond ASCII, as the DOS keyboard
+      // delivered it: E acute, U diaeresis, n tilde, a box-drawing corner.
+      {"code page 437 characters",
+       {key(144), key(154), key(164), key(200)},
+       padded("ABCDEF"),
+       padded("\x90\x9a\xa4\xc8"
+              "EF")},
       {"every accepted kind", {key('^'), key('~'), key('\\'), key(' '), key('9')}, padded("ABCDEF"), padded("^~\\ 9F")},
       {"Ctrl+PgUp and Ctrl+Left ignored", {ctrl_pgup, ctrl_pgdn, ctrl_left, key('k')}, padded("ABC"), padded("kBC")},
   };
@@ -167,6 +174,18 @@ TEST(TextEntry, ExitKeys) {
     ScriptedConsole console;
     EXPECT_EQ(code_number(enter_text(console, text_spot, padded("ABC"), last).exit), code) << int(last.code);
   }
+}
+
+// A character that code page 437 does not hold (the euro sign, say) is
+// answered by a beep and changes nothing; a refused ASCII character stays
+// silent, as on DOS.
+TEST(TextEntry, ACharacterCodePage437LacksBeeps) {
+  ScriptedConsole console;
+  console.push({no_cp437_character, key('x'), no_cp437_character, key('%')});
+  const Entry entry = enter_text(console, text_spot, padded("ABC"));
+  EXPECT_EQ(entry.text, padded("xBC"));
+  EXPECT_EQ(console.beeps(), 2);
+  EXPECT_EQ(console.text(9, 15, 20), padded("xBC"));
 }
 
 TEST(TextEntry, NormalisedWhateverKeyEndsIt) {

@@ -81,12 +81,14 @@ TEST_F(MenuTest, KeysChooseAndQuit) {
     SuiteProgramChoice choice;
   } cases[] = {
       {{enter}, SuiteProgramChoice::plan_editor},
-      {{DosKey::character('1')}, SuiteProgramChoice::plan_editor},
+      {{DosKey::character('1'), enter}, SuiteProgramChoice::plan_editor},
       {{down, enter}, SuiteProgramChoice::income_expenses},
-      {{DosKey::character('2')}, SuiteProgramChoice::income_expenses},
+      {{DosKey::character('2'), enter}, SuiteProgramChoice::income_expenses},
+      {{DosKey::character('2'), DosKey::character('1'), enter}, SuiteProgramChoice::plan_editor},
+      {{DosKey::character('4'), up, up, enter}, SuiteProgramChoice::income_expenses},
       {{up, up, up, enter}, SuiteProgramChoice::income_expenses},  // the selection wraps
       {{up, enter}, SuiteProgramChoice::quit},
-      {{DosKey::character('4')}, SuiteProgramChoice::quit},
+      {{DosKey::character('4'), enter}, SuiteProgramChoice::quit},
       {{esc}, SuiteProgramChoice::quit},
       {{DosKey::character('x'), DosKey::scan(scan::f1), esc}, SuiteProgramChoice::quit},
   };
@@ -100,10 +102,29 @@ TEST_F(MenuTest, KeysChooseAndQuit) {
   EXPECT_EQ(console.beeps(), 2);
 }
 
+// A number key only moves the choice: nothing starts, and no key is taken
+// from the program that Enter then starts.
+TEST_F(MenuTest, NumberKeyMovesTheChoiceAndStartsNothing) {
+  for (int k = 1; k <= 4; ++k) {
+    ScriptedConsole console({DosKey::character(static_cast<unsigned char>('0' + k))});
+    EXPECT_THROW(run_menu(console, programs_), KeysExhausted) << k;
+    for (int entry = 1; entry <= 4; ++entry) {
+      const int row = 9 + 2 * (entry - 1);
+      EXPECT_EQ(console.cell(row, 57).bg, entry == k ? 15 : 0) << k << " " << entry;
+    }
+    EXPECT_EQ(trim_right(console.row_text(1)).substr(70), "MAIN MENU") << k;
+    EXPECT_EQ(console.beeps(), 0) << k;
+  }
+  // Enter starts the chosen entry and leaves the keys after it unread.
+  ScriptedConsole console({DosKey::character('2'), enter, enter});
+  EXPECT_EQ(run_menu(console, programs_), SuiteProgramChoice::income_expenses);
+  EXPECT_EQ(console.keys_left(), 1u);
+}
+
 TEST_F(MenuTest, RefusesToStartWhatCannotRun) {
   // No case chosen.
   folder_.put("SETUP.DAT", setup_bytes(""));
-  EXPECT_EQ(run({enter, DosKey::character('2'), esc}), SuiteProgramChoice::quit);
+  EXPECT_EQ(run({enter, DosKey::character('2'), enter, esc}), SuiteProgramChoice::quit);
   EXPECT_EQ(console_.beeps(), 2);
   EXPECT_EQ(console_.text(4, 35, 12), "NONE CHOSEN ");
   EXPECT_EQ(console_.text(5, 35, 9), "C:\\DATA\\ ");
@@ -117,19 +138,19 @@ TEST_F(MenuTest, RefusesToStartWhatCannotRun) {
   // A program that is not installed.
   folder_.put("SETUP.DAT", setup_bytes("SMITH"));
   programs_.income_expenses.clear();
-  ScriptedConsole missing({DosKey::character('2')});
+  ScriptedConsole missing({DosKey::character('2'), enter});
   EXPECT_THROW(run_menu(missing, programs_), KeysExhausted);
   EXPECT_NE(missing.row_text(20).find("MARDELI IS NOT INSTALLED BESIDE THE MENU NOR ON THE PATH."), std::string::npos);
 
   // No SETUP.DAT: the reason is shown and the menu still quits.
   std::filesystem::remove(folder_ / "SETUP.DAT");
-  ScriptedConsole no_setup({DosKey::character('1'), esc});
+  ScriptedConsole no_setup({DosKey::character('1'), enter, esc});
   EXPECT_EQ(run_menu(no_setup, programs_), SuiteProgramChoice::quit);
   EXPECT_EQ(no_setup.beeps(), 1);
 }
 
 TEST_F(MenuTest, ChoosingACaseWritesSetup) {
-  EXPECT_THROW(run({DosKey::character('3')}), KeysExhausted);
+  EXPECT_THROW(run({DosKey::character('3'), enter}), KeysExhausted);
   // The cases of the data folder, the current one selected.
   EXPECT_EQ(console_.text(1, 67, 14), "CHOOSE A CASE ");
   EXPECT_EQ(console_.text(4, 20, 23), "DATA FOLDER  : C:\\DATA\\");
@@ -141,11 +162,11 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
   EXPECT_EQ(console_.text(25, 1, 8), "ESC=Back");
 
   // Esc leaves SETUP.DAT alone; Enter on a case writes only its name.
-  ScriptedConsole back({DosKey::character('3'), up, esc, esc});
+  ScriptedConsole back({DosKey::character('3'), enter, up, esc, esc});
   EXPECT_EQ(run_menu(back, programs_), SuiteProgramChoice::quit);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("SMITH"));
 
-  ScriptedConsole chosen({DosKey::character('3'), up, enter});
+  ScriptedConsole chosen({DosKey::character('3'), enter, up, enter});
   EXPECT_THROW(run_menu(chosen, programs_), KeysExhausted);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("jones"));
   EXPECT_EQ(chosen.text(4, 35, 6), "jones ");
@@ -154,7 +175,7 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
   // An empty data folder.
   std::filesystem::remove_all(folder_ / "DATA");
   std::filesystem::create_directory(folder_ / "DATA");
-  ScriptedConsole empty({DosKey::character('3'), down, enter, esc});
+  ScriptedConsole empty({DosKey::character('3'), enter, down, enter, esc});
   EXPECT_EQ(run_menu(empty, programs_), SuiteProgramChoice::quit);
   EXPECT_EQ(empty.beeps(), 1);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("jones"));
@@ -162,7 +183,7 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
 
 TEST_F(MenuTest, LongCaseListScrolls) {
   for (int k = 1; k <= 20; ++k) folder_.put("DATA/CASE" + std::to_string(100 + k).substr(1) + ".MAT", "");
-  ScriptedConsole console({DosKey::character('3'), DosKey::scan(scan::home), DosKey::scan(scan::pgdn), down});
+  ScriptedConsole console({DosKey::character('3'), enter, DosKey::scan(scan::home), DosKey::scan(scan::pgdn), down});
   EXPECT_THROW(run_menu(console, programs_), KeysExhausted);
   // 22 cases; the 15th is selected, the window shows cases 3 to 15.
   EXPECT_EQ(console.text(7, 35, 10), " CASE03   ");

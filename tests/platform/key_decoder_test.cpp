@@ -101,12 +101,19 @@ TEST(KeyDecoder, EveryKeyTheProgramsReadInEveryTerminalForm) {
       {"Ctrl+@", std::string(1, '\0'), {ext(3)}},
       {"letters", "aZ9 ", {chr('a'), chr('Z'), chr('9'), chr(' ')}},
       {"Esc alone", "\x1b", {chr(27)}},
-      // UTF-8 typed characters become their CP437 bytes; others are dropped.
+      // UTF-8 typed characters become their CP437 bytes; a character CP437
+      // does not hold becomes the key that says so (a text field beeps).
       {"e acute", "\xc3\xa9", {chr(130)}},
+      {"E acute", "\xc3\x89", {chr(144)}},
+      {"U diaeresis", "\xc3\x9c", {chr(154)}},
       {"pound", "\xc2\xa3", {chr(156)}},
       {"light shade", "\xe2\x96\x92", {chr(177)}},
-      {"no CP437 glyph", "\xe2\x82\xac", {}},
-      {"glyph of a control code is no control key", "\xe2\x86\x91", {}},
+      {"no CP437 glyph", "\xe2\x82\xac", {no_cp437_character}},
+      {"four-byte character",
+       "\xf0\x9f\x98\x80"
+       "a",
+       {no_cp437_character, chr('a')}},
+      {"glyph of a control code is no control key", "\xe2\x86\x91", {no_cp437_character}},
       {"stray continuation byte", "\x80x", {chr('x')}},
       // Keypad in application mode.
       {"keypad 7", esc("Ow"), {chr('7')}},

@@ -100,7 +100,7 @@ TEST(FieldPrompt, RowsByPromptId) {
            " ENTER THE DATE THAT YOU FILED OR THE DATE THAT YOU INTEND TO FILE THE PETITION ",
            "      TALLOWMERE WILL CALCULATE THE FIRST PAYMENT DUE DATE FOR YOU.             ",
            "                 USE THE FOLLOWING FORMAT FOR ENTRY  'MM/DD/YY'                 ",
-           "                                                                                ",
+           "                 YEARS 00-87 ARE 2000-2087, 88-99 ARE 1988-1999                 ",
        }},
       // No texts: an empty block.
       {1,
