@@ -7,7 +7,7 @@
 
 #include "casefiles/plan_files.h"
 #include "platform/console.h"
-#include "platform/error.h"
+#include "reports/report_case.h"
 #include "suite/number.h"
 #include "views/estimate_screen.h"
 #include "views/synopsis.h"
@@ -36,19 +36,7 @@ class CapturingConsole : public Console {
 
 }  // namespace
 
-int report_slot(const std::string& case_path, int slot) {
-  const PlanDirectory directory = read_plan_directory(case_path);
-  if (slot != 0) {
-    if (!directory.in_use(slot)) {
-      throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is empty");
-    }
-    return slot;
-  }
-  for (int s = 1; s <= plan_slot_count; ++s) {
-    if (directory.in_use(s)) return s;
-  }
-  throw SuiteError("case " + case_path + " has no stored plan: make one in the plan editor first");
-}
+int report_slot(const std::string& case_path, int slot) { return chosen_report_slot(case_path, slot); }
 
 std::string synopsis_report(const std::string& case_path, int slot) {
   return synopsis_printout(read_stored_plan(case_path, report_slot(case_path, slot)));

@@ -1,6 +1,7 @@
 // Reading the tallowmere command line and running its sub-commands.
 #include "cli/tallowmere_cli.h"
 
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -18,7 +19,12 @@
 #include "menu/case_folder.h"
 #include "platform/case_lock.h"
 #include "platform/error.h"
+#include "platform/pdf_document.h"
 #include "platform/record_file.h"
+#include "reports/comparison.h"
+#include "reports/csv_report.h"
+#include "reports/pdf_report.h"
+#include "reports/report_case.h"
 #include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/number.h"
@@ -45,16 +51,21 @@ constexpr std::string_view main_usage =
     "  case use NAME       make NAME the current case\n"
     "  config [KEY [VALUE]] | config --unset KEY\n"
     "                      show or change the settings in tallowmere.toml\n"
-    "  synopsis [--slot N] [--case NAME]\n"
+    "  synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "                      print a stored plan's synopsis of payments to creditors\n"
+    "                      (--pdf: as PDF pages into FILE)\n"
     "  estimate [--slot N] [--case NAME]\n"
     "                      print a stored plan's payment estimate for 36 to 60 months\n"
+    "  report [--slot N] [--case NAME] --pdf FILE --csv FILE [--a4]\n"
+    "                      write a stored plan's report as PDF and/or CSV\n"
+    "  compare [--case NAME]\n"
+    "                      show the case's stored plans side by side\n"
     "  recover [--slot N] [--case NAME]\n"
     "                      show the case's unsaved plan (a changed plan the plan\n"
     "                      editor dropped), or store it into plan slot N\n"
-    "                      (--slot: plan slot 1 to 3, for synopsis and estimate\n"
-    "                      default the first stored plan; --case: a case of the\n"
-    "                      data folder, default the current)\n"
+    "                      (--slot: plan slot 1 to 3, for synopsis, estimate and\n"
+    "                      report default the first stored plan; --case: a case\n"
+    "                      of the data folder, default the current)\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -111,17 +122,43 @@ constexpr std::string_view case_usage =
     "case use makes an existing case the current one and says so.\n";
 
 constexpr std::string_view report_usage =
-    "Usage: tallowmere synopsis [--slot N] [--case NAME]\n"
+    "Usage: tallowmere synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "  or:  tallowmere estimate [--slot N] [--case NAME]\n"
     "synopsis prints the synopsis of payments to creditors of a stored plan, byte\n"
-    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds).\n"
+    "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds);\n"
+    "with --pdf it writes that text as PDF pages instead (monospace, a page per\n"
+    "form feed), as Ctrl+P does when TALLOWMERE_PRINTER names a .pdf file.\n"
     "estimate prints the payment estimate screen's table (plans of 36 to 60 months);\n"
     "a trustee rule set in tallowmere.toml or the environment is named on its line 2.\n"
     "When the trustee allocation a stored plan holds does not follow the rule in\n"
     "force, a note on stderr says which rule it follows.\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
-    "  --case NAME  a case of the data folder (default: the current case)\n";
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write PDF to FILE (Letter; --a4 for A4)\n";
+
+constexpr std::string_view plan_report_usage =
+    "Usage: tallowmere report [--case NAME] [--slot N] [--pdf FILE] [--csv FILE] [--a4]\n"
+    "  or:  tallowmere compare [--case NAME]\n"
+    "report writes a stored plan's report; give --pdf, --csv or both.\n"
+    "  PDF: the case, the debtor, the attorney and the plan's terms and results;\n"
+    "       the plan tested against the debtor's budget (MARDELI's .INC totals and\n"
+    "       the disposable income of the .I13) with a verdict; a chart of every\n"
+    "       month; every creditor with its payments, pool share and total; the\n"
+    "       creditors the plan does not pay and why; the estimate for 36 to 60\n"
+    "       months; the stored plans side by side. Letter pages, --a4 for A4.\n"
+    "  CSV: RFC 4180, UTF-8, a header row; one row per creditor row of the plan\n"
+    "       (its fields, pool share, total and 60 monthly payments), then one row\n"
+    "       per month-totals row. Amounts in dollars with a decimal point.\n"
+    "compare prints the stored plans side by side (80 columns), * marking the\n"
+    "figures in which they differ.\n"
+    "Files are replaced whole: a failure leaves the old file, never half a new one.\n"
+    "\n"
+    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --pdf FILE   write the PDF report to FILE\n"
+    "  --csv FILE   write the CSV table to FILE\n"
+    "  --a4         A4 pages instead of Letter\n";
 
 constexpr std::string_view recover_usage =
     "Usage: tallowmere recover [--case NAME] [--slot N]\n"
@@ -149,6 +186,7 @@ struct CommandLine {
   std::vector<std::string> operands;
   std::map<std::string, std::string> options;
   bool help = false;
+  bool a4 = false;
 };
 
 CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, const std::set<std::string>& valued,
@@ -167,6 +205,10 @@ CommandLine parse(const std::vector<std::string>& arguments, std::size_t first, 
     }
     if (argument == "--help") {
       line.help = true;
+      continue;
+    }
+    if (argument == "--a4" && valued.contains("--pdf")) {
+      line.a4 = true;
       continue;
     }
     const std::size_t equals = argument.find('=');
@@ -354,9 +396,13 @@ int slot_option(const CommandLine& line, std::string_view command) {
   return found->second[0] - '0';
 }
 
-// The case path of --case NAME, or of the current case; an interrupted slot
-// save of it is finished before anything of it is read.
-std::string chosen_case_path(const CommandLine& line) {
+struct ChosenCase {
+  std::string name;
+  std::string path;  // the DOS case path
+};
+
+// The case of --case NAME, or the current case.
+ChosenCase chosen_case(const CommandLine& line) {
   const SetupRecord setup = read_setup_file();
   check_case_location(setup, true);
   std::string name = current_case_name(setup);
@@ -365,7 +411,7 @@ std::string chosen_case_path(const CommandLine& line) {
     if (name.empty()) throw SuiteError("there is no case " + found->second + " in " + data_folder(setup).string());
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  return data_folder_path(setup) + name;
+  return {name, data_folder_path(setup) + name};
 }
 
 std::string trimmed(std::string_view text) {
@@ -393,7 +439,7 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   }
   expect_operands(line, 0, "", "recover");
   const int slot = slot_option(line, "recover");
-  const std::string path = chosen_case_path(line);
+  const std::string path = chosen_case(line).path;
   if (slot == 0) {
     tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
     const std::optional<UnsavedPlan> kept = read_unsaved_plan(path);
@@ -424,9 +470,33 @@ int recover_command(const std::vector<std::string>& arguments, std::ostream& out
   return 0;
 }
 
-int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis) {
+std::string option_or_empty(const CommandLine& line, const std::string& name) {
+  const auto found = line.options.find(name);
+  return found == line.options.end() ? std::string() : found->second;
+}
+
+// A file name given for output: refused when empty.
+std::string output_option(const CommandLine& line, const std::string& name, std::string_view command) {
+  std::string value = option_or_empty(line, name);
+  if (line.options.contains(name) && value.empty())
+    throw UsageError("option '" + name + "' wants a file name", command);
+  return value;
+}
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
+int report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err, bool synopsis,
+                   const std::filesystem::path& start_folder) {
   const std::string_view command = synopsis ? "synopsis" : "estimate";
-  const CommandLine line = parse(arguments, 1, {"--slot", "--case"}, command);
+  const CommandLine line = synopsis ? parse(arguments, 1, {"--slot", "--case", "--pdf"}, command)
+                                    : parse(arguments, 1, {"--slot", "--case"}, command);
   if (line.help) {
     out << report_usage;
     return 0;
@@ -434,11 +504,13 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   expect_operands(line, 0, "", command);
   const SuiteSettings settings = command_settings(err);
   const int slot = slot_option(line, command);
-  const std::string path = chosen_case_path(line);
+  const std::string pdf = output_option(line, "--pdf", command);
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
+  const ChosenCase chosen = chosen_case(line);
+  const std::string& path = chosen.path;
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
   warn_of_damaged_directory(path, err);
-  // The case's name is the last part of its path.
-  const TrusteeRule rule = trustee_rule_for_case(settings, path.substr(path.find_last_of("\\:") + 1));
+  const TrusteeRule rule = trustee_rule_for_case(settings, chosen.name);
   // The synopsis prints the figures stored; when they were worked out under
   // another rule than the one in force, the user hears which.
   if (synopsis) {
@@ -448,8 +520,63 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     }
   }
   const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot, rule);
+  if (!pdf.empty()) {
+    write_pdf_file(given_file(start_folder, pdf),
+                   typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
+    out << "synopsis of case " << chosen.name << " written to " << pdf << "\n";
+    return 0;
+  }
   out.write(report.data(), static_cast<std::streamsize>(report.size()));
   out.flush();
+  return 0;
+}
+
+int plan_report_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                        const std::filesystem::path& start_folder) {
+  const CommandLine line = parse(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "report");
+  const int slot = slot_option(line, "report");
+  const std::string pdf = output_option(line, "--pdf", "report");
+  const std::string csv = output_option(line, "--csv", "report");
+  if (pdf.empty() && csv.empty()) throw UsageError("give --pdf FILE, --csv FILE or both", "report");
+  if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", "report");
+  const SuiteSettings settings = command_settings(err);
+  const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
+  ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
+  // The report names the rule in force and which rule the stored figures follow.
+  report.trustee = trustee_rule_for_case(settings, chosen.name);
+  // Both documents are made before either file is written, so a fault in
+  // one leaves both files as they were.
+  const std::string pdf_bytes =
+      pdf.empty() ? std::string() : plan_pdf(report, line.a4 ? PaperSize::a4 : PaperSize::letter);
+  const std::string csv_bytes = csv.empty() ? std::string() : plan_csv(report.plan());
+  if (!pdf.empty()) write_pdf_file(given_file(start_folder, pdf), pdf_bytes);
+  if (!csv.empty()) replace_file(given_file(start_folder, csv), csv_bytes);
+  out << "plan " << report.slot << " of case " << chosen.name << ":";
+  if (!pdf.empty()) out << " report written to " << pdf << (csv.empty() ? "" : ",");
+  if (!csv.empty()) out << " table written to " << csv;
+  out << "\n";
+  return 0;
+}
+
+int compare_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const CommandLine line = parse(arguments, 1, {"--case"}, "compare");
+  if (line.help) {
+    out << plan_report_usage;
+    return 0;
+  }
+  expect_operands(line, 0, "", "compare");
+  command_settings(err);
+  const ChosenCase chosen = chosen_case(line);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
+  warn_of_damaged_directory(chosen.path, err);
+  out << comparison_text(read_report_case(chosen.path, chosen.name, 0, today()));
   return 0;
 }
 
@@ -492,8 +619,10 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
       command_settings(err);
       return case_command(rest, out, err, start_folder);
     }
-    if (command == "synopsis") return report_command(rest, out, err, true);
-    if (command == "estimate") return report_command(rest, out, err, false);
+    if (command == "synopsis") return report_command(rest, out, err, true, start_folder);
+    if (command == "estimate") return report_command(rest, out, err, false, start_folder);
+    if (command == "report") return plan_report_command(rest, out, err, start_folder);
+    if (command == "compare") return compare_command(rest, out, err);
     if (command == "recover") {
       command_settings(err);
       return recover_command(rest, out, err);

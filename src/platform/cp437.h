@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tallowmere {
 
@@ -24,5 +26,9 @@ std::optional<unsigned char> cp437_from_unicode(char32_t u);
 // arrows, '#' for the shades, '+' '-' '|' for box drawing, base letters for
 // accented ones).
 char cp437_ascii(unsigned char c);
+
+// CP437 bytes as UTF-8 text, each byte its glyph; a NUL byte (shown blank)
+// becomes a blank, so no character is dropped.
+std::string cp437_to_utf8(std::string_view bytes);
 
 }  // namespace tallowmere

@@ -17,6 +17,7 @@
 
 #include "platform/error.h"
 #include "platform/fault_injection.h"
+#include "platform/pdf_document.h"
 
 extern char** environ;
 
@@ -247,6 +248,8 @@ std::string send_to_printer(std::string_view text, const PrintDestination& desti
     if (destination.target.empty())
       throw SuiteError(std::string("cannot print: ") + printer_variable + " names no command");
     print_to_command(destination.target, text);
+  } else if (is_pdf_name(destination.target)) {
+    write_pdf_file(destination.target, typeset_printed_text(text, PaperSize::letter));
   } else {
     print_to_file(destination.target, text);
   }

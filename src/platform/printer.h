@@ -1,7 +1,10 @@
 // The printer device "LPT1:" as a print destination. TALLOWMERE_PRINTER names
 // a file (written whole) or "|command" (the text is piped into it, e.g.
 // "|lp -d office"); unset, it is "|lp" when lp is on PATH, else the file
-// LPT1.PRN in the current directory. Lines are never wrapped.
+// LPT1.PRN in the current directory. Lines are never wrapped. A file whose
+// name ends in ".pdf" gets the text typeset as PDF pages (a page per form
+// feed, monospace, Letter), written atomically; every other destination
+// gets the text's bytes unchanged.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 // rule.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "calc/calculate_command.h"
@@ -232,6 +233,35 @@ TEST_F(TallowmereCaseRules, TheSynopsisKeepsItsBytesAndSaysWhichRuleTheStoredFig
   EXPECT_EQ(under_rule.out, printed);
   EXPECT_EQ(under_rule.err,
             "tallowmere: note: STORED TRUSTEE FIGURES: 10% ADDED TO EVERY PAYMENT, NOT THE RULE IN FORCE\n");
+}
+
+// The text of a PDF as pdftotext reads it, on one line.
+std::string pdf_words(const std::string& file) {
+  std::string text;
+  if (FILE* pipe = ::popen(("pdftotext " + file + " - 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    ::pclose(pipe);
+  }
+  for (char& c : text) {
+    if (c == '\n') c = ' ';
+  }
+  return text;
+}
+
+TEST_F(TallowmereCaseRules, ThePdfReportNamesTheRuleAndWhichRuleTheStoredFiguresFollow) {
+  ASSERT_EQ(run({"config", "case.EXAMPLE.trustee.percent", "8"}).status, 0);
+  const CommandResult made = run({"report", "--case", "EXAMPLE", "--pdf", "example.pdf"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string words = pdf_words("example.pdf");
+  EXPECT_NE(words.find("The trustee receives 8.00% of what the debtor pays in"), std::string::npos) << words;
+  EXPECT_NE(words.find("The stored figures follow another rule, ten percent added to every payment"),
+            std::string::npos);
+  ASSERT_EQ(run({"report", "--case", "OTHER", "--pdf", "other.pdf"}).status, 0);
+  EXPECT_NE(pdf_words("other.pdf")
+                .find("The trustee receives ten percent of every payment, added to it (half a cent rounded up each"),
+            std::string::npos);
+  EXPECT_EQ(pdf_words("other.pdf").find("stored figures"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 # saved (F2), loaded again (F3) and its synopsis printed into a file
 # (Ctrl+P); Esc comes back to the menu, which starts MARDELI, and Esc comes
 # back again. `tallowmere synopsis` prints byte for byte what Ctrl+P printed,
-# `tallowmere estimate` the estimate table. A case without its creditor file
+# `tallowmere estimate` the estimate table, `tallowmere report` a PDF and a
+# CSV of the saved plan. A case without its creditor file
 # makes VELDOR fail at its start: the loop starts the menu again, which says
 # so. Quitting from the menu ends the loop with status 0.
 # Usage: suite.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
@@ -127,6 +128,11 @@ grep -qF "CITY AUTO FINANCE" "$work/synopsis.out" || fail "the synopsis has no l
 grep -qF "# OF MONTHS   REQUIRED PAYMENT" "$work/estimate.out" || fail "the estimate has no table"
 [ "$(wc -l <"$work/estimate.out")" -eq 18 ] || fail "the estimate is not 18 lines"
 echo "synopsis: $(wc -c <"$work/synopsis.out") bytes, as printed; estimate for 36 months $(sed -n 6p "$work/estimate.out" | cut -c5-26 | tr -d " ")"
+# The plan saved in the editor, as the report command writes it.
+"$tallowmere" -C "$suite" report --pdf "$work/report.pdf" --csv "$work/report.csv" >/dev/null ||
+  fail "tallowmere report failed"
+head -c 5 "$work/report.pdf" | grep -qF "%PDF-" || fail "the report is no PDF"
+grep -qF "CITY AUTO FINANCE" "$work/report.csv" || fail "the report's table has no row for the car loan"
 
 # --- a program that fails at its start comes back to the menu ------------------------------
 "$tallowmere" -C "$suite" case new NOMAT --creditors "$work/creditors.csv" >/dev/null || fail "case NOMAT not made"

@@ -1,0 +1,99 @@
+// Reading a case for its reports.
+#include "reports/report_case.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "casefiles/creditor_import.h"
+#include "casefiles/creditor_record.h"
+#include "casefiles/plan_files.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+constexpr std::size_t creditor_record_length = 626;
+constexpr std::size_t debtor_record = 1;
+constexpr std::size_t attorney_record = 2;
+constexpr std::size_t first_creditor_record = 4;
+
+void read_creditor_names(ReportCase& report) {
+  const std::optional<std::string> content = read_whole_file(host_path(case_creditor_name(report.case_path)));
+  if (!content) return;
+  const std::size_t count = record_count(content->size(), creditor_record_length);
+  if (count >= debtor_record) {
+    report.debtor_name = trim_right(cut_creditor_record(record_at(*content, creditor_record_length, 1)).name);
+  }
+  if (count >= attorney_record) {
+    report.attorney_name = trim_right(cut_creditor_record(record_at(*content, creditor_record_length, 2)).name);
+  }
+  for (std::size_t n = first_creditor_record; n <= count; ++n) {
+    const CaseCreditorRecord record = cut_creditor_record(record_at(*content, creditor_record_length, n));
+    if (record.mark_exclude == "X") report.excluded_names.push_back(trim_right(record.name));
+  }
+}
+
+Plan read_slot_plan(const std::string& case_path, int slot) {
+  if (read_plan_rows(case_path, slot).empty()) {
+    throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is marked in use but its file " +
+                     plan_creditor_name(case_path, slot) + " is missing or empty");
+  }
+  return read_stored_plan(case_path, slot);
+}
+
+// The local date a file was last written ("" when it cannot be told).
+std::string file_date(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return "";
+  std::tm local{};
+  if (::localtime_r(&status.st_mtime, &local) == nullptr) return "";
+  char buffer[16];
+  std::strftime(buffer, sizeof buffer, "%Y-%m-%d", &local);
+  return buffer;
+}
+
+}  // namespace
+
+int ReportCase::stored_plan_count() const {
+  int count = 0;
+  for (int s = 1; s <= plan_slot_count; ++s) count += plans[static_cast<std::size_t>(s)].has_value() ? 1 : 0;
+  return count;
+}
+
+int chosen_report_slot(const std::string& case_path, int slot) {
+  const PlanDirectory directory = read_plan_directory(case_path);
+  if (slot != 0) {
+    if (!directory.in_use(slot)) {
+      throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is empty");
+    }
+    return slot;
+  }
+  for (int s = 1; s <= plan_slot_count; ++s) {
+    if (directory.in_use(s)) return s;
+  }
+  throw SuiteError("case " + case_path + " has no stored plan: make one in the plan editor first");
+}
+
+ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
+                            const std::string& made_on) {
+  ReportCase report;
+  report.case_path = case_path;
+  report.case_name = case_name;
+  report.made_on = made_on;
+  report.slot = chosen_report_slot(case_path, slot);
+  const PlanDirectory directory = read_plan_directory(case_path);
+  for (int s = 1; s <= plan_slot_count; ++s) {
+    if (directory.in_use(s)) report.plans[static_cast<std::size_t>(s)] = read_slot_plan(case_path, s);
+  }
+  report.stored_on = file_date(host_path(plan_creditor_name(case_path, report.slot)));
+  read_creditor_names(report);
+  report.budget = read_budget_totals(case_path);
+  report.disposable_dollars = read_number(read_disposable_income(case_path));
+  return report;
+}
+
+}  // namespace tallowmere

@@ -1,0 +1,269 @@
+// The derived figures of a plan report.
+#include "reports/report_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "calc/creditor_classes.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+std::string month_span(int first, int last, std::string_view dash) {
+  std::string text = std::to_string(first);
+  if (last != first) text += std::string(dash) + std::to_string(last);
+  return text;
+}
+
+std::string run_text(const PaymentRun& run, std::string_view dash, bool with_word) {
+  std::string text;
+  if (with_word) text = run.first_month == run.last_month ? "month " : "months ";
+  return text + month_span(run.first_month, run.last_month, dash) + ": " + cents_text(run.cents);
+}
+
+}  // namespace
+
+std::vector<PaymentRun> payment_runs(const MonthAmounts& cents) {
+  std::vector<PaymentRun> runs;
+  for (int k = 1; k <= plan_months; ++k) {
+    const double paid = paid_cents(cents[k]);
+    if (paid == 0) continue;
+    if (!runs.empty() && runs.back().last_month == k - 1 && runs.back().cents == paid) {
+      runs.back().last_month = k;
+    } else {
+      runs.push_back({k, k, paid});
+    }
+  }
+  return runs;
+}
+
+std::string runs_text(const std::vector<PaymentRun>& runs, std::string_view dash) {
+  if (runs.empty()) return "none";
+  std::string text;
+  for (const PaymentRun& run : runs) {
+    if (!text.empty()) text += ", ";
+    text += run_text(run, dash, true);
+  }
+  return text;
+}
+
+std::vector<std::string> run_lines(const std::vector<PaymentRun>& runs, std::string_view dash) {
+  std::vector<std::string> lines;
+  lines.reserve(runs.size());
+  for (const PaymentRun& run : runs) lines.push_back(run_text(run, dash, false));
+  return lines;
+}
+
+std::string months_text(const std::vector<PaymentRun>& runs, std::string_view dash) {
+  std::string text;
+  std::size_t i = 0;
+  while (i < runs.size()) {
+    const int first = runs[i].first_month;
+    int last = runs[i].last_month;
+    while (i + 1 < runs.size() && runs[i + 1].first_month == last + 1) last = runs[++i].last_month;
+    if (!text.empty()) text += ", ";
+    text += month_span(first, last, dash);
+    ++i;
+  }
+  return text;
+}
+
+std::string cents_text(double cents) {
+  const long long whole = static_cast<long long>(std::trunc(cents));
+  const long long magnitude = whole < 0 ? -whole : whole;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", whole < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+  return buffer;
+}
+
+double paid_cents(double cell) { return cell == start_mark ? 0 : std::floor(cell); }
+
+double row_paid_cents(const PlanRow& row) {
+  double sum = 0;
+  for (int k = 1; k <= plan_months; ++k) sum += paid_cents(row.payments[k]);
+  return sum;
+}
+
+double month_total_sum(const Plan& plan, int total_row) {
+  double sum = 0;
+  for (int k = 1; k <= plan_months; ++k) sum += plan.total(total_row, k);
+  return sum;
+}
+
+double highest_monthly_payment(const Plan& plan) {
+  double highest = 0;
+  for (int k = 1; k <= plan_months; ++k) highest = std::max(highest, plan.total(mt::total_monthly_payment, k));
+  return highest;
+}
+
+PlanResults plan_results(const Plan& plan) {
+  PlanResults results;
+  results.total_paid_cents = month_total_sum(plan, mt::total_monthly_payment);
+  results.to_creditors_cents = month_total_sum(plan, mt::to_creditors);
+  results.unsecured_pool_cents = month_total_sum(plan, mt::to_unsecureds);
+  results.trustee_cents = month_total_sum(plan, mt::trustee_allocation);
+  results.monthly_payment = payment_runs(plan.month_totals[mt::total_monthly_payment]);
+  return results;
+}
+
+double unsecured_claim_dollars(const PlanRow& row) {
+  // The same two additions the pro-rata run makes to the unsecured base.
+  double claim = 0;
+  if (is_retained_secured_creditor(row)) {
+    const UnsecuredPortion portion = unsecured_portion(row);
+    if (portion.present) claim += portion.dollars;
+  }
+  if (!is_secured_prorata_creditor(row) && is_unsecured_prorata_creditor(row)) {
+    claim += field_number(row, rf::plan_amount);
+  }
+  return claim;
+}
+
+std::vector<double> pool_shares(const Plan& plan, double pool_cents) {
+  const int first = plan.first_creditor_row();
+  const int count = std::max(0, plan.creditor_count());
+  std::vector<double> claims(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) claims[static_cast<std::size_t>(i)] = unsecured_claim_dollars(plan.row(first + i));
+  const double base = std::accumulate(claims.begin(), claims.end(), 0.0);
+  std::vector<double> shares(claims.size(), 0.0);
+  if (base <= 0 || pool_cents <= 0) return shares;
+
+  std::vector<double> remainders(claims.size(), 0.0);
+  double given = 0;
+  for (std::size_t i = 0; i < claims.size(); ++i) {
+    const double exact = pool_cents * claims[i] / base;
+    shares[i] = std::floor(exact);
+    remainders[i] = exact - shares[i];
+    given += shares[i];
+  }
+  std::vector<std::size_t> order(claims.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+  auto left_over = static_cast<long long>(std::llround(pool_cents - given));
+  for (std::size_t i = 0; left_over > 0 && i < order.size(); ++i) {
+    if (claims[order[i]] <= 0) continue;
+    shares[order[i]] += 1;
+    --left_over;
+  }
+  return shares;
+}
+
+std::string percent_of_claim_text(double paid, double claim_dollars) {
+  if (claim_dollars <= 0) return "";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f", paid / claim_dollars);  // cents / dollars = percent
+  return buffer;
+}
+
+ChartMonths chart_months(const Plan& plan) {
+  ChartMonths chart;
+  auto& groups = chart.cents;
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    const PlanRow& row = plan.row(r);
+    const char type = row.letter(rf::debt_type);
+    const ChartGroup group = (type == 'S' || type == 'M') ? ChartGroup::secured
+                             : type == 'P'                ? ChartGroup::priority
+                                                          : ChartGroup::other_fixed;
+    for (int k = 1; k <= plan_months; ++k) groups[static_cast<std::size_t>(group)][k] += paid_cents(row.payments[k]);
+  }
+  for (int k = 1; k <= plan_months; ++k) {
+    groups[static_cast<std::size_t>(ChartGroup::unsecured_pool)][k] = plan.total(mt::to_unsecureds, k);
+    groups[static_cast<std::size_t>(ChartGroup::trustee)][k] = plan.total(mt::trustee_allocation, k);
+    if (plan.total(mt::total_monthly_payment, k) != 0) chart.last_month = k;
+  }
+  return chart;
+}
+
+Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals>& budget, double disposable_dollars) {
+  Feasibility f;
+  f.highest_payment_cents = highest_monthly_payment(plan);
+  f.disposable_cents = std::round(disposable_dollars * 100);
+  f.disposable_margin_cents = f.disposable_cents - f.highest_payment_cents;
+  const std::string needs = "the plan needs " + cents_text(f.highest_payment_cents) + " a month";
+  f.disposable_verdict = "against the disposable income of the Chapter 13 income file (" +
+                         cents_text(f.disposable_cents) + "): " +
+                         (f.disposable_margin_cents < 0 ? "short by " + cents_text(-f.disposable_margin_cents)
+                                                        : cents_text(f.disposable_margin_cents) + " to spare");
+  if (!budget) {
+    f.verdict = needs + "; the case has no income and expenses record (.INC), so the plan cannot be tested " +
+                "against the debtor's budget";
+    return f;
+  }
+  f.has_budget = true;
+  f.income_cents = std::round(budget->income * 100);
+  f.expenses_cents = std::round(budget->expenses * 100);
+  f.budget_cents = f.income_cents - f.expenses_cents;
+  f.budget_margin_cents = f.budget_cents - f.highest_payment_cents;
+
+  MonthAmounts shortfall{};
+  for (int k = 1; k <= plan_months; ++k) {
+    const double payment = plan.total(mt::total_monthly_payment, k);
+    if (payment > f.budget_cents) shortfall[k] = payment - f.budget_cents;
+  }
+  f.short_months = payment_runs(shortfall);
+  const std::string budget_words = "income less expenses is " + cents_text(f.budget_cents);
+  if (f.short_months.empty()) {
+    f.verdict = needs + "; " + budget_words + ": " + cents_text(f.budget_margin_cents) + " to spare";
+    return f;
+  }
+  std::string shorts;
+  for (const PaymentRun& run : f.short_months) {
+    if (!shorts.empty()) shorts += ", ";
+    shorts +=
+        cents_text(run.cents) + (run.first_month == run.last_month ? " in month " : " in months ") + months_text({run});
+  }
+  f.verdict = needs + " at most; " + budget_words + ": short by " + shorts;
+  return f;
+}
+
+std::string reason_left_out(const PlanRow& row) {
+  if (row.letter(rf::debt_type) == 'E') return "excluded from the plan (debt type E)";
+  if (row.letter(rf::disposition) == 'D') return "paid directly by the debtor, outside the plan (disposition D)";
+  if (row.letter(rf::contingency) != 'N') {
+    return std::string("contingent or disputed (") + row.letter(rf::contingency) + "): not calculated";
+  }
+  return "";
+}
+
+namespace {
+
+// Hundredths of a percent with two decimals: 650 -> "6.50".
+std::string hundredths_text(long hundredths) {
+  const std::string cents = std::to_string(100 + hundredths % 100);
+  return std::to_string(hundredths / 100) + "." + cents.substr(1);
+}
+
+std::string trustee_rule_words(const TrusteeRule& rule) {
+  constexpr std::string_view rounding = " (half a cent rounded up each month).";
+  if (rule.is_ten_percent_on_top()) {
+    return "The trustee receives ten percent of every payment, added to it" + std::string(rounding);
+  }
+  const std::string percent = hundredths_text(rule.hundredths());
+  if (rule.base() == TrusteeBase::payments) {
+    return "The trustee receives " + percent + "% of every payment, added to it" + std::string(rounding);
+  }
+  const long added = std::lround(10000.0 * rule.hundredths() / (10000 - rule.hundredths()));
+  return "The trustee receives " + percent + "% of what the debtor pays in: " + hundredths_text(added) +
+         "% added to every payment" + std::string(rounding);
+}
+
+}  // namespace
+
+std::string trustee_rule_text() { return trustee_rule_words(TrusteeRule{}); }
+
+std::string trustee_rule_text(const Plan& plan, const TrusteeRule& in_force) {
+  std::string text = trustee_rule_words(in_force);
+  if (trustee_row_follows(plan, in_force)) return text;
+  const TrusteeRule ten_percent;
+  if (!in_force.is_ten_percent_on_top() && trustee_row_follows(plan, ten_percent)) {
+    return text + " The stored figures follow another rule, ten percent added to every payment: calculate the " +
+           "plan again (F7) to follow the rule in force.";
+  }
+  return text + " The stored figures do not follow this rule: calculate the plan again (F7).";
+}
+
+}  // namespace tallowmere

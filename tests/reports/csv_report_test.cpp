@@ -1,0 +1,170 @@
+// The plan's CSV table: RFC 4180 quoting, one row per creditor row with its
+// 60 months, the month-totals rows, and sums that meet the stored month
+// totals to the cent.
+#include "reports/csv_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "casefiles/plan_files.h"
+#include "reports/report_fixture.h"
+
+namespace tallowmere {
+namespace {
+
+using namespace testing;
+
+TEST(CsvField, QuotedOnlyWhenItMustBe) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", ""},
+      {"CAPITAL SUMMIT VISA", "CAPITAL SUMMIT VISA"},
+      {"HALVERSEN & PIKE, ATTORNEYS", "\"HALVERSEN & PIKE, ATTORNEYS\""},
+      {"THE \"BEST\" BANK", "\"THE \"\"BEST\"\" BANK\""},
+      {"TWO\r\nLINES", "\"TWO\r\nLINES\""},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(csv_field(text), field);
+}
+
+// RFC 4180 records: fields apart by commas, records by CR LF, a quoted field
+// may hold commas, doubled quotes and line ends.
+std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> record;
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      record.push_back(field);
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      record.push_back(field);
+      field.clear();
+      records.push_back(record);
+      record.clear();
+      ++i;
+    } else {
+      EXPECT_NE(c, '\n') << "a bare LF ends no record";
+      field += c;
+    }
+  }
+  EXPECT_TRUE(field.empty() && record.empty()) << "the last record has no CR LF";
+  return records;
+}
+
+// Whole cents of a "dollars.cents" field ("" is nothing).
+long long cents_of(const std::string& field) {
+  if (field.empty()) return 0;
+  const std::size_t point = field.find('.');
+  EXPECT_NE(point, std::string::npos) << field;
+  EXPECT_EQ(field.size() - point, 3u) << field;
+  const bool negative = field[0] == '-';
+  const long long dollars = std::stoll(field.substr(negative ? 1 : 0, point - (negative ? 1 : 0)));
+  const long long cents = dollars * 100 + std::stoll(field.substr(point + 1));
+  return negative ? -cents : cents;
+}
+
+// Checks the table of the plan stored in slot 1: shape, every creditor row
+// in order, and the sums column by column against the stored month totals.
+void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
+  const auto records = parse_csv(csv);
+  ASSERT_EQ(records.size(), 1u + static_cast<std::size_t>(plan.creditor_count()) + 5u);
+  const std::vector<std::string>& header = records[0];
+  ASSERT_EQ(header.size(), 2u + 14u + 2u + 60u);
+  std::map<std::string, std::size_t> column;
+  for (std::size_t i = 0; i < header.size(); ++i) column[header[i]] = i;
+  ASSERT_TRUE(column.contains("name") && column.contains("pool_share") && column.contains("month_60"));
+
+  std::array<long long, plan_months + 1> creditor_sum{};
+  long long shares = 0;
+  long long creditor_total = 0;
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    const auto& record = records[static_cast<std::size_t>(r - plan.first_creditor_row() + 1)];
+    ASSERT_EQ(record.size(), header.size());
+    EXPECT_EQ(record[0], "creditor");
+    EXPECT_EQ(record[1], std::to_string(r));
+    EXPECT_EQ(record[column["name"]], trim_right(plan.row(r).field(rf::name)));
+    long long row_sum = 0;
+    for (int k = 1; k <= plan_months; ++k) {
+      const long long cents = cents_of(record[column["month_" + std::to_string(k)]]);
+      EXPECT_EQ(cents, static_cast<long long>(plan.row(r).payments[k])) << "row " << r << " month " << k;
+      creditor_sum[k] += cents;
+      row_sum += cents;
+    }
+    EXPECT_EQ(cents_of(record[column["total"]]), row_sum);
+    creditor_total += row_sum;
+    shares += cents_of(record[column["pool_share"]]);
+  }
+  // The month-totals rows hold the stored totals; the creditors and the pool
+  // make the payments to creditors, and with the trustee the total payment.
+  std::map<int, std::vector<std::string>> totals;
+  for (std::size_t i = records.size() - 5; i < records.size(); ++i) {
+    EXPECT_EQ(records[i][0], "month_total");
+    totals[std::stoi(records[i][1])] = records[i];
+  }
+  ASSERT_EQ(totals.size(), 5u);
+  long long pool = 0;
+  long long paid = 0;
+  for (int k = 1; k <= plan_months; ++k) {
+    const std::string month = "month_" + std::to_string(k);
+    for (int t = mt::available; t <= mt::to_unsecureds; ++t) {
+      EXPECT_EQ(cents_of(totals[t][column[month]]), static_cast<long long>(plan.total(t, k)));
+    }
+    const long long to_unsecureds = cents_of(totals[mt::to_unsecureds][column[month]]);
+    const long long to_creditors = cents_of(totals[mt::to_creditors][column[month]]);
+    const long long trustee = cents_of(totals[mt::trustee_allocation][column[month]]);
+    EXPECT_EQ(creditor_sum[k] + to_unsecureds, to_creditors) << month;
+    EXPECT_EQ(to_creditors + trustee, cents_of(totals[mt::total_monthly_payment][column[month]])) << month;
+    pool += to_unsecureds;
+    paid += cents_of(totals[mt::total_monthly_payment][column[month]]);
+  }
+  EXPECT_EQ(shares, pool);
+  EXPECT_EQ(cents_of(totals[mt::to_unsecureds][column["total"]]), pool);
+  EXPECT_EQ(cents_of(totals[mt::to_creditors][column["total"]]), creditor_total + pool);
+  EXPECT_EQ(cents_of(totals[mt::total_monthly_payment][column["total"]]), paid);
+  // The plan's stored total, whole dollars.
+  EXPECT_EQ(paid / 100, static_cast<long long>(read_number(plan.value(pv::total_paid_into_plan))));
+}
+
+class CsvReport : public DemoSuite {};
+
+TEST_F(CsvReport, TheDemoPlanSumsToItsStoredTotals) {
+  const CommandResult result = suite_.run({"report", "--csv", "demo.csv"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "plan 1 of case DEMO: table written to demo.csv\n");
+  const std::optional<std::string> csv = read_whole_file("demo.csv");
+  ASSERT_TRUE(csv);
+  EXPECT_TRUE(csv->starts_with("kind,row,name,claim,secured_value,plan_amount,status,"));
+  EXPECT_NE(csv->find("creditor,5,\"HALVERSEN & PIKE, ATTORNEYS\",3200,0,3200,Y,I,F,A,R,N,0,12,NONE,"
+                      "BALANCE OF THE AGREED FEE,0.00,3200.04,266.67,"),
+            std::string::npos);
+  EXPECT_NE(csv->find(",\"RESIDENCE: 412 BIRCHWOOD LANE, MILLBROOK\",PREPETITION ARREARS CURED THROUGH THE PLAN,"),
+            std::string::npos);
+  check_table_against_stored_plan(*csv, read_stored_plan(case_path, 1));
+}
+
+TEST_F(CsvReport, AThousandCreditorPlanSumsToItsStoredTotals) {
+  const std::string big = make_big_case(suite_, "BIG", 1000);
+  const CommandResult result = suite_.run({"report", "--case", "BIG", "--csv", "big.csv"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const Plan plan = read_stored_plan(big, 1);
+  ASSERT_EQ(plan.creditor_count(), 1001);
+  ASSERT_GT(plan.total(mt::to_unsecureds, 1), 0);
+  check_table_against_stored_plan(*read_whole_file("big.csv"), plan);
+}
+
+}  // namespace
+}  // namespace tallowmere

@@ -1,0 +1,329 @@
+// The PDF report read back with poppler: its text (every creditor with its
+// figures, the title block, the verdict, the estimate, the comparison), its
+// pages and their furniture, and the chart page rendered to pixels.
+#include "reports/pdf_report.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <sstream>
+
+#include "calc/estimate.h"
+#include "casefiles/plan_files.h"
+#include "reports/pdf_chart.h"
+#include "reports/report_figures.h"
+#include "reports/report_fixture.h"
+
+namespace tallowmere {
+namespace {
+
+using namespace testing;
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(single_spaced(line));
+  return lines;
+}
+
+// The whole text as one line of words, for sentences a page may wrap.
+std::string as_one_line(const std::string& text) {
+  std::string flat;
+  for (const char c : text) flat += (c == '\n' || c == '\f') ? ' ' : c;
+  return single_spaced(flat);
+}
+
+// Each of `words` in the line, in this order.
+bool holds_in_order(const std::string& line, const std::vector<std::string>& words) {
+  std::size_t at = 0;
+  for (const std::string& word : words) {
+    at = line.find(word, at);
+    if (at == std::string::npos) return false;
+    at += word.size();
+  }
+  return true;
+}
+
+class PdfReport : public DemoSuite {
+ protected:
+  void SetUp() override {
+    DemoSuite::SetUp();
+    store_calculated_plan(case_path, 2, PlanTerms{"48", "100", "03/02/26", "04/01/26"});
+    put_income(4000, 2500);
+  }
+
+  std::string make_report(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> arguments{"report", "--pdf", "demo.pdf"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const CommandResult result = suite_.run(arguments);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return pdf_text("demo.pdf");
+  }
+};
+
+TEST_F(PdfReport, EveryCreditorWithItsFiguresAsThePlanGivesThem) {
+  const std::string text = make_report();
+  const std::vector<std::string> lines = lines_of(text);
+  const Plan plan = read_stored_plan(case_path, 1);
+  const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
+  for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
+    const PlanRow& row = plan.row(r);
+    const std::string name = trim_right(row.field(rf::name));
+    std::vector<std::string> words{name, std::string(1, row.letter(rf::debt_type)), trim(row.field(rf::claim))};
+    const std::vector<PaymentRun> runs = payment_runs(row.payments);
+    if (reason_left_out(row).empty()) {
+      const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
+      words.push_back(trim(row.field(rf::plan_amount)));
+      words.push_back(trim(row.field(rf::interest_percent)));
+      if (!runs.empty()) {
+        words.push_back(months_text(runs));
+        words.push_back(run_lines(runs)[0]);
+      }
+      if (unsecured_claim_dollars(row) > 0) words.push_back(cents_text(share));
+      words.push_back(cents_text(row_paid_cents(row) + share));
+    } else {
+      words.push_back(reason_left_out(row));
+    }
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return holds_in_order(line, words); });
+    ASSERT_NE(found, lines.end()) << name;
+    // Later runs stand on the lines below, in the same cell.
+    for (std::size_t n = 1; reason_left_out(row).empty() && n < runs.size(); ++n) {
+      EXPECT_NE(found[static_cast<std::ptrdiff_t>(n)].find(run_lines(runs)[n]), std::string::npos) << name;
+    }
+  }
+  // Left out of every plan by the creditor file, and said why.
+  EXPECT_NE(text.find("J. MARSH (FAMILY LOAN)"), std::string::npos);
+  EXPECT_NE(as_one_line(text).find("ACME EQUIPMENT LEASING U 7200 contingent or disputed (C): not calculated"),
+            std::string::npos);
+}
+
+TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
+  const std::string flat = as_one_line(make_report());
+  for (const std::string& expected : std::vector<std::string>{
+           "Chapter 13 plan of case DEMO",
+           "Debtor ROSALIND K. WETHERBY",
+           "Attorney HALVERSEN & PIKE, ATTORNEYS",
+           "Plan plan 1 of 2 stored",
+           "Duration 36 months",
+           "Unsecured percent 50",
+           "Filing date 03/02/26",
+           "First payment 04/01/26",
+           "Disposable income 612.5",
+           "Total paid into the plan: $48,882",
+           "Monthly payment: months 1\u201312: 1357.84, months 13\u201336: 1357.83",
+           "Unsecured pool: 11123.16 (unsecured base $22245)",
+           "Trustee's total: 4443.96",
+           "Trustee's fee: " + trustee_rule_text(),
+           "Monthly income (MARDELI, .INC) 4000.00",
+           "Monthly expenses (MARDELI, .INC) 2500.00",
+           "Income less expenses 1500.00 1357.84 142.16",
+           "Disposable income (.I13) 612.50 1357.84 -745.34",
+           "Verdict: The plan needs 1357.84 a month; income less expenses is 1500.00: 142.16 to spare.",
+           "Against the disposable income of the Chapter 13 income file (612.50): short by 745.34.",
+           "* Plan duration (months) 36 48",
+           "* Unsecured percent 50 100",
+           "Filing date 03/02/26 03/02/26",
+           "* Monthly payment 1\u201312: 1357.84 1\u201348: 1298.49",
+           "* Total paid into plan 48,882 62,327",
+           "* Unsecured pool 11123.16 22246.20",
+           "* Trustee total 4443.96 5666.40",
+       }) {
+    EXPECT_NE(flat.find(expected), std::string::npos) << expected;
+  }
+  // The estimate table: 36 to 48 on the left, 49 to 60 beside them.
+  const PaymentEstimate estimate = estimate_payments(read_stored_plan(case_path, 1));
+  for (int n = estimate_first_length; n <= 48; ++n) {
+    std::string row = std::to_string(n) + " " + cents_text(estimate.monthly_cents[static_cast<std::size_t>(n)]);
+    if (n + 13 <= estimate_last_length) {
+      row += " " + std::to_string(n + 13) + " " + cents_text(estimate.monthly_cents[static_cast<std::size_t>(n + 13)]);
+    }
+    EXPECT_NE(flat.find(row), std::string::npos) << row;
+  }
+}
+
+TEST_F(PdfReport, CaseNameAndPageNumberOnEveryPage) {
+  const std::string text = make_report();
+  const int pages = pdf_page_count("demo.pdf");
+  EXPECT_EQ(pages, 4);
+  std::vector<std::string> page_texts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1) {
+    page_texts.push_back(text.substr(start, end - start));
+  }
+  ASSERT_EQ(page_texts.size(), static_cast<std::size_t>(pages));
+  for (int p = 1; p <= pages; ++p) {
+    const std::string& page = page_texts[static_cast<std::size_t>(p - 1)];
+    EXPECT_NE(page.find("Case DEMO \u2014 ROSALIND K. WETHERBY \u2014 plan 1"), std::string::npos) << p;
+    EXPECT_NE(page.find("Page " + std::to_string(p) + " of " + std::to_string(pages)), std::string::npos) << p;
+  }
+  const std::string info = command_output("pdfinfo demo.pdf");
+  EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos);
+  EXPECT_NE(info.find("Title:           Chapter 13 plan of case DEMO, plan 1"), std::string::npos) << info;
+  make_report({"--a4", "--slot", "2"});
+  EXPECT_NE(command_output("pdfinfo demo.pdf").find("595.28 x 841.89 pts (A4)"), std::string::npos);
+  EXPECT_NE(pdf_text("demo.pdf").find("Case DEMO \u2014 ROSALIND K. WETHERBY \u2014 plan 2"), std::string::npos);
+}
+
+// The pixels of a binary PPM ("P6 width height 255").
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::string rgb;
+  Rgb at(int x, int y) const {
+    const std::size_t i =
+        3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    return {static_cast<unsigned char>(rgb[i]), static_cast<unsigned char>(rgb[i + 1]),
+            static_cast<unsigned char>(rgb[i + 2])};
+  }
+};
+
+Picture read_ppm(const std::string& bytes) {
+  std::istringstream in(bytes);
+  std::string magic;
+  int top = 0;
+  Picture picture;
+  in >> magic >> picture.width >> picture.height >> top;
+  in.get();
+  EXPECT_EQ(magic, "P6");
+  EXPECT_EQ(top, 255);
+  picture.rgb = bytes.substr(static_cast<std::size_t>(in.tellg()));
+  EXPECT_EQ(picture.rgb.size(), 3u * static_cast<std::size_t>(picture.width * picture.height));
+  return picture;
+}
+
+bool near(const Rgb& a, const Rgb& b) {
+  const auto close = [](int x, int y) { return std::abs(x - y) <= 3; };
+  return close(a.red, b.red) && close(a.green, b.green) && close(a.blue, b.blue);
+}
+
+TEST_F(PdfReport, TheChartPageHoldsBarsOfEveryGroup) {
+  make_report();
+  const ChartPlace place = chart_place(PaperSize::letter);
+  // One pixel per point.
+  const Picture picture = read_ppm(command_output("pdftoppm -r 72 -f " + std::to_string(place.page) + " -l " +
+                                                  std::to_string(place.page) + " demo.pdf"));
+  ASSERT_EQ(picture.width, 612);
+  std::array<int, chart_group_count> found{};
+  for (int y = static_cast<int>(place.top); y < static_cast<int>(place.top + place.height); ++y) {
+    for (int x = static_cast<int>(place.left); x < static_cast<int>(place.left + place.width); ++x) {
+      for (std::size_t g = 0; g < chart_colours.size(); ++g)
+        found[g] += near(picture.at(x, y), chart_colours[g]) ? 1 : 0;
+    }
+  }
+  // The demo plan pays secured and mortgage creditors, priority taxes, the
+  // attorney (months 1 to 12), the pool and the trustee.
+  for (std::size_t g = 0; g < chart_colours.size(); ++g) EXPECT_GT(found[g], 50) << "group " << g;
+  // The attorney's colour stands only in the first twelve bars.
+  const double month_width = place.width / 36;
+  for (int y = static_cast<int>(place.top); y < static_cast<int>(place.top + place.height); ++y) {
+    for (int x = static_cast<int>(place.left + 12 * month_width + 1); x < static_cast<int>(place.left + place.width);
+         ++x) {
+      ASSERT_FALSE(near(picture.at(x, y), chart_colours[2])) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(PdfReport, TheDayThePlanWasStoredAndTheDayOfTheReport) {
+  // The slot's plan file last written at noon on 2 March 2026, local time.
+  std::tm noon{};
+  noon.tm_year = 2026 - 1900;
+  noon.tm_mon = 2;
+  noon.tm_mday = 2;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  const timespec times[2] = {{std::mktime(&noon), 0}, {std::mktime(&noon), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "DATA/DEMO.PL1", times, 0), 0);
+  const std::string flat = as_one_line(make_report());
+  EXPECT_NE(flat.find("Plan stored 2026-03-02"), std::string::npos);
+  char today[16];
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  std::strftime(today, sizeof today, "%Y-%m-%d", ::localtime_r(&now, &local));
+  EXPECT_NE(flat.find(std::string("Report made ") + today), std::string::npos);
+  EXPECT_NE(flat.find(std::string("Chapter 13 plan report, made ") + today), std::string::npos);
+}
+
+TEST_F(PdfReport, APlanWithoutCreditorsStillReports) {
+  // A slot whose creditor file holds only the spacer rows.
+  write_slot_records(case_path, 2, std::vector<std::string>(8, std::string(833, ' ')), read_plan_header(case_path, 1));
+  const CommandResult result = suite_.run({"report", "--slot", "2", "--pdf", "empty.pdf", "--csv", "empty.csv"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(pdf_page_count("empty.pdf"), 4);
+  const std::optional<std::string> csv = read_whole_file("empty.csv");
+  ASSERT_TRUE(csv);
+  EXPECT_NE(csv->find("\r\nmonth_total,1,AVAILABLE FOR PAYMENTS,"), std::string::npos);
+  EXPECT_EQ(csv->find("\r\ncreditor,"), std::string::npos);
+}
+
+TEST_F(PdfReport, ACaseWithoutIncomeRecordSaysSo) {
+  std::filesystem::remove("DATA/DEMO.INC");
+  const std::string flat = as_one_line(make_report());
+  EXPECT_NE(flat.find("Income and expenses (.INC) none"), std::string::npos);
+  EXPECT_NE(flat.find("Verdict: The plan needs 1357.84 a month; the case has no income and expenses record (.INC), "
+                      "so the plan cannot be tested against the debtor's budget."),
+            std::string::npos);
+  EXPECT_EQ(flat.find("Income less expenses ("), std::string::npos);  // no budget line in the chart's legend
+}
+
+TEST_F(PdfReport, ABudgetShortInSomeMonths) {
+  // The attorney's 6,000 dollars over 12 months outweigh the level months:
+  // 550.00 a month in months 1 to 12, 191.66 after.
+  suite_.scratch().put("heavy.csv", "name,claim,value,type,intent\nCAR LENDER,3600,,S,T\n");
+  ASSERT_EQ(suite_.run({"case", "new", "HEAVY", "--creditors", "../heavy.csv", "--attorney", "COUNSEL,6000"}).status,
+            0);
+  store_calculated_plan("C:\\DATA\\HEAVY", 1, PlanTerms{"36", "0  ", "03/02/26", "04/01/26"});
+  std::ofstream("DATA/HEAVY.INC", std::ios::binary) << income_record(1800, 1500);
+  ASSERT_EQ(suite_.run({"report", "--pdf", "heavy.pdf"}).status, 0);
+  const std::string flat = as_one_line(pdf_text("heavy.pdf"));
+  EXPECT_NE(flat.find("Verdict: The plan needs 550.00 a month at most; income less expenses is 300.00: short by "
+                      "250.00 in months 1\u201312."),
+            std::string::npos)
+      << flat;
+  EXPECT_NE(flat.find("Monthly payment: months 1\u201312: 550.00, months 13\u201336: 191.66"), std::string::npos);
+}
+
+TEST_F(PdfReport, CodePage437NamesComeOutAsTheirLetters) {
+  // "CAFÉ RÉSEAU CRÉDIT" as the creditor file holds it: É is byte 144.
+  suite_.scratch().put("accents.csv",
+                       "name,claim,value,type,intent\nCAF\xC3\x89 R\xC3\x89SEAU CR\xC3\x89"
+                       "DIT,1000,,U,C\n");
+  ASSERT_EQ(suite_.run({"case", "new", "ACCENTS", "--creditors", "../accents.csv"}).status, 0);
+  ASSERT_NE(read_whole_file("DATA/ACCENTS.MAT")
+                ->find("CAF\x90 R\x90SEAU CR\x90"
+                       "DIT"),
+            std::string::npos);
+  store_calculated_plan("C:\\DATA\\ACCENTS", 1, PlanTerms{});
+  ASSERT_EQ(suite_.run({"report", "--case", "ACCENTS", "--pdf", "accents.pdf", "--csv", "accents.csv"}).status, 0);
+  EXPECT_NE(pdf_text("accents.pdf")
+                .find("CAF\xC3\x89 R\xC3\x89SEAU CR\xC3\x89"
+                      "DIT"),
+            std::string::npos);
+  EXPECT_NE(read_whole_file("accents.csv")
+                ->find(",CAF\xC3\x89 R\xC3\x89SEAU CR\xC3\x89"
+                       "DIT,"),
+            std::string::npos);
+}
+
+TEST_F(PdfReport, AThousandCreditorsAllListed) {
+  make_big_case(suite_, "BIG", 1000);
+  const CommandResult result = suite_.run({"report", "--case", "BIG", "--pdf", "big.pdf"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string text = pdf_text("big.pdf");
+  for (int i = 1; i <= 1000; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string name = i % 4 == 0   ? "AUTO LENDER NUMBER " + n
+                             : i % 4 == 1 ? "TAXING AUTHORITY NUMBER " + n
+                             : i % 4 == 2 ? "CARD ISSUER NUMBER " + n
+                                          : "MORTGAGE SERVICER NUMBER " + n;
+    ASSERT_NE(text.find(name + " "), std::string::npos) << name;
+  }
+  const int pages = pdf_page_count("big.pdf");
+  EXPECT_GT(pages, 10);
+  EXPECT_NE(text.find("Page " + std::to_string(pages) + " of " + std::to_string(pages)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallowmere

@@ -1,0 +1,205 @@
+// The figures the reports derive from a plan: payment runs, amounts, the
+// unsecured claims and pool shares, the chart's month sums, the creditors
+// left out and the feasibility verdict.
+#include "reports/report_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "calc/calculate_command.h"
+#include "support/plan_builder.h"
+
+namespace tallowmere {
+namespace {
+
+using testing::CalcCreditor;
+using testing::calculation_plan;
+using testing::worked_example;
+
+MonthAmounts months_of(std::initializer_list<std::pair<int, double>> cells) {
+  MonthAmounts cents{};
+  for (const auto& [month, amount] : cells) cents[month] = amount;
+  return cents;
+}
+
+TEST(PaymentRuns, EqualMonthsJoinAndGapsOrChangesSplit) {
+  struct Case {
+    MonthAmounts cents;
+    std::string text;
+    std::string months;
+  };
+  MonthAmounts level{};
+  for (int k = 1; k <= 12; ++k) level[k] = 44823;
+  for (int k = 13; k <= 36; ++k) level[k] = 22693;
+  const std::vector<Case> cases{
+      {MonthAmounts{}, "none", ""},
+      {level, "months 1\u201312: 448.23, months 13\u201336: 226.93", "1\u201336"},
+      {months_of({{7, 1000}}), "month 7: 10.00", "7"},
+      {months_of({{4, 500}, {5, 500}, {9, 500}}), "months 4\u20135: 5.00, month 9: 5.00", "4\u20135, 9"},
+      // A start mark is no payment.
+      {months_of({{1, start_mark}, {2, 100}}), "month 2: 1.00", "2"},
+  };
+  for (const Case& c : cases) {
+    const auto runs = payment_runs(c.cents);
+    EXPECT_EQ(runs_text(runs), c.text);
+    EXPECT_EQ(months_text(runs), c.months);
+  }
+  EXPECT_EQ(run_lines(payment_runs(level), "-"), (std::vector<std::string>{"1-12: 448.23", "13-36: 226.93"}));
+}
+
+TEST(CentsText, DollarsAndCentsWithAPoint) {
+  const std::vector<std::pair<double, std::string>> cases{
+      {0, "0.00"}, {5, "0.05"}, {44823, "448.23"}, {1234567890, "12345678.90"}, {-5, "-0.05"}, {-12345, "-123.45"}};
+  for (const auto& [cents, text] : cases) EXPECT_EQ(cents_text(cents), text) << cents;
+}
+
+TEST(PlanFigures, TheWorkedExample) {
+  Plan plan = worked_example();
+  calculate_whole_plan(plan);
+  const PlanResults results = plan_results(plan);
+  EXPECT_EQ(cents_text(results.total_paid_cents), "16136.28");
+  EXPECT_EQ(cents_text(results.unsecured_pool_cents), "6499.80");
+  EXPECT_EQ(cents_text(results.trustee_cents), "1467.00");
+  EXPECT_EQ(runs_text(results.monthly_payment), "months 1\u201336: 448.23");
+  EXPECT_EQ(highest_monthly_payment(plan), 44823);
+  EXPECT_EQ(row_paid_cents(plan.row(6)), 12 * 12693 + 24 * 22693);
+
+  // The secured creditor's unsecured part (claim 10,000 over value 6,000)
+  // and the unsecured creditor's plan amount make the base of 13,000.
+  EXPECT_EQ(unsecured_claim_dollars(plan.row(5)), 0);
+  EXPECT_EQ(unsecured_claim_dollars(plan.row(6)), 4000);
+  EXPECT_EQ(unsecured_claim_dollars(plan.row(7)), 9000);
+
+  // 649980 x 4/13 = 199993.85 and x 9/13 = 449986.15: the left-over cent
+  // goes to the larger remainder.
+  const std::vector<double> shares = pool_shares(plan, results.unsecured_pool_cents);
+  EXPECT_EQ(shares, (std::vector<double>{0, 199994, 449986}));
+  EXPECT_EQ(percent_of_claim_text(shares[1], 4000), "50.00");
+  EXPECT_EQ(percent_of_claim_text(0, 0), "");
+  EXPECT_EQ(pool_shares(plan, 0), (std::vector<double>{0, 0, 0}));
+}
+
+TEST(PlanFigures, PoolSharesAlwaysAddUpToThePool) {
+  std::vector<CalcCreditor> creditors;
+  for (int i = 1; i <= 7; ++i)
+    creditors.push_back({std::to_string(100 * i + 3), "0", std::to_string(100 * i + 3), "NIPUNN", "0", ""});
+  const Plan plan = calculation_plan("36", "50", creditors);
+  for (const double pool : {1.0, 99.0, 100001.0, 333333.0}) {
+    const std::vector<double> shares = pool_shares(plan, pool);
+    EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0.0), pool) << pool;
+  }
+}
+
+TEST(PlanFigures, ChartGroupsAddUpToEachMonthsPayment) {
+  Plan plan = calculation_plan("36", "50",
+                               {{"1200", "0", "1200", "NIFARN", "0", "12"},
+                                {"5000", "0", "5000", "NIPMTN", "10", ""},
+                                {"3000", "0", "3000", "NIPPTN", "0", ""},
+                                {"2000", "1000", "1000", "NIPSTN", "10", ""},
+                                {"9000", "0", "9000", "NIPUNN", "0", ""}});
+  calculate_whole_plan(plan);
+  const ChartMonths chart = chart_months(plan);
+  EXPECT_EQ(chart.last_month, 36);
+  for (int k = 1; k <= plan_months; ++k) {
+    double sum = 0;
+    for (const MonthAmounts& group : chart.cents) sum += group[k];
+    EXPECT_EQ(sum, plan.total(mt::total_monthly_payment, k)) << "month " << k;
+  }
+  EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::secured)][1], 0);
+  EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::priority)][1], 0);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][1], 120000 / 12);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][13], 0);
+}
+
+TEST(PlanFigures, WhyACreditorIsLeftOut) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"NIPUNN", ""},
+      {"NIPETN", "excluded from the plan (debt type E)"},
+      {"NDPSTN", "paid directly by the debtor, outside the plan (disposition D)"},
+      {"NIPUNC", "contingent or disputed (C): not calculated"},
+      {"NIPUNY", "contingent or disputed (Y): not calculated"},
+  };
+  for (const auto& [letters, reason] : cases) {
+    const Plan plan = calculation_plan("36", "50", {{"100", "0", "100", letters, "0", ""}});
+    EXPECT_EQ(reason_left_out(plan.row(5)), reason) << letters;
+  }
+}
+
+// The plan of the heavy early payments: 550.00 in months 1 to 3 (500.00
+// fixed and its trustee share), 120.00 in months 4 to 36.
+Plan heavy_early_plan() {
+  Plan plan = calculation_plan("36", "0",
+                               {{"1500", "0", "1500", "NIFSTN", "0", "3"}, {"3600", "0", "3600", "NIPSTN", "0", ""}});
+  calculate_whole_plan(plan);
+  return plan;
+}
+
+TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
+  Plan worked = worked_example();
+  calculate_whole_plan(worked);
+  const Plan heavy = heavy_early_plan();
+  ASSERT_EQ(heavy.total(mt::total_monthly_payment, 1), 55000);
+  ASSERT_EQ(heavy.total(mt::total_monthly_payment, 4), 12000);
+
+  struct Case {
+    const Plan* plan;
+    std::optional<BudgetTotals> budget;
+    double disposable;
+    std::string verdict;
+    double budget_margin;
+  };
+  const std::vector<Case> cases{
+      {&worked, BudgetTotals{2000, 1387.5}, 612.5,
+       "the plan needs 448.23 a month; income less expenses is 612.50: 164.27 to spare", 16427},
+      {&worked, BudgetTotals{1000, 551.77}, 612.5,
+       "the plan needs 448.23 a month; income less expenses is 448.23: 0.00 to spare", 0},
+      {&heavy, BudgetTotals{1800, 1500}, 300,
+       "the plan needs 550.00 a month at most; income less expenses is 300.00: short by 250.00 in months 1\u20133",
+       -25000},
+      {&worked, BudgetTotals{1000, 600}, 612.5,
+       "the plan needs 448.23 a month at most; income less expenses is 400.00: short by 48.23 in months 1\u201336",
+       -4823},
+      {&worked, std::nullopt, 612.5,
+       "the plan needs 448.23 a month; the case has no income and expenses record (.INC), so the plan cannot be "
+       "tested against the debtor's budget",
+       0},
+  };
+  for (const Case& c : cases) {
+    const Feasibility f = judge_feasibility(*c.plan, c.budget, c.disposable);
+    EXPECT_EQ(f.verdict, c.verdict);
+    EXPECT_EQ(f.has_budget, c.budget.has_value());
+    EXPECT_EQ(f.budget_margin_cents, c.budget_margin);
+    EXPECT_EQ(f.disposable_margin_cents, c.disposable * 100 - f.highest_payment_cents);
+    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 income file ("))
+        << f.disposable_verdict;
+  }
+}
+
+TEST(Feasibility, AgainstTheDisposableIncome) {
+  Plan worked = worked_example();
+  calculate_whole_plan(worked);
+  EXPECT_EQ(judge_feasibility(worked, std::nullopt, 612.5).disposable_verdict,
+            "against the disposable income of the Chapter 13 income file (612.50): 164.27 to spare");
+  EXPECT_EQ(judge_feasibility(worked, std::nullopt, 400).disposable_verdict,
+            "against the disposable income of the Chapter 13 income file (400.00): short by 48.23");
+}
+
+TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
+  const Plan heavy = heavy_early_plan();
+  const Feasibility f = judge_feasibility(heavy, BudgetTotals{100, 0}, 0);
+  ASSERT_EQ(f.short_months.size(), 2u);
+  EXPECT_EQ(f.short_months[0].first_month, 1);
+  EXPECT_EQ(f.short_months[0].last_month, 3);
+  EXPECT_EQ(f.short_months[0].cents, 45000);
+  EXPECT_EQ(f.short_months[1].first_month, 4);
+  EXPECT_EQ(f.short_months[1].last_month, 36);
+  EXPECT_EQ(f.short_months[1].cents, 2000);
+  EXPECT_EQ(
+      f.verdict,
+      "the plan needs 550.00 a month at most; income less expenses is 100.00: short by 450.00 in months 1\u20133, "
+      "20.00 in months 4\u201336");
+}
+
+}  // namespace
+}  // namespace tallowmere
