@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -16,6 +17,7 @@
 #include "menu/program_lookup.h"
 #include "platform/terminal_console.h"
 #include "suite/command_line.h"
+#include "suite/settings.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ int main(int argc, char* argv[]) {
   using namespace tallowmere;
   if (const auto status = handle_standard_options(argc, argv, SuiteProgram::keldramo)) return *status;
   if (argc > 0) enter_suite_folder(argv[0]);
+  const std::optional<SuiteSettings> settings = start_settings("keldramo");
+  if (!settings) return menu_failed;
+  apply_drive_settings(*settings);
 
   std::string notice;
   try {
@@ -52,7 +57,7 @@ int main(int argc, char* argv[]) {
 
   SuiteProgramChoice choice = SuiteProgramChoice::quit;
   try {
-    TerminalConsole console;
+    TerminalConsole console(settings->escape_delay_ms);
     choice = run_menu(console, programs, notice);
     if (choice != SuiteProgramChoice::quit) write_start_flag(choice);
     console.set_colour(7, 0);

@@ -15,6 +15,7 @@
 #include "platform/terminal_console.h"
 #include "suite/case_recovery.h"
 #include "suite/command_line.h"
+#include "suite/settings.h"
 #include "suite/setup.h"
 
 namespace {
@@ -30,6 +31,9 @@ int main(int argc, char* argv[]) {
   using namespace tallowmere;
   if (const auto status = handle_standard_options(argc, argv, SuiteProgram::mardeli)) return *status;
   load_file_fault_from_environment();
+  const std::optional<SuiteSettings> settings = start_settings("mardeli");
+  if (!settings) return 1;
+  apply_drive_settings(*settings);
 
   // Everything that can stop the run before any editing is settled before
   // the screen is taken: the case, and that its record can be written at
@@ -57,7 +61,7 @@ int main(int argc, char* argv[]) {
   }
 
   try {
-    TerminalConsole console;
+    TerminalConsole console(settings->escape_delay_ms);
     run_income_program(console, case_name);
     write_handoff_flag();
     console.locate(12, 1);

@@ -12,8 +12,11 @@
 #include "platform/fault_injection.h"
 #include "platform/program_start.h"
 #include "platform/terminal_console.h"
+#include "platform/text.h"
 #include "suite/case_recovery.h"
 #include "suite/command_line.h"
+#include "suite/settings.h"
+#include "suite/setup.h"
 
 namespace {
 
@@ -25,12 +28,29 @@ int fail(const char* reason) {
   return 1;
 }
 
+// What the settings give the plan editor for the current case (named in
+// SETUP.DAT): that case's trustee rule and the printer.
+tallowmere::EditorSettings editor_settings(const tallowmere::SuiteSettings& settings) {
+  using namespace tallowmere;
+  EditorSettings result;
+  const std::string name = trim_right(read_setup_file().case_name);
+  const std::size_t first = name.find_first_not_of(' ');
+  result.trustee = trustee_rule_for_case(settings, first == std::string::npos ? "" : name.substr(first));
+  if (settings.printer) result.printer = printer_destination(*settings.printer);
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace tallowmere;
   if (const auto status = handle_standard_options(argc, argv, SuiteProgram::veldor)) return *status;
   load_file_fault_from_environment();
+  // The settings file is read before anything else: a fault in it stops
+  // the program with the file, line and key on stderr.
+  const std::optional<SuiteSettings> settings = start_settings("veldor");
+  if (!settings) return 1;
+  apply_drive_settings(*settings);
   try {
     // Where the case lives is settled before the screen is taken over, so a
     // missing SETUP.DAT or case folder is reported on a plain terminal.
@@ -43,9 +63,10 @@ int main(int argc, char* argv[]) {
     const std::string note = recovery_note(finish_interrupted_slot_save(case_path), case_path);
     // Said on the plain terminal, where it stays once the editor is gone.
     if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
+    const EditorSettings for_editor = editor_settings(*settings);
     {
-      TerminalConsole console;
-      run_plan_editor(console, case_path);
+      TerminalConsole console(settings->escape_delay_ms);
+      run_plan_editor(console, case_path, for_editor);
       finish_editor_run(console);
       console.end();
     }

@@ -47,7 +47,7 @@ void default_months(const Plan& plan, PlanRow& row) {
   if (field_number(row, rf::months) == 0) row.field(rf::months) = left_justify(plan.value(pv::plan_duration), 2);
 }
 
-void rebuild_month_totals(Plan& plan) {
+void rebuild_month_totals(Plan& plan, const TrusteeRule& rule) {
   for (int total_row = mt::to_creditors; total_row <= mt::total_monthly_payment; ++total_row) {
     for (int k = 1; k <= plan_months; ++k) plan.total(total_row, k) = 0;
   }
@@ -56,7 +56,7 @@ void rebuild_month_totals(Plan& plan) {
     for (int k = 1; k <= plan_months; ++k) {
       const double x = row.payments[k];
       if (!holds_payment(x)) continue;
-      const double t = trustee_share(x);
+      const double t = rule.share(x);
       plan.total(mt::to_creditors, k) = std::floor(plan.total(mt::to_creditors, k) + x);
       plan.total(mt::trustee_allocation, k) = std::floor(plan.total(mt::trustee_allocation, k) + t);
       plan.total(mt::total_monthly_payment, k) = std::floor(plan.total(mt::total_monthly_payment, k) + x + t);
@@ -65,6 +65,10 @@ void rebuild_month_totals(Plan& plan) {
 }
 
 bool calculate_current_creditor(Plan& plan, int row_number, const ProgressReport& report) {
+  return calculate_current_creditor(plan, row_number, TrusteeRule{}, report);
+}
+
+bool calculate_current_creditor(Plan& plan, int row_number, const TrusteeRule& rule, const ProgressReport& report) {
   if (row_number < plan.first_creditor_row() || row_number > plan.last_creditor_row()) return false;
   PlanRow& row = plan.row(row_number);
   if (!is_calculable(row) || row.letter(rf::status) != 'N') return false;
@@ -80,24 +84,28 @@ bool calculate_current_creditor(Plan& plan, int row_number, const ProgressReport
     default_months(plan, row);
     clear_row_payments(row);
   }
-  rebuild_month_totals(plan);
+  rebuild_month_totals(plan, rule);
   if (how_paid == 'F') {
     tell(report, calculating_fixed_message);
-    calculate_fixed_creditor(plan, row_number);
+    calculate_fixed_creditor(plan, row_number, rule);
   } else if (how_paid == 'P') {
     tell(report, calculating_prorata_message);
-    calculate_prorata_plan(plan);
+    calculate_prorata_plan(plan, rule);
   }
   return true;
 }
 
 void calculate_whole_plan(Plan& plan, const ProgressReport& report) {
-  calculate_whole_plan_fixed_part(plan, report);
-  tell(report, calculating_all_prorata_message);
-  calculate_prorata_plan(plan);
+  calculate_whole_plan(plan, TrusteeRule{}, report);
 }
 
-void calculate_whole_plan_fixed_part(Plan& plan, const ProgressReport& report) {
+void calculate_whole_plan(Plan& plan, const TrusteeRule& rule, const ProgressReport& report) {
+  calculate_whole_plan_fixed_part(plan, rule, report);
+  tell(report, calculating_all_prorata_message);
+  calculate_prorata_plan(plan, rule);
+}
+
+void calculate_whole_plan_fixed_part(Plan& plan, const TrusteeRule& rule, const ProgressReport& report) {
   tell(report, clearing_prorata_message);
   clear_month_totals(plan);
   clear_prorata_data(plan);
@@ -114,11 +122,11 @@ void calculate_whole_plan_fixed_part(Plan& plan, const ProgressReport& report) {
       clear_row_payments(row);
     }
   }
-  rebuild_month_totals(plan);
+  rebuild_month_totals(plan, rule);
 
   tell(report, calculating_fixed_message);
   for (int c = plan.first_creditor_row(); c <= plan.last_creditor_row(); ++c) {
-    if (plan.row(c).letter(rf::how_paid) == 'F' && is_calculable(plan.row(c))) calculate_fixed_creditor(plan, c);
+    if (plan.row(c).letter(rf::how_paid) == 'F' && is_calculable(plan.row(c))) calculate_fixed_creditor(plan, c, rule);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/trustee_rule.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -31,18 +32,21 @@ inline constexpr ProgressMessage calculating_all_prorata_message{22, 25, "   CAL
 // N is calculated (returns true): the pro-rata data of every creditor and
 // all month totals are cleared, then a staggered creditor gets status Y, a
 // fixed creditor its fixed payment, a pro-rata creditor the whole pro-rata
-// run. Otherwise nothing changes (returns false).
+// run. Otherwise nothing changes (returns false). Every trustee share is
+// `rule`'s; without one it is the ten percent on top.
+bool calculate_current_creditor(Plan& plan, int row, const TrusteeRule& rule, const ProgressReport& report = {});
 bool calculate_current_creditor(Plan& plan, int row, const ProgressReport& report = {});
 
 // Answer "P": clears all pro-rata data and the old fixed data, sets every
 // staggered creditor to Y, recalculates every calculable fixed creditor in
 // row order and then runs the pro-rata plan. Fixed creditors that are not
 // calculable lose their payments.
+void calculate_whole_plan(Plan& plan, const TrusteeRule& rule, const ProgressReport& report = {});
 void calculate_whole_plan(Plan& plan, const ProgressReport& report = {});
 // The steps of "P" before the pro-rata run: everything up to and including
 // the fixed creditors' payments. None of them reads the unsecured percent,
 // so plans that differ only in that percent share this part.
-void calculate_whole_plan_fixed_part(Plan& plan, const ProgressReport& report = {});
+void calculate_whole_plan_fixed_part(Plan& plan, const TrusteeRule& rule, const ProgressReport& report = {});
 
 // The steps the two answers are made of.
 // Month totals rows 2..5 of every month become 0.
@@ -55,7 +59,7 @@ void clear_row_payments(PlanRow& row);
 // A months field reading as 0 becomes the plan duration's text.
 void default_months(const Plan& plan, PlanRow& row);
 // Rows 2..4 of month_totals rebuilt from every payment cell (neither 0 nor
-// the start mark) of every creditor, adding its trustee share.
-void rebuild_month_totals(Plan& plan);
+// the start mark) of every creditor, adding its trustee share under `rule`.
+void rebuild_month_totals(Plan& plan, const TrusteeRule& rule = TrusteeRule{});
 
 }  // namespace tallowmere

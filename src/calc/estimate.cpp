@@ -1,6 +1,6 @@
 // The 25 estimates: for each plan length, the unsecured shares spread
 // without interest, the level payments of the estimated creditors, and the
-// trustee's ten percent on top.
+// trustee's fee on top.
 #include "calc/estimate.h"
 
 #include <cmath>
@@ -61,6 +61,11 @@ std::vector<Contribution> contributions(const Plan& plan, float share_percent) {
 }  // namespace
 
 PaymentEstimate estimate_payments(const Plan& plan, const std::function<void(int)>& length_done) {
+  return estimate_payments(plan, TrusteeRule{}, length_done);
+}
+
+PaymentEstimate estimate_payments(const Plan& plan, const TrusteeRule& rule,
+                                  const std::function<void(int)>& length_done) {
   PaymentEstimate result;
   result.unsecured_share_percent = unsecured_share_percent(plan);
   const std::vector<Contribution> list = contributions(plan, result.unsecured_share_percent);
@@ -72,7 +77,7 @@ PaymentEstimate estimate_payments(const Plan& plan, const std::function<void(int
       if (c.estimated) estimate = std::floor(estimate + level_payment(c.amount, c.percent, n));
     }
     if (length_done) length_done(n);
-    estimate = std::floor(estimate + estimate / 10);
+    estimate = rule.with_fee(estimate);
   }
   return result;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "calc/trustee_rule.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -22,7 +23,10 @@ struct PaymentEstimate {
 
 // Works out the 25 estimates; the plan is not changed. `length_done` is
 // called with n after each plan length is finished (the screen's progress
-// bar).
+// bar). The trustee's fee added to each is `rule`'s; without one it is the
+// ten percent on top.
+PaymentEstimate estimate_payments(const Plan& plan, const TrusteeRule& rule,
+                                  const std::function<void(int)>& length_done = {});
 PaymentEstimate estimate_payments(const Plan& plan, const std::function<void(int)>& length_done = {});
 
 }  // namespace tallowmere

@@ -9,7 +9,7 @@
 
 namespace tallowmere {
 
-void calculate_fixed_creditor(Plan& plan, int row_number) {
+void calculate_fixed_creditor(Plan& plan, int row_number, const TrusteeRule& rule) {
   PlanRow& row = plan.row(row_number);
 
   // A months field that says nothing takes the plan's duration, as the
@@ -43,7 +43,7 @@ void calculate_fixed_creditor(Plan& plan, int row_number) {
   }
   if (!std::isfinite(payment)) payment = 0;
 
-  const double share = trustee_share(payment);
+  const double share = rule.share(payment);
   // The plan has no months after 60: a run reaching past it stops there.
   for (int k = start_month; k <= plan_months && k <= start_month + static_cast<double>(n) - 1; ++k) {
     row.payments[k] = payment;

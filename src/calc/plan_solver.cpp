@@ -39,24 +39,24 @@ void set_plan_terms(Plan& plan, int duration, int percent) {
   plan.value(pv::unsecured_percent) = left_justify(std::to_string(percent), plan_value_width(pv::unsecured_percent));
 }
 
-Plan candidate_plan(const Plan& base, int duration, int percent) {
+Plan candidate_plan(const Plan& base, int duration, int percent, const TrusteeRule& rule) {
   Plan plan = base;
   set_plan_terms(plan, duration, percent);
-  calculate_whole_plan(plan);
+  calculate_whole_plan(plan, rule);
   return plan;
 }
 
-std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration) {
+std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration, const TrusteeRule& rule) {
   Plan fixed = base;
   set_plan_terms(fixed, duration, 0);
-  calculate_whole_plan_fixed_part(fixed);
+  calculate_whole_plan_fixed_part(fixed, rule);
   std::vector<PlanFigures> figures;
   figures.reserve(solve_highest_percent + 1);
   Plan work = fixed;
   for (int percent = 0; percent <= solve_highest_percent; ++percent) {
     if (percent > 0) work = fixed;
     set_plan_terms(work, duration, percent);
-    calculate_prorata_plan(work);
+    calculate_prorata_plan(work, rule);
     figures.push_back(plan_figures(work, duration));
   }
   return figures;
@@ -76,7 +76,8 @@ SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>
   return solved;
 }
 
-std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration, int last_duration) {
+std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration, int last_duration,
+                                       const TrusteeRule& rule) {
   const int count = last_duration >= first_duration ? last_duration - first_duration + 1 : 0;
   std::vector<SolvedDuration> rows(static_cast<std::size_t>(count));
   // The durations are independent of each other: a few threads share them
@@ -85,7 +86,7 @@ std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, in
     for (int i = first_index; i < count; i += step) {
       const int duration = first_duration + i;
       rows[static_cast<std::size_t>(i)] =
-          best_fitting_percent(duration, figures_by_percent(base, duration), amount_cents);
+          best_fitting_percent(duration, figures_by_percent(base, duration, rule), amount_cents);
     }
   };
   const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, solve_threads);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/trustee_rule.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -40,8 +41,8 @@ PlanFigures plan_figures(const Plan& plan, int duration);
 void set_plan_terms(Plan& plan, int duration, int percent);
 
 // The base plan with the duration and percent typed and then calculated
-// as "P" does.
-Plan candidate_plan(const Plan& base, int duration, int percent);
+// as "P" does, every trustee share under `rule`.
+Plan candidate_plan(const Plan& base, int duration, int percent, const TrusteeRule& rule = TrusteeRule{});
 
 // One row of the answer: the highest percent 0..100 whose highest payment
 // is at most the amount, with that plan's figures; no percent when even 0
@@ -57,14 +58,15 @@ struct SolvedDuration {
 // The figures of every percent 0..100 at one duration (entry p is percent
 // p). The part of the calculation that does not depend on the percent runs
 // once.
-std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration);
+std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration, const TrusteeRule& rule = TrusteeRule{});
 
 // For each duration first..last: the highest percent that fits
 // amount_cents. Every percent is tried, so each answer is exactly what
 // typing each percent and calculating would find, whatever the shape of the
 // payments over the percents.
 std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration = solve_first_duration,
-                                       int last_duration = solve_last_duration);
+                                       int last_duration = solve_last_duration,
+                                       const TrusteeRule& rule = TrusteeRule{});
 
 // The answer for one duration from its figures by percent.
 SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>& by_percent, double amount_cents);

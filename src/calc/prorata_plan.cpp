@@ -222,25 +222,26 @@ MonthCents prorata_month_sums(const Plan& plan, const ProrataRun& run) {
 }
 
 // Step 8: month totals with the pro-rata sums.
-void add_prorata_to_month_totals(Plan& plan, const ProrataRun& run, const MonthCents& month_prorata) {
+void add_prorata_to_month_totals(Plan& plan, const ProrataRun& run, const MonthCents& month_prorata,
+                                 const TrusteeRule& rule) {
   for (int k = run.first_month(); run.in_run(k); ++k) {
     double& to_creditors = plan.total(mt::to_creditors, k);
     double& trustee = plan.total(mt::trustee_allocation, k);
-    trustee = std::floor(trustee + trustee_share(month_prorata[k]));
+    trustee = std::floor(trustee + rule.share(month_prorata[k]));
     to_creditors = std::floor(to_creditors + month_prorata[k]);
     plan.total(mt::total_monthly_payment, k) = std::floor(to_creditors + trustee);
   }
 }
 
 // Step 8, continued: the unsecured pool on top, up to the total level.
-void add_unsecured_pool(Plan& plan, const ProrataRun& run, const Level& total) {
+void add_unsecured_pool(Plan& plan, const ProrataRun& run, const Level& total, const TrusteeRule& rule) {
   for (int k = run.first_month(); run.in_run(k); ++k) {
     double& to_creditors = plan.total(mt::to_creditors, k);
     double& trustee = plan.total(mt::trustee_allocation, k);
     const double a = std::floor(total.level - to_creditors);
     if (a > 0) {
       plan.total(mt::to_unsecureds, k) = a;
-      trustee = std::floor(trustee_share(a) + trustee);
+      trustee = std::floor(rule.share(a) + trustee);
       to_creditors = std::floor(to_creditors + a);
       plan.total(mt::total_monthly_payment, k) = std::floor(to_creditors + trustee);
     }
@@ -256,7 +257,7 @@ void store_total_paid(Plan& plan) {
 
 }  // namespace
 
-void calculate_prorata_plan(Plan& plan) {
+void calculate_prorata_plan(Plan& plan, const TrusteeRule& rule) {
   ProrataRun run = start_run(plan);
   classify_creditors(plan, run);
   store_unsecured_total(plan, run);
@@ -264,8 +265,8 @@ void calculate_prorata_plan(Plan& plan) {
   if (levels.committed < levels.total.need) {
     level_out(plan, run, levels);
     pay_prorata_creditors(plan, run, levels.secured);
-    add_prorata_to_month_totals(plan, run, prorata_month_sums(plan, run));
-    if (levels.share_percent != 0) add_unsecured_pool(plan, run, levels.total);
+    add_prorata_to_month_totals(plan, run, prorata_month_sums(plan, run), rule);
+    if (levels.share_percent != 0) add_unsecured_pool(plan, run, levels.total, rule);
   }
   store_total_paid(plan);
 }

@@ -57,7 +57,8 @@ TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, cons
 }
 
 TrusteeTestResult best_interest(const Plan& plan, const PlanFigures& figures, int duration,
-                                const TrusteeTestInputs& inputs, const TrusteeTestSources& sources) {
+                                const TrusteeTestInputs& inputs, const TrusteeTestSources& sources,
+                                const TrusteeRule& rule) {
   TrusteeTestResult result;
   result.name = best_interest_test_name;
   if (!inputs.liquidation_value) {
@@ -72,7 +73,7 @@ TrusteeTestResult best_interest(const Plan& plan, const PlanFigures& figures, in
                   " more than the liquidation value " + dollars_text(liquidation);
     return result;
   }
-  const std::vector<PlanFigures> by_percent = figures_by_percent(plan, duration);
+  const std::vector<PlanFigures> by_percent = figures_by_percent(plan, duration, rule);
   for (int percent = 0; percent <= solve_highest_percent; ++percent) {
     if (by_percent[static_cast<std::size_t>(percent)].unsecured_pool >= liquidation) {
       result.lowest_percent = percent;
@@ -148,10 +149,10 @@ int plan_unsecured_percent(const Plan& plan) {
 }
 
 std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,
-                                                   const TrusteeTestSources& sources) {
+                                                   const TrusteeTestSources& sources, const TrusteeRule& rule) {
   const int duration = static_cast<int>(round_half_even(plan_duration_months(plan)));
   const PlanFigures figures = plan_figures(plan, plan_months);
-  return {feasibility(plan, figures, inputs, sources), best_interest(plan, figures, duration, inputs, sources),
+  return {feasibility(plan, figures, inputs, sources), best_interest(plan, figures, duration, inputs, sources, rule),
           commitment(duration, plan_unsecured_percent(plan), inputs, sources), disposable(figures, inputs, sources)};
 }
 

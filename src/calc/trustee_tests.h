@@ -58,9 +58,10 @@ int plan_unsecured_percent(const Plan& plan);
 // values), in the order above. Feasibility takes the highest total monthly
 // payment of all 60 months. Best interest, when not met, calculates the
 // plan at every percent of its duration as "P" does to find the lowest
-// percent that meets it.
+// percent that meets it, under `rule`.
 std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,
-                                                   const TrusteeTestSources& sources);
+                                                   const TrusteeTestSources& sources,
+                                                   const TrusteeRule& rule = TrusteeRule{});
 
 // "Feasibility: met: ..."
 std::string trustee_test_line(const TrusteeTestResult& result);

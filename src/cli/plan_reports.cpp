@@ -42,10 +42,10 @@ std::string synopsis_report(const std::string& case_path, int slot) {
   return synopsis_printout(read_stored_plan(case_path, report_slot(case_path, slot)));
 }
 
-std::string estimate_report(const std::string& case_path, int slot) {
+std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule) {
   const Plan plan = read_stored_plan(case_path, report_slot(case_path, slot));
   CapturingConsole console;
-  show_payment_estimate(console, plan);
+  show_payment_estimate(console, plan, rule);
   std::string report;
   for (int row = 1; row <= estimate_last_table_row; ++row) {
     report += trim_right(console.captured().at(static_cast<std::size_t>(row - 1)));

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calc/trustee_rule.h"
+
 namespace tallowmere {
 
 // The plan slot to report: `slot` (1..3) when given, else the lowest slot
@@ -18,6 +20,7 @@ std::string synopsis_report(const std::string& case_path, int slot);
 
 // The estimate screen of the plan stored in the slot as it stands when the
 // table is shown: rows 1 to 18, trailing blanks removed, each ended by LF.
-std::string estimate_report(const std::string& case_path, int slot);
+// The trustee's fee added is `rule`'s.
+std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule = TrusteeRule{});
 
 }  // namespace tallowmere

@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "suite/settings.h"
 #include "suite/setup.h"
 
 #ifndef TALLOWMERE_DATA_DIR
@@ -90,6 +91,12 @@ void init_suite_folder(const std::filesystem::path& folder, const SuiteSources& 
   std::filesystem::remove(link, error);
   std::filesystem::create_symlink(menu, link, error);
   if (error) throw file_error("make the link", link.string(), error.value());
+
+  // The settings file with every key at its default, commented out; one
+  // the office has written already is kept.
+  if (!std::filesystem::exists(folder / settings_file_name, error)) {
+    replace_file(folder / settings_file_name, default_settings_text());
+  }
 
   SetupRecord setup = SetupRecord::from_bytes("");
   setup.data_drive = std::string(suite_data_drive);

@@ -1,5 +1,6 @@
 // Making a suite folder on a fresh machine: SETUP.DAT (drive C, data
-// directory DATA\, no case chosen yet), the data folder DATA, the help files
+// directory DATA\, no case chosen yet), the commented settings file
+// tallowmere.toml, the data folder DATA, the help files
 // of the income and expenses program, and the menu program KELDRAMO.EXE as
 // a link to the installed (or built) menu.
 #pragma once

@@ -1,6 +1,7 @@
 // Reading the tallowmere command line and running its sub-commands.
 #include "cli/tallowmere_cli.h"
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -11,12 +12,13 @@
 #include <system_error>
 
 #include "calc/plan_solver.h"
+#include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
 #include "casefiles/case_budget.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/unsaved_plan.h"
 #include "cli/case_files.h"
-#include "cli/case_test_settings.h"
+#include "cli/config_command.h"
 #include "cli/creditor_csv.h"
 #include "cli/plan_reports.h"
 #include "cli/plan_solve.h"
@@ -32,6 +34,7 @@
 #include "suite/case_recovery.h"
 #include "suite/command_line.h"
 #include "suite/number.h"
+#include "suite/settings.h"
 #include "suite/setup.h"
 
 namespace tallowmere {
@@ -52,6 +55,8 @@ constexpr std::string_view main_usage =
     "                      make a case from a creditor table; it becomes current\n"
     "  case list           list the cases of the data folder (* marks the current)\n"
     "  case use NAME       make NAME the current case\n"
+    "  config [KEY [VALUE]] | config --unset KEY\n"
+    "                      show or change the settings in tallowmere.toml\n"
     "  synopsis [--slot N] [--case NAME] [--pdf FILE [--a4]]\n"
     "                      print a stored plan's synopsis of payments to creditors\n"
     "                      (--pdf: as PDF pages into FILE)\n"
@@ -91,7 +96,9 @@ constexpr std::string_view init_usage =
     "the programs are started from, so the cases live in DIR/DATA), the data folder,\n"
     "the help files HELPGENL.OVL and HELPSEC5.OVL, and KELDRAMO.EXE, a link to the\n"
     "menu program (run from a build folder, that link points into the build folder,\n"
-    "and init says so). Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
+    "and init says so), and tallowmere.toml, the settings file with every key and its\n"
+    "default commented out (a tallowmere.toml already there is kept).\n"
+    "Start the suite with: cd DIR && ./KELDRAMO.EXE\n";
 
 constexpr std::string_view case_usage =
     "Usage: tallowmere case new NAME --creditors FILE.csv [--attorney \"NAME,FEE\"]\n"
@@ -132,7 +139,10 @@ constexpr std::string_view report_usage =
     "for byte what the plan editor's Ctrl+P prints (CR LF line ends, form feeds);\n"
     "with --pdf it writes that text as PDF pages instead (monospace, a page per\n"
     "form feed), as Ctrl+P does when TALLOWMERE_PRINTER names a .pdf file.\n"
-    "estimate prints the payment estimate screen's table (plans of 36 to 60 months).\n"
+    "estimate prints the payment estimate screen's table (plans of 36 to 60 months);\n"
+    "a trustee rule set in tallowmere.toml or the environment is named on its line 2.\n"
+    "When the trustee allocation a stored plan holds does not follow the rule in\n"
+    "force, a note on stderr says which rule it follows.\n"
     "\n"
     "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
     "  --case NAME  a case of the data folder (default: the current case)\n"
@@ -415,6 +425,46 @@ int case_command(const std::vector<std::string>& arguments, std::ostream& out, s
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 
+// The settings of the suite folder for the commands that read cases; a
+// fault in them stops the command.
+SuiteSettings command_settings(std::ostream& err) {
+  SuiteSettings settings = read_suite_settings(".", process_environment());
+  for (const std::string& warning : settings.warnings) err << program << ": warning: " << warning << "\n";
+  if (!settings.errors.empty()) {
+    std::string message;
+    for (std::size_t i = 0; i < settings.errors.size(); ++i) {
+      message += (i ? "\n" + std::string(program) + ": " : "") + settings.errors[i];
+    }
+    throw SuiteError(message);
+  }
+  apply_drive_settings(settings);
+  return settings;
+}
+
+int config_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  std::vector<std::string> operands;
+  bool unset = false;
+  bool options_done = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!options_done && argument == "--") {
+      options_done = true;
+    } else if (!options_done && argument == "--help") {
+      out << config_usage;
+      return 0;
+    } else if (!options_done && argument == "--unset") {
+      unset = true;
+    } else if (!options_done && argument.size() > 1 && argument[0] == '-' && operands.empty()) {
+      throw UsageError("unrecognized option '" + argument + "'", "config");
+    } else {
+      operands.push_back(argument);
+    }
+  }
+  if (unset && operands.size() != 1) throw UsageError("--unset takes one KEY", "config");
+  if (operands.size() > 2) throw UsageError("unexpected argument '" + operands[2] + "'", "config");
+  return run_config(operands, unset, out, err, process_environment());
+}
+
 // The slot of --slot N (0 when not given).
 int slot_option(const CommandLine& line, std::string_view command, const std::string& name = "--slot") {
   const std::string* slot = line.option(name);
@@ -529,6 +579,7 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
     return 0;
   }
   expect_operands(line, 0, "", command);
+  const SuiteSettings settings = command_settings(err);
   const int slot = slot_option(line, command);
   const std::string pdf = output_option(line, "--pdf", command);
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
@@ -536,7 +587,16 @@ int report_command(const std::vector<std::string>& arguments, std::ostream& out,
   const std::string& path = chosen.path;
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
   warn_of_damaged_directory(path, err);
-  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot);
+  const TrusteeRule rule = trustee_rule_for_case(settings, chosen.name);
+  // The synopsis prints the figures stored; when they were worked out under
+  // another rule than the one in force, the user hears which.
+  if (synopsis) {
+    const Plan stored = read_stored_plan(path, report_slot(path, slot));
+    if (!trustee_row_follows(stored, rule)) {
+      err << program << ": note: " << stored_trustee_rule_text(stored, rule) << "\n";
+    }
+  }
+  const std::string report = synopsis ? synopsis_report(path, slot) : estimate_report(path, slot, rule);
   if (!pdf.empty()) {
     write_pdf_file(given_file(start_folder, pdf),
                    typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
@@ -559,13 +619,18 @@ struct TrusteeTestCase {
   TrusteeTestSources sources;
 };
 
-TrusteeTestCase trustee_test_case(const ChosenCase& chosen) {
+TrusteeTestCase trustee_test_case(const ChosenCase& chosen, const SuiteSettings& settings) {
   TrusteeTestCase test_case;
   test_case.inputs.income_less_expenses = read_income_less_expenses_cents(chosen.path);
   test_case.inputs.disposable_income = read_disposable_income_cents(chosen.path);
-  const CaseTestSettings settings = read_case_test_settings(chosen.name);
-  test_case.inputs.liquidation_value = settings.liquidation_value;
-  test_case.inputs.commitment_months = settings.commitment_months;
+  // The settings file keeps cases by their upper-case names.
+  std::string key = chosen.name;
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (const auto found = settings.cases.find(key); found != settings.cases.end()) {
+    if (const auto cents = found->second.liquidation_cents)
+      test_case.inputs.liquidation_value = static_cast<double>(*cents);
+    test_case.inputs.commitment_months = found->second.commitment_months;
+  }
   test_case.sources = {
       "income and expenses file " + chosen.name + ".INC", "Chapter 13 income file " + chosen.name + ".I13",
       "setting case." + chosen.name + ".liquidation_value", "setting case." + chosen.name + ".commitment_months"};
@@ -574,14 +639,18 @@ TrusteeTestCase trustee_test_case(const ChosenCase& chosen) {
 
 // The report's Tests section: the lines of `check` and the tables of
 // `solve --disposable` and `solve --budget` for the reported plan.
-ReportTests report_tests(const ChosenCase& chosen, const Plan& plan) {
-  const TrusteeTestCase test_case = trustee_test_case(chosen);
+ReportTests report_tests(const ChosenCase& chosen, const Plan& plan, const SuiteSettings& settings,
+                         const TrusteeRule& rule) {
+  const TrusteeTestCase test_case = trustee_test_case(chosen, settings);
   ReportTests tests;
-  tests.results = apply_trustee_tests(plan, test_case.inputs, test_case.sources);
+  tests.results = apply_trustee_tests(plan, test_case.inputs, test_case.sources, rule);
+  const auto table = [&](double cents, std::string source) {
+    return ReportSolveTable{cents, std::move(source),
+                            solve_plan(plan, cents, solve_first_duration, solve_last_duration, rule)};
+  };
   if (const auto disposable = test_case.inputs.disposable_income)
-    tests.disposable = ReportSolveTable{*disposable, disposable_source(chosen), solve_plan(plan, *disposable)};
-  if (const auto budget = test_case.inputs.income_less_expenses)
-    tests.budget = ReportSolveTable{*budget, budget_source(chosen), solve_plan(plan, *budget)};
+    tests.disposable = table(*disposable, disposable_source(chosen));
+  if (const auto budget = test_case.inputs.income_less_expenses) tests.budget = table(*budget, budget_source(chosen));
   return tests;
 }
 
@@ -614,7 +683,9 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
     if (!payment) throw UsageError("--payment wants dollars and cents, such as 612.50", "solve");
   }
 
+  const SuiteSettings settings = command_settings(err);
   const ChosenCase chosen = chosen_case(line);
+  const TrusteeRule rule = trustee_rule_for_case(settings, chosen.name);
   const int wanted_slot = slot_option(line, "solve");
   SolveAmount amount;
   if (payment) {
@@ -647,7 +718,7 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
   }
   const int slot = report_slot(chosen.path, wanted_slot);
   const Plan base = read_stored_plan(chosen.path, slot);
-  const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, first, last);
+  const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, first, last, rule);
   const std::string text =
       line.flags.contains("--csv") ? solve_csv_text(rows) : solve_table_text(chosen.name, slot, amount, rows);
   if (store_slot == 0) {
@@ -659,7 +730,7 @@ int solve_command(const std::vector<std::string>& arguments, std::ostream& out, 
     throw SuiteError("no unsecured percent fits " + dollars_text(amount.cents) + " at " + std::to_string(first) +
                      " months, not even 0 %: nothing stored");
   }
-  const Plan plan = candidate_plan(base, first, *solved.percent);
+  const Plan plan = candidate_plan(base, first, *solved.percent, rule);
   for (int k = 1; k <= plan_months; ++k) {
     for (int total_row = mt::to_creditors; total_row <= mt::to_unsecureds; ++total_row) {
       if (plan.total(total_row, k) > largest_stored_total) {
@@ -683,14 +754,19 @@ int check_command(const std::vector<std::string>& arguments, std::ostream& out, 
     return 0;
   }
   expect_operands(line, 0, "", "check");
+  const SuiteSettings settings = command_settings(err);
   const ChosenCase chosen = chosen_case(line);
+  const TrusteeRule rule = trustee_rule_for_case(settings, chosen.name);
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
   warn_of_damaged_directory(chosen.path, err);
   const int slot = report_slot(chosen.path, slot_option(line, "check"));
   const Plan plan = read_stored_plan(chosen.path, slot);
 
-  const TrusteeTestCase test_case = trustee_test_case(chosen);
-  const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, test_case.inputs, test_case.sources);
+  // The tests judge the figures stored; when they were worked out under
+  // another rule than the one in force, the user hears which.
+  if (!trustee_row_follows(plan, rule)) err << program << ": note: " << stored_trustee_rule_text(plan, rule) << "\n";
+  const TrusteeTestCase test_case = trustee_test_case(chosen, settings);
+  const std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, test_case.inputs, test_case.sources, rule);
   out << "Case " << chosen.name << ", plan " << slot << ":\n";
   for (const TrusteeTestResult& result : results) out << trustee_test_line(result) << "\n";
   return trustee_tests_status(results);
@@ -709,11 +785,14 @@ int plan_report_command(const std::vector<std::string>& arguments, std::ostream&
   const std::string csv = output_option(line, "--csv", "report");
   if (pdf.empty() && csv.empty()) throw UsageError("give --pdf FILE, --csv FILE or both", "report");
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", "report");
+  const SuiteSettings settings = command_settings(err);
   const ChosenCase chosen = chosen_case(line);
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
   warn_of_damaged_directory(chosen.path, err);
   ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
-  if (!pdf.empty()) report.tests = report_tests(chosen, report.plan());
+  // The report names the rule in force and which rule the stored figures follow.
+  report.trustee = trustee_rule_for_case(settings, chosen.name);
+  if (!pdf.empty()) report.tests = report_tests(chosen, report.plan(), settings, report.trustee);
   // Both documents are made before either file is written, so a fault in
   // one leaves both files as they were.
   const std::string pdf_bytes =
@@ -735,6 +814,7 @@ int compare_command(const std::vector<std::string>& arguments, std::ostream& out
     return 0;
   }
   expect_operands(line, 0, "", "compare");
+  command_settings(err);
   const ChosenCase chosen = chosen_case(line);
   tell_of_recovery(finish_interrupted_slot_save_unless_edited(chosen.path), chosen.path, err);
   warn_of_damaged_directory(chosen.path, err);
@@ -777,12 +857,19 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     if (rest.empty()) throw UsageError("missing command", "");
     const std::string& command = rest[0];
     if (command == "init") return init_command(rest, out, sources, start_folder);
-    if (command == "case") return case_command(rest, out, err, start_folder);
+    if (command == "case") {
+      command_settings(err);
+      return case_command(rest, out, err, start_folder);
+    }
     if (command == "synopsis") return report_command(rest, out, err, true, start_folder);
     if (command == "estimate") return report_command(rest, out, err, false, start_folder);
     if (command == "report") return plan_report_command(rest, out, err, start_folder);
     if (command == "compare") return compare_command(rest, out, err);
-    if (command == "recover") return recover_command(rest, out, err);
+    if (command == "recover") {
+      command_settings(err);
+      return recover_command(rest, out, err);
+    }
+    if (command == "config") return config_command(rest, out, err);
     if (command == "solve") return solve_command(rest, out, err);
     if (command == "check") return check_command(rest, out, err);
     throw UsageError("unknown command '" + command + "'", "");

@@ -93,7 +93,7 @@ bool PlanEditor::run_plan_only_command(KeyCode key) {
 }
 
 void PlanEditor::show_help() {
-  show_key_help(console_);
+  show_key_help(console_, settings_.trustee);
   redraw_whole_screen();
 }
 
@@ -131,6 +131,7 @@ void PlanEditor::save_plan() {
 }
 
 void PlanEditor::load_other_plan() {
+  bool loaded = false;
   end_file_command(failure_of([&] {
     const Plan dropped = plan_;
     const int dropped_slot = state_.current_plan;
@@ -138,8 +139,11 @@ void PlanEditor::load_other_plan() {
       keep_if_changed(dropped, dropped_slot);
       note_plan_as_stored();
       show_main_screen();
+      loaded = true;
     }
   }));
+  // Over the prompt the command's end has drawn.
+  if (loaded) tell_if_trustee_row_differs();
 }
 
 void PlanEditor::create_default_plan() {
@@ -167,7 +171,8 @@ void PlanEditor::copy_payment() {
   clear_prompt_area(console_);
   const std::string answer = ask_choice(console_, Question::month_count);
   if (answer != "Q") {
-    const int cuts = copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer));
+    const int cuts =
+        copy_payment_forward(plan_, state_.current_row, state_.current_field, read_number(answer), settings_.trustee);
     for (int i = 0; i < cuts; ++i) console_.beep();
   }
   draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
@@ -194,9 +199,9 @@ void PlanEditor::calculate() {
     console_.refresh();  // each step is shown while it runs
   };
   if (answer == "C") {
-    calculate_current_creditor(plan_, state_.current_row, report);
+    calculate_current_creditor(plan_, state_.current_row, settings_.trustee, report);
   } else if (answer == "P") {
-    calculate_whole_plan(plan_, report);
+    calculate_whole_plan(plan_, settings_.trustee, report);
   }
   set_video_now(normal_video);
   draw_total_paid(console_, plan_);
@@ -262,13 +267,15 @@ void PlanEditor::reset_statuses() {
 
 void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
-  const std::string failure = failure_of([&] { outcome = print_synopsis(console_, plan_); });
+  const std::string failure = failure_of([&] {
+    outcome = settings_.printer ? print_synopsis(console_, plan_, *settings_.printer) : print_synopsis(console_, plan_);
+  });
   end_file_command(failure);
   if (failure.empty()) show_print_notice(console_, outcome);
 }
 
 void PlanEditor::show_estimate() {
-  show_payment_estimate(console_, plan_);
+  show_payment_estimate(console_, plan_, settings_.trustee);
   redraw_whole_screen();
 }
 

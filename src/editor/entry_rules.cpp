@@ -26,8 +26,8 @@ bool in_set(std::string_view set, char letter) { return letter != ' ' && set.fin
 // A payment cell that counts: neither empty nor the start mark.
 bool holds_payment(double cents) { return cents != 0 && cents != start_mark; }
 
-void change_month_totals(Plan& plan, int month, double cents, double sign) {
-  const double share = trustee_share(cents);
+void change_month_totals(Plan& plan, int month, double cents, double sign, const TrusteeRule& rule) {
+  const double share = rule.share(cents);
   double& to_creditors = plan.total(mt::to_creditors, month);
   double& trustee = plan.total(mt::trustee_allocation, month);
   double& total = plan.total(mt::total_monthly_payment, month);
@@ -80,12 +80,16 @@ LetterEntry enter_letter(PlanRow& row, int field, std::string_view old_text, std
   return entry;
 }
 
-void add_to_month_totals(Plan& plan, int month, double cents) { change_month_totals(plan, month, cents, 1); }
-void take_from_month_totals(Plan& plan, int month, double cents) { change_month_totals(plan, month, cents, -1); }
+void add_to_month_totals(Plan& plan, int month, double cents, const TrusteeRule& rule) {
+  change_month_totals(plan, month, cents, 1, rule);
+}
+void take_from_month_totals(Plan& plan, int month, double cents, const TrusteeRule& rule) {
+  change_month_totals(plan, month, cents, -1, rule);
+}
 
 std::string cents_entry_text(double cents) { return right_justify(number_text(std::floor(cents)), 6); }
 
-PaymentEntry enter_month_payment(Plan& plan, int row, int month, double typed_cents) {
+PaymentEntry enter_month_payment(Plan& plan, int row, int month, double typed_cents, const TrusteeRule& rule) {
   PaymentEntry entry;
   PlanRow& creditor = plan.row(row);
   double& cell = creditor.payments[month];
@@ -101,8 +105,8 @@ PaymentEntry enter_month_payment(Plan& plan, int row, int month, double typed_ce
     }
     return entry;
   }
-  if (old != start_mark) take_from_month_totals(plan, month, old);
-  if (typed != start_mark) add_to_month_totals(plan, month, typed);
+  if (old != start_mark) take_from_month_totals(plan, month, old, rule);
+  if (typed != start_mark) add_to_month_totals(plan, month, typed, rule);
   cell = typed;
   creditor.field(rf::status) = "N";
   entry.changed = true;
@@ -126,7 +130,7 @@ void reset_status_indicators(Plan& plan) {
   }
 }
 
-int copy_payment_forward(Plan& plan, int row, int field, double months_answered) {
+int copy_payment_forward(Plan& plan, int row, int field, double months_answered, const TrusteeRule& rule) {
   PlanRow& creditor = plan.row(row);
   const double amount = creditor.payments[field - 14];
   double last = field - 1 + round_half_even(months_answered);
@@ -142,9 +146,9 @@ int copy_payment_forward(Plan& plan, int row, int field, double months_answered)
   }
   for (int f = field + 1; f <= last; ++f) {
     double& cell = creditor.payments[f - 14];
-    if (holds_payment(cell)) take_from_month_totals(plan, f - 14, cell);
+    if (holds_payment(cell)) take_from_month_totals(plan, f - 14, cell, rule);
     cell = amount;
-    if (amount != start_mark) add_to_month_totals(plan, f - 14, amount);
+    if (amount != start_mark) add_to_month_totals(plan, f - 14, amount, rule);
   }
   return cuts;
 }

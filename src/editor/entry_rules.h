@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/trustee_rule.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -47,10 +48,11 @@ LetterEntry enter_letter(PlanRow& row, int field, std::string_view old_text, std
 
 // ---- month payments -----------------------------------------------------------
 // A payment of x cents in month `month`: to_creditors +x, trustee_allocation
-// + trustee_share(x), total_monthly_payment + x + trustee_share(x), each sum
-// rounded down. take_from_month_totals subtracts the same amounts.
-void add_to_month_totals(Plan& plan, int month, double cents);
-void take_from_month_totals(Plan& plan, int month, double cents);
+// + share(x), total_monthly_payment + x + share(x), each sum rounded down,
+// the share being the trustee `rule`'s. take_from_month_totals subtracts the
+// same amounts.
+void add_to_month_totals(Plan& plan, int month, double cents, const TrusteeRule& rule = TrusteeRule{});
+void take_from_month_totals(Plan& plan, int month, double cents, const TrusteeRule& rule = TrusteeRule{});
 
 // The text the cents editor starts from: the payment's whole cents as number
 // text right-justified in 6.
@@ -65,7 +67,8 @@ struct PaymentEntry {
 // creditor takes only the start mark (anything else is put back and the page
 // redrawn); any other creditor takes the new value, its totals follow (the
 // start mark counts as nothing) and its status becomes N.
-PaymentEntry enter_month_payment(Plan& plan, int row, int month, double typed_cents);
+PaymentEntry enter_month_payment(Plan& plan, int row, int month, double typed_cents,
+                                 const TrusteeRule& rule = TrusteeRule{});
 
 // ---- plan fields 1..3 -------------------------------------------------------
 // Whether the (upper-cased) text of plan field 1..3 is within its limits:
@@ -82,7 +85,8 @@ void reset_status_indicators(Plan& plan);
 // answered (which counts the month under the cursor), cut at month 60 and at
 // the creditor's own number of months; the totals follow each cell. Returns
 // how many of the two limits cut it (the editor beeps that often).
-int copy_payment_forward(Plan& plan, int row, int field, double months_answered);
+int copy_payment_forward(Plan& plan, int row, int field, double months_answered,
+                         const TrusteeRule& rule = TrusteeRule{});
 
 // F5 in the month-totals section: copies the available amount of `month`
 // into the following months up to the month count answered, cut at month 60

@@ -68,10 +68,11 @@ std::string damaged_directory_text(const std::string& file) {
          "overwritten";
 }
 
-PlanEditor::PlanEditor(Console& console, std::string case_path) : console_(console), case_path_(std::move(case_path)) {}
+PlanEditor::PlanEditor(Console& console, std::string case_path, EditorSettings settings)
+    : console_(console), case_path_(std::move(case_path)), settings_(std::move(settings)) {}
 
-void run_plan_editor(Console& console, const std::string& case_path) {
-  PlanEditor editor(console, case_path);
+void run_plan_editor(Console& console, const std::string& case_path, const EditorSettings& settings) {
+  PlanEditor editor(console, case_path, settings);
   editor.run();
 }
 
@@ -79,6 +80,7 @@ void PlanEditor::run() {
   if (!choose_first_plan()) return;
   note_plan_as_stored();
   show_main_screen();
+  tell_if_trustee_row_differs();
   while (!ended_) {
     if (!has_creditors()) {
       pass_plan_section();
@@ -227,6 +229,16 @@ void PlanEditor::show_failure(const std::string& message) {
   print_in_row(console_, 24, 2, failure_footing_text);
 }
 
+// A plan worked out under another trustee rule is never mixed silently
+// with the rule in force: the user is told to calculate it again.
+void PlanEditor::tell_if_trustee_row_differs() {
+  if (trustee_row_follows(plan_, settings_.trustee)) return;
+  clear_prompt_area(console_);
+  print_in_row(console_, 21, 2, trustee_row_differs_text);
+  print_in_row(console_, 22, 2, settings_.trustee.describe());
+  print_in_row(console_, 23, 2, trustee_recalculate_text);
+}
+
 // ---- section 1: the creditor window ------------------------------------------
 
 void PlanEditor::draw_creditor_field(VideoColours colours) {
@@ -274,7 +286,8 @@ KeyCode PlanEditor::edit_creditor_field() {
   const std::string passed = text;
   const KeyCode key = edit_cents_field(console_, edit_row, column, field_width(field), text);
   if (text != passed) {
-    const PaymentEntry entry = enter_month_payment(plan_, state_.current_row, field - 14, read_number(text));
+    const PaymentEntry entry =
+        enter_month_payment(plan_, state_.current_row, field - 14, read_number(text), settings_.trustee);
     if (entry.redraw) {
       draw_month_page(console_, plan_, calendar_, state_.current_page, state_.window_top);
       show_prompt();

@@ -4,12 +4,15 @@
 // until Esc.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/trustee_rule.h"
 #include "editor/editor_state.h"
 #include "plan/plan.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 #include "views/video.h"
 
 namespace tallowmere {
@@ -31,13 +34,27 @@ inline constexpr std::string_view failure_heading_text = "THE COMMAND COULD NOT 
 inline constexpr std::string_view failure_footing_text =
     "THE PLAN ON SCREEN IS AS IT WAS. THE COMMAND CAN BE TRIED AGAIN.";
 
+// Shown in the prompt area when a plan is loaded whose trustee allocation
+// was not worked out with the rule in force (the rule goes on the row
+// between); it stands until the next prompt.
+inline constexpr std::string_view trustee_row_differs_text =
+    "THE TRUSTEE ALLOCATION OF THIS PLAN DOES NOT FOLLOW THE TRUSTEE RULE IN FORCE:";
+inline constexpr std::string_view trustee_recalculate_text =
+    "PRESS F7 AND ANSWER P TO CALCULATE THE PLAN AGAIN WITH THIS RULE.";
+
+// What the program's settings give the editor.
+struct EditorSettings {
+  TrusteeRule trustee;                      // the rule every trustee share follows
+  std::optional<PrintDestination> printer;  // none: TALLOWMERE_PRINTER, else the default
+};
+
 // Shown above the slot list at start when the plan directory file is
 // damaged (`file` is its name on the host).
 std::string damaged_directory_text(const std::string& file);
 
 class PlanEditor {
  public:
-  PlanEditor(Console& console, std::string case_path);
+  PlanEditor(Console& console, std::string case_path, EditorSettings settings = {});
 
   // Start, main loop, end. A failure before a plan is chosen (the creditor
   // file of a new case missing, an unreadable plan directory) is a SuiteError
@@ -62,6 +79,7 @@ class PlanEditor {
   void draw_key_line_now();
   void show_prompt();
   void show_failure(const std::string& message);
+  void tell_if_trustee_row_differs();
   void set_video_now(VideoColours colours);
 
   // ---- the three sections (plan_editor.cpp)
@@ -100,6 +118,7 @@ class PlanEditor {
 
   Console& console_;
   std::string case_path_;
+  EditorSettings settings_;
   Plan plan_;
   // The plan as last loaded or saved, in its stored form: a plan that
   // differs from it is kept as the case's unsaved plan when it is dropped.
@@ -111,6 +130,6 @@ class PlanEditor {
 
 // Runs the plan editor once on the case at `case_path` (the DOS path every
 // case file name starts with).
-void run_plan_editor(Console& console, const std::string& case_path);
+void run_plan_editor(Console& console, const std::string& case_path, const EditorSettings& settings = {});
 
 }  // namespace tallowmere

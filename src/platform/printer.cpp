@@ -216,8 +216,12 @@ std::string PrintDestination::describe() const { return target; }
 
 PrintDestination printer_destination() {
   const char* setting = std::getenv(printer_variable);
+  return printer_destination(setting == nullptr ? std::string_view() : std::string_view(setting));
+}
+
+PrintDestination printer_destination(std::string_view setting) {
   PrintDestination destination;
-  if (setting != nullptr && *setting != '\0') {
+  if (!setting.empty()) {
     const std::string text(setting);
     if (text.front() == '|') {
       destination.is_command = true;
@@ -237,8 +241,9 @@ PrintDestination printer_destination() {
   return destination;
 }
 
-std::string send_to_printer(std::string_view text) {
-  const PrintDestination destination = printer_destination();
+std::string send_to_printer(std::string_view text) { return send_to_printer(text, printer_destination()); }
+
+std::string send_to_printer(std::string_view text, const PrintDestination& destination) {
   if (destination.is_command) {
     if (destination.target.empty())
       throw SuiteError(std::string("cannot print: ") + printer_variable + " names no command");

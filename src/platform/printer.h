@@ -18,11 +18,17 @@ struct PrintDestination {
   std::string describe() const;  // "LPT1.PRN" / "lp -d office"
 };
 
+// The destination TALLOWMERE_PRINTER names, else the default.
 PrintDestination printer_destination();
+// The destination a printer setting names ("|command" or a file; an empty
+// setting is the default), as the programs pass it from their settings.
+PrintDestination printer_destination(std::string_view setting);
 
 // Sends the whole text to the destination. Returns where it went, in words
 // for the user ("PRINTED TO LPT1.PRN"); a failure (file cannot be written,
 // command cannot start or exits non-zero) is a SuiteError with the reason.
+std::string send_to_printer(std::string_view text, const PrintDestination& destination);
+// The same to the destination of TALLOWMERE_PRINTER, else the default.
 std::string send_to_printer(std::string_view text);
 
 }  // namespace tallowmere

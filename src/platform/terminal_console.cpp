@@ -278,7 +278,8 @@ void TerminalConsole::Impl::draw_too_small() {
   shape_sent = false;
 }
 
-TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>()) {
+TerminalConsole::TerminalConsole(int escape_delay) : impl_(std::make_unique<Impl>()) {
+  impl_->escape_delay = escape_delay;
   if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
     throw SuiteError("TALLOWMERE needs a terminal: its input and output cannot be a file or a pipe");
   }

@@ -7,14 +7,16 @@
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/escape_delay.h"
 
 namespace tallowmere {
 
 class TerminalConsole : public Console {
  public:
-  // Enters full-screen raw mode; SuiteError when no terminal. The escape
-  // delay (platform/escape_delay.h) is read here, once.
-  TerminalConsole();
+  // Enters full-screen raw mode; SuiteError when no terminal. `escape_delay`
+  // is the escape delay in milliseconds the program's settings give; by
+  // default the one of platform/escape_delay.h.
+  explicit TerminalConsole(int escape_delay = escape_delay_ms());
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;

@@ -75,7 +75,7 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
                       trim(plan.value(pv::unsecured_plan_total)) + ")",
                   body);
   pages.paragraph("Trustee's total: " + cents_text(results.trustee_cents), body);
-  pages.paragraph("Trustee's fee: " + trustee_rule_text(), body);
+  pages.paragraph("Trustee's fee: " + trustee_rule_text(plan, report.trustee), body);
 }
 
 // ---- 2. feasibility ----------------------------------------------------------
@@ -205,12 +205,13 @@ void draw_left_out(ReportPages& pages, const ReportCase& report) {
 // ---- 5. estimate -----------------------------------------------------------------
 
 void draw_estimate_table(ReportPages& pages, const ReportCase& report) {
-  const PaymentEstimate estimate = estimate_payments(report.plan());
+  const PaymentEstimate estimate = estimate_payments(report.plan(), report.trustee);
   pages.need(13 * 11 + 110);
   pages.heading("Estimated monthly payment for plans of 36 to 60 months");
   pages.paragraph("Every retained creditor paid pro rata over the whole plan with its own interest, " +
                       trim(number_text(estimate.unsecured_share_percent)) +
-                      "% to unsecureds, and the trustee's ten percent.",
+                      (report.trustee.is_ten_percent_on_top() ? "% to unsecureds, and the trustee's ten percent."
+                                                              : "% to unsecureds, and the trustee's fee."),
                   body);
   const int rows = 13;
   pages.move_down(14);
@@ -309,7 +310,7 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
 
 // ---- notes -------------------------------------------------------------------
 
-void draw_notes(ReportPages& pages) {
+void draw_notes(ReportPages& pages, const ReportCase& report) {
   pages.heading("Notes");
   const Font small{false, 8};
   pages.paragraph(
@@ -328,7 +329,7 @@ void draw_notes(ReportPages& pages) {
       "A avoid, V judicial avoid. Disp.: I in the plan, D paid direct. Paid: F fixed, V staggered, "
       "P pro rata.",
       small);
-  pages.paragraph("Trustee's fee: " + trustee_rule_text(), small);
+  pages.paragraph("Trustee's fee: " + trustee_rule_text(report.plan(), report.trustee), small);
 }
 
 // Draws every section; gives the number of pages drawn.
@@ -346,7 +347,7 @@ int draw_report(PdfDocument& document, const ReportCase& report, PaperSize paper
   draw_estimate_table(pages, report);
   draw_trustee_tests(pages, report);
   draw_comparison(pages, report);
-  draw_notes(pages);
+  draw_notes(pages, report);
   pages.finish_page();
   return pages.page();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/plan_solver.h"
+#include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
 #include "casefiles/budget_totals.h"
 #include "plan/plan.h"
@@ -45,6 +46,7 @@ struct ReportCase {
   std::array<std::optional<Plan>, 4> plans;  // [1..3]: the stored plans of the slots in use
   std::optional<BudgetTotals> budget;
   double disposable_dollars = 0;
+  TrusteeRule trustee;  // the rule in force for the case (from the settings)
   // Worked out by the caller, which knows the case's settings; no Tests
   // section without them.
   std::optional<ReportTests> tests;

@@ -229,8 +229,41 @@ std::string reason_left_out(const PlanRow& row) {
   return "";
 }
 
-std::string trustee_rule_text() {
-  return "The trustee receives ten percent of every payment, added to it (half a cent rounded up each month).";
+namespace {
+
+// Hundredths of a percent with two decimals: 650 -> "6.50".
+std::string hundredths_text(long hundredths) {
+  const std::string cents = std::to_string(100 + hundredths % 100);
+  return std::to_string(hundredths / 100) + "." + cents.substr(1);
+}
+
+std::string trustee_rule_words(const TrusteeRule& rule) {
+  constexpr std::string_view rounding = " (half a cent rounded up each month).";
+  if (rule.is_ten_percent_on_top()) {
+    return "The trustee receives ten percent of every payment, added to it" + std::string(rounding);
+  }
+  const std::string percent = hundredths_text(rule.hundredths());
+  if (rule.base() == TrusteeBase::payments) {
+    return "The trustee receives " + percent + "% of every payment, added to it" + std::string(rounding);
+  }
+  const long added = std::lround(10000.0 * rule.hundredths() / (10000 - rule.hundredths()));
+  return "The trustee receives " + percent + "% of what the debtor pays in: " + hundredths_text(added) +
+         "% added to every payment" + std::string(rounding);
+}
+
+}  // namespace
+
+std::string trustee_rule_text() { return trustee_rule_words(TrusteeRule{}); }
+
+std::string trustee_rule_text(const Plan& plan, const TrusteeRule& in_force) {
+  std::string text = trustee_rule_words(in_force);
+  if (trustee_row_follows(plan, in_force)) return text;
+  const TrusteeRule ten_percent;
+  if (!in_force.is_ten_percent_on_top() && trustee_row_follows(plan, ten_percent)) {
+    return text + " The stored figures follow another rule, ten percent added to every payment: calculate the " +
+           "plan again (F7) to follow the rule in force.";
+  }
+  return text + " The stored figures do not follow this rule: calculate the plan again (F7).";
 }
 
 }  // namespace tallowmere

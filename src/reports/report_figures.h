@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/trustee_rule.h"
 #include "casefiles/budget_totals.h"
 #include "plan/plan.h"
 
@@ -124,7 +125,11 @@ Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals
 // for a row the plan takes in.
 std::string reason_left_out(const PlanRow& row);
 
-// The trustee rule the plan's figures follow, in words for the report.
+// The trustee rule in words for the report: the ten percent on top.
 std::string trustee_rule_text();
+// The rule in force in words, and, when the plan's stored trustee figures
+// do not follow it, which rule they follow and that the plan is to be
+// calculated again.
+std::string trustee_rule_text(const Plan& plan, const TrusteeRule& in_force);
 
 }  // namespace tallowmere

@@ -21,9 +21,13 @@ constexpr std::string_view common_tail =
     "current case), usually through the suite's menu KELDRAMO.EXE; when it ends it\n"
     "starts ./KELDRAMO.EXE again. It exits with status 1 when it cannot start (no\n"
     "SETUP.DAT, one naming no case or a path outside its drive, a missing case\n"
-    "folder, a case file that is not a regular file, no terminal); the reason goes\n"
-    "to stderr. Ended by a signal, it restores the terminal and exits with 128 + the\n"
-    "signal's number.\n"
+    "folder, a case file that is not a regular file, no terminal, a fault in the\n"
+    "settings file); the reason goes to stderr. Ended by a signal, it restores the\n"
+    "terminal and exits with 128 + the signal's number.\n"
+    "\n"
+    "Settings: tallowmere.toml in the suite folder (printer, drives, the trustee's\n"
+    "fee rule, the escape delay; 'tallowmere config --help' and tallowmere(1) list\n"
+    "the keys). An environment variable overrides its key.\n"
     "\n"
     "      --help     display this help and exit\n"
     "      --version  output version information and exit\n"
@@ -32,7 +36,8 @@ constexpr std::string_view common_tail =
     "  TALLOWMERE_DRIVE_C   host folder that stands for drive C: (likewise D, E, ...);\n"
     "                       unset, a drive is the current directory\n"
     "  TALLOWMERE_ESCDELAY  milliseconds the rest of a key sequence may take before\n"
-    "                       a lone Esc is the Esc key (10 to 10000, default 100)\n";
+    "                       a lone Esc is the Esc key (10 to 10000, default 100;\n"
+    "                       overrides keys.escape_delay_ms)\n";
 
 constexpr ProgramText program_texts[] = {
     {"veldor",
@@ -53,7 +58,10 @@ constexpr ProgramText program_texts[] = {
 
 constexpr std::string_view printer_note =
     "  TALLOWMERE_PRINTER   where printing goes: a file, or |command (default |lp,\n"
-    "                       else the file LPT1.PRN)\n";
+    "                       else the file LPT1.PRN)\n"
+    "  TALLOWMERE_TRUSTEE_PERCENT, TALLOWMERE_TRUSTEE_BASE\n"
+    "                       the trustee's fee: 0 to 10 percent of receipts or of\n"
+    "                       payments (default: ten percent added to every payment)\n";
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void show_length(Console& console, int row, int column, const PaymentEstimate& e
 
 }  // namespace
 
-void show_payment_estimate(Console& console, const Plan& plan) {
+void show_payment_estimate(Console& console, const Plan& plan, const TrusteeRule& rule) {
   set_video(console, normal_video);
   console.clear();
   console.locate(6, 17);
@@ -40,7 +40,7 @@ void show_payment_estimate(Console& console, const Plan& plan) {
   console.print(std::string(bar_length, static_cast<char>(light_shade)));
   console.locate(bar_row, bar_column);
 
-  const PaymentEstimate estimate = estimate_payments(plan, [&console](int) { console.print(" "); });
+  const PaymentEstimate estimate = estimate_payments(plan, rule, [&console](int) { console.print(" "); });
 
   console.clear();
   console.locate(1, 1);
@@ -48,6 +48,10 @@ void show_payment_estimate(Console& console, const Plan& plan) {
   console.print(print_form(estimate.unsecured_share_percent));
   console.print(estimate_heading_end_text);
   console.new_line();
+  if (!rule.is_ten_percent_on_top()) {
+    console.locate(estimate_rule_row, 1);
+    console.print(rule.describe());
+  }
   console.locate(4, 1);
   console.print(estimate_left_columns_text);
   console.locate(4, 40);

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "calc/trustee_rule.h"
 #include "plan/plan.h"
 #include "platform/console.h"
 
@@ -20,7 +21,11 @@ inline constexpr std::string_view estimate_input_text = "? ";
 
 // Shows the estimate of the plan on the whole screen and waits for a line
 // of input (not used); leaves the screen cleared in normal video. The plan
-// is not changed; the caller redraws the editor's screen.
-void show_payment_estimate(Console& console, const Plan& plan);
+// is not changed; the caller redraws the editor's screen. The trustee's fee
+// added is `rule`'s; a rule other than the ten percent on top is named on
+// row 2, between the heading and the column titles.
+void show_payment_estimate(Console& console, const Plan& plan, const TrusteeRule& rule = TrusteeRule{});
+
+inline constexpr int estimate_rule_row = 2;
 
 }  // namespace tallowmere

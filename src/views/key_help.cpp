@@ -49,12 +49,16 @@ const std::array<std::string, 10>& key_help_lines() {
   return lines;
 }
 
-void show_key_help(Console& console) {
+void show_key_help(Console& console, const TrusteeRule& rule) {
   set_video(console, normal_video);
   console.set_cursor_visible(false);
   for (int r = 1; r <= Console::rows; ++r) console.blank(r, 1, Console::columns);
   print_in_row(console, 24, 20, key_help_return_text);
   draw_key_help(console);
+  if (!rule.is_ten_percent_on_top()) {
+    const std::string text = rule.describe();
+    print_in_row(console, key_help_rule_row, 1 + static_cast<int>(Console::columns - text.size()) / 2, text);
+  }
   (void)console.wait_key();
   set_video(console, normal_video);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/trustee_rule.h"
 #include "platform/console.h"
 
 namespace tallowmere {
@@ -18,8 +19,11 @@ const std::array<std::string, 10>& key_help_lines();
 
 // Blanks the screen, draws the help, waits for any key (extended ones too)
 // and consumes it. Leaves normal video set and the cursor hidden; the
-// caller redraws its whole screen.
-void show_key_help(Console& console);
+// caller redraws its whole screen. A trustee rule other than the ten
+// percent on top is named on row 17, below the key lines.
+void show_key_help(Console& console, const TrusteeRule& rule = TrusteeRule{});
+
+inline constexpr int key_help_rule_row = 17;
 
 // The title at row 4, column 30 in reverse video and the key lines from
 // row 6 in yellow on black.

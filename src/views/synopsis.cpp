@@ -158,6 +158,10 @@ std::string synopsis_printout(const Plan& plan) {
 }
 
 PrintOutcome print_synopsis(Console& console, const Plan& plan) {
+  return print_synopsis(console, plan, printer_destination());
+}
+
+PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination) {
   clear_prompt_area(console);
   print_in_row(console, 21, 23, synopsis_processing_text);
   const std::string printout = synopsis_printout(plan);
@@ -174,7 +178,7 @@ PrintOutcome print_synopsis(Console& console, const Plan& plan) {
 
   PrintOutcome outcome;
   try {
-    outcome.message = send_to_printer(printout);
+    outcome.message = send_to_printer(printout, destination);
     outcome.printed = true;
   } catch (const SuiteError& error) {
     outcome.message = std::string(synopsis_failed_text) + error.what();

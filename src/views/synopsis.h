@@ -10,6 +10,7 @@
 
 #include "plan/plan.h"
 #include "platform/console.h"
+#include "platform/printer.h"
 
 namespace tallowmere {
 
@@ -56,6 +57,9 @@ struct PrintOutcome {
 // The caller redraws the key line and the prompt, then shows the outcome
 // with show_print_notice; it stands on row 24 until the user's next key,
 // after which the caller shows the prompt again.
+// The printout goes to `destination`; without one, to the destination of
+// TALLOWMERE_PRINTER or the default.
+PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination);
 PrintOutcome print_synopsis(Console& console, const Plan& plan);
 
 // The outcome's message on row 24 in reverse video, over the prompt.

@@ -62,6 +62,24 @@ TEST(FiguresByPercent, EqualTheWholeCalculationOfEveryPercent) {
   }
 }
 
+// The same under the trustee rules a district may set.
+TEST(FiguresByPercent, EqualTheWholeCalculationUnderEveryRule) {
+  const TrusteeRule rules[] = {TrusteeRule::percent_of(1000, TrusteeBase::receipts),
+                               TrusteeRule::percent_of(800, TrusteeBase::receipts),
+                               TrusteeRule::percent_of(650, TrusteeBase::payments)};
+  for (unsigned seed = 21; seed <= 24; ++seed) {
+    const Plan base = testing::random_plan(seed, 6 + static_cast<int>(seed % 5));
+    for (const TrusteeRule& rule : rules) {
+      const std::vector<PlanFigures> figures = figures_by_percent(base, 48, rule);
+      for (int percent = 0; percent <= 100; percent += 3) {
+        EXPECT_EQ(figures[static_cast<std::size_t>(percent)], plan_figures(candidate_plan(base, 48, percent, rule), 48))
+            << "seed " << seed << ", " << rule.describe() << ", " << percent << " %";
+      }
+      EXPECT_NE(figures[50], figures_by_percent(base, 48)[50]) << "seed " << seed << ", " << rule.describe();
+    }
+  }
+}
+
 TEST(BestFittingPercent, TheHighestThatFitsNotTheFirstThatFails) {
   // Payments that are not monotone in the percent: 2 % fits although 1 % does not.
   const std::vector<PlanFigures> by_percent{{100, 1, 0}, {300, 2, 1}, {200, 3, 2}, {400, 4, 3}};

@@ -66,11 +66,12 @@ class DemoCase : public ::testing::Test {
 
 // What the editor gives for duration d and percent p: the stored plan with
 // the two fields typed, F7 "P", and the header record F2 writes read back.
-PlanFigures typed_calculated_stored(const Plan& stored, int duration, int percent, std::string* total_paid_field) {
+PlanFigures typed_calculated_stored(const Plan& stored, int duration, int percent, std::string* total_paid_field,
+                                    const TrusteeRule& rule = TrusteeRule{}) {
   Plan plan = stored;
   plan.value(pv::plan_duration) = left_justify(std::to_string(duration), 2);
   plan.value(pv::unsecured_percent) = left_justify(std::to_string(percent), 3);
-  calculate_whole_plan(plan);
+  calculate_whole_plan(plan, rule);
   Plan read_back;
   cut_plan_header_record(make_plan_header_record(plan), read_back);
   if (total_paid_field) *total_paid_field = read_back.value(pv::total_paid_into_plan);
@@ -86,7 +87,8 @@ PlanFigures typed_calculated_stored(const Plan& stored, int duration, int percen
 
 // Checks every row of `solve --csv` against trying every percent; returns
 // how many rows had a percent and how many "none".
-std::pair<int, int> expect_rows_are_every_percent_tried(const CommandResult& csv, const Plan& stored, double amount) {
+std::pair<int, int> expect_rows_are_every_percent_tried(const CommandResult& csv, const Plan& stored, double amount,
+                                                        const TrusteeRule& rule = TrusteeRule{}) {
   EXPECT_EQ(csv.status, 0) << csv.err;
   const std::vector<std::string> lines = lines_of(csv.out);
   EXPECT_EQ(lines.size(), 26u);
@@ -98,7 +100,7 @@ std::pair<int, int> expect_rows_are_every_percent_tried(const CommandResult& csv
     std::string expected = std::to_string(duration) + ",,,,";
     for (int percent = 100; percent >= 0; --percent) {
       std::string total_paid_field;
-      const PlanFigures figures = typed_calculated_stored(stored, duration, percent, &total_paid_field);
+      const PlanFigures figures = typed_calculated_stored(stored, duration, percent, &total_paid_field, rule);
       if (figures.highest_payment > amount) continue;
       EXPECT_EQ(read_number(total_paid_field), std::floor(figures.total_paid / 100));
       expected = std::to_string(duration) + "," + std::to_string(percent) + "," +
@@ -133,6 +135,20 @@ TEST_F(DemoCase, SolveRowsOfGeneratedPlans) {
     expect_rows_are_every_percent_tried(run({"solve", "--slot", "2", "--payment", dollars_text(amount), "--csv"}),
                                         read_stored_plan(case_path, 2), amount);
   }
+}
+
+TEST_F(DemoCase, SolveUnderTheCasesTrusteeRule) {
+  const Plan stored = read_stored_plan(case_path, 1);
+  const double amount = typed_calculated_stored(stored, 48, 0, nullptr).highest_payment;
+  const CommandResult ten_on_top = run({"solve", "--payment", dollars_text(amount), "--csv"});
+  put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\nbase = \"receipts\"\n");
+  const TrusteeRule eight = TrusteeRule::percent_of(800, TrusteeBase::receipts);
+  const CommandResult csv = run({"solve", "--payment", dollars_text(amount), "--csv"});
+  expect_rows_are_every_percent_tried(csv, stored, amount, eight);
+  EXPECT_NE(csv.out, ten_on_top.out);
+  // The rule of another case leaves this one's figures alone.
+  put("tallowmere.toml", "[case.OTHER.trustee]\npercent = 8.0\n");
+  EXPECT_EQ(run({"solve", "--payment", dollars_text(amount), "--csv"}).out, ten_on_top.out);
 }
 
 TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
@@ -319,6 +335,83 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
   const CommandResult empty = run({"check", "--slot", "3"});
   EXPECT_EQ(empty.status, 1);
   EXPECT_EQ(empty.err, "tallowmere: plan 3 of case C:\\DEMO is empty\n");
+}
+
+TEST_F(DemoCase, CheckWithTheCasesSettings) {
+  // Plan 2: the demo at 36 months and 20 %, calculated and stored.
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, 36, 20);
+  calculate_whole_plan(plan);
+  write_stored_plan(case_path, 2, plan);
+  const PlanFigures figures = plan_figures(plan, 60);
+  put("DEMO.INC", income_record("0", "9999"));
+  const double disposable = std::round(read_number(file("DEMO.I13").substr(1550, 10)) * 100);
+
+  // A pool that meets the liquidation value, a 36-month period.
+  put("tallowmere.toml",
+      "[case.DEMO]\nliquidation_value = " + dollars_text(figures.unsecured_pool) + "\ncommitment_months = 36\n");
+  const CommandResult met = run({"check", "--slot", "2"});
+  const std::vector<std::string> met_lines = lines_of(met.out);
+  ASSERT_EQ(met_lines.size(), 5u) << met.out << met.err;
+  EXPECT_EQ(met_lines[2], "Best interest of creditors: met: the unsecured pool is " +
+                              dollars_text(figures.unsecured_pool) + ", 0.00 more than the liquidation value " +
+                              dollars_text(figures.unsecured_pool));
+  EXPECT_EQ(met_lines[3], "Commitment period: met: the plan runs 36 months, the commitment period of 36 months");
+  const double required = disposable * 36;
+  EXPECT_EQ(met_lines[4],
+            std::string("Disposable income: ") +
+                (figures.total_paid >= required ? "met: "
+                                                : "not met by " + dollars_text(required - figures.total_paid) + ": ") +
+                "total paid into the plan " + dollars_text(figures.total_paid) + ", disposable income " +
+                dollars_text(disposable) + " x 36 months = " + dollars_text(required) + ", difference " +
+                dollars_text(figures.total_paid - required));
+  EXPECT_EQ(met.status, figures.total_paid >= required ? 0 : 3);
+
+  // A cent more liquidation value and a 60-month period: not met, status 3,
+  // with the lowest percent that meets the value.
+  put("tallowmere.toml",
+      "[case.DEMO]\nliquidation_value = " + dollars_text(figures.unsecured_pool + 1) + "\ncommitment_months = 60\n");
+  const CommandResult not_met = run({"check", "--slot", "2"});
+  EXPECT_EQ(not_met.status, 3);
+  const std::vector<std::string> lines = lines_of(not_met.out);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 0.01: ")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with("21 % at 36 months meets it")) << lines[2];
+  EXPECT_EQ(lines[3],
+            "Commitment period: not met by 24 months: the plan runs 36 months, shorter than the commitment period of "
+            "60, and pays the unsecured creditors 20 %");
+  EXPECT_NE(lines[4].find(" x 60 months = "), std::string::npos) << lines[4];
+
+  // A value the tests cannot use: the file's line and key, status 1.
+  put("tallowmere.toml", "[case.DEMO]\nliquidation_value = 4800.00\ncommitment_months = 48\n");
+  const CommandResult bad = run({"check", "--slot", "2"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "tallowmere: tallowmere.toml:3: case.DEMO.commitment_months: must be 36 or 60 (months)\n");
+  put("tallowmere.toml", "[case.DEMO]\nliquidation_value = -5\n");
+  EXPECT_EQ(run({"check"}).err,
+            "tallowmere: tallowmere.toml:2: case.DEMO.liquidation_value: out of range: must be an amount of dollars "
+            "from 0 with at most two decimals\n");
+  put("tallowmere.toml", "[case.DEMO]\nliquidation_value = 12.345\n");
+  EXPECT_EQ(run({"check"}).status, 1);
+  // The settings of another case are not this one's.
+  put("tallowmere.toml", "[case.OTHER]\ncommitment_months = 60\n");
+  EXPECT_EQ(lines_of(run({"check", "--slot", "2"}).out)[3],
+            "Commitment period: not known: no setting case.DEMO.commitment_months");
+}
+
+TEST_F(DemoCase, ConfigSetsTheTestSettings) {
+  ASSERT_EQ(run({"config", "case.DEMO.liquidation_value", "4800.5"}).status, 0);
+  ASSERT_EQ(run({"config", "case.DEMO.commitment_months", "60"}).status, 0);
+  EXPECT_EQ(run({"config", "case.DEMO.liquidation_value"}).out, "4800.50\n");
+  EXPECT_EQ(run({"config", "case.DEMO.commitment_months", "48"}).status, 1);
+  const std::vector<std::string> lines = lines_of(run({"check"}).out);
+  ASSERT_EQ(lines.size(), 5u);
+  // Plan 1 is the import, not yet calculated: its pool is 0.
+  EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 4800.50: the unsecured pool is 0.00"))
+      << lines[2];
+  EXPECT_EQ(lines[3].substr(0, 31), "Commitment period: not met by 6");
+  ASSERT_EQ(run({"config", "--unset", "case.DEMO.commitment_months"}).status, 0);
+  EXPECT_EQ(lines_of(run({"check"}).out)[3], "Commitment period: not known: no setting case.DEMO.commitment_months");
 }
 
 TEST(ReadPaymentCents, DollarsAndCents) {

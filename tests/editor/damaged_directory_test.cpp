@@ -15,20 +15,6 @@ namespace {
 using namespace testing;
 using namespace testing::keys;
 
-// `count` fixed-payment creditors, CREDITOR A, B, ...
-std::vector<PlanRow> some_creditors(int count) {
-  std::vector<PlanRow> rows;
-  for (int i = 1; i <= count; ++i) {
-    rows.push_back(creditor_row({.claim = "1200",
-                                 .amount = "1200",
-                                 .letters = "NIFUTN",
-                                 .interest = "0",
-                                 .months = "12",
-                                 .name = "CREDITOR " + std::string(1, static_cast<char>('A' + i - 1))}));
-  }
-  return rows;
-}
-
 class DamagedDirectoryTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {

@@ -49,6 +49,21 @@ inline std::vector<PlanRow> sample_creditors(int count = 12) {
   return rows;
 }
 
+// `count` fixed-payment creditors, CREDITOR A, B, ..., with the value,
+// collateral and remarks left blank.
+inline std::vector<PlanRow> some_creditors(int count) {
+  std::vector<PlanRow> rows;
+  for (int i = 1; i <= count; ++i) {
+    rows.push_back(creditor_row({.claim = "1200",
+                                 .amount = "1200",
+                                 .letters = "NIFUTN",
+                                 .interest = "0",
+                                 .months = "12",
+                                 .name = "CREDITOR " + std::string(1, static_cast<char>('A' + i - 1))}));
+  }
+  return rows;
+}
+
 class EditorCase : public ::testing::Test {
  protected:
   EditorCase() : printer_("TALLOWMERE_PRINTER", (folder_.path() / "printed.prn").string()) {}

@@ -1,0 +1,22 @@
+// tallowmere config: the settings in force and where each comes from, one
+// key's value, and setting or unsetting a key in the suite folder's
+// tallowmere.toml (checked first, written atomically, every other line kept).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "suite/settings.h"
+
+namespace tallowmere {
+
+extern const std::string_view config_usage;
+
+// `operands` are the arguments after "config" without the options; `unset`
+// is --unset. Returns the exit status; a fault is a SuiteError.
+int run_config(const std::vector<std::string>& operands, bool unset, std::ostream& out, std::ostream& err,
+               const Environment& environment);
+
+}  // namespace tallowmere
