@@ -340,6 +340,7 @@ class PdfReportTests : public DemoSuite {
   void SetUp() override {
     DemoSuite::SetUp();
     put_income(4000, 3387.50);
+    std::ofstream("tallowmere.toml") << "[case.DEMO]\nliquidation_value = 9000\ncommitment_months = 60\n";
   }
 };
 
@@ -353,6 +354,7 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
   const CommandResult check = suite_.run({"check"});
   const std::vector<std::string> check_lines = lines_of(check.out);
   ASSERT_EQ(check_lines.size(), 5u);
+  EXPECT_EQ(check.status, 3);  // 36 months of a 60-month commitment period
   for (std::size_t i = 1; i < check_lines.size(); ++i)
     EXPECT_NE(flat.find(check_lines[i], tests_at), std::string::npos) << check_lines[i];
 

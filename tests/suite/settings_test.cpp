@@ -200,6 +200,54 @@ TEST(SettingValues, PercentTextAndLiterals) {
   EXPECT_FALSE(setting_literal(SettingKind::folder, "", reason));
 }
 
+TEST_F(SettingsFile, TheCasesTestSettings) {
+  const SuiteSettings settings = read(
+      "[case.smith]\nliquidation_value = 4800.10\ncommitment_months = 60\n"
+      "[case.JONES]\nliquidation_value = 1200\ncommitment_months = 36\n");
+  ASSERT_TRUE(settings.errors.empty()) << settings.errors.front();
+  const CaseSettings& smith = settings.cases.at("SMITH");
+  EXPECT_EQ(smith.liquidation_cents, 480010);
+  EXPECT_EQ(smith.commitment_months, 60);
+  EXPECT_EQ(settings.cases.at("JONES").liquidation_cents, 120000);
+  EXPECT_EQ(settings.cases.at("JONES").commitment_months, 36);
+  const struct {
+    const char* text;
+    const char* error;
+  } bad[] = {
+      {"[case.SMITH]\nliquidation_value = -1\n",
+       ":2: case.SMITH.liquidation_value: out of range: must be an amount of dollars from 0 with at most two decimals"},
+      {"[case.SMITH]\nliquidation_value = 10.005\n",
+       ":2: case.SMITH.liquidation_value: has more than two decimals: must be an amount of dollars from 0 with at "
+       "most two decimals"},
+      {"[case.SMITH]\nliquidation_value = \"4800\"\n",
+       ":2: case.SMITH.liquidation_value: must be an amount of dollars from 0 with at most two decimals"},
+      {"[case.SMITH]\n\ncommitment_months = 48\n", ":3: case.SMITH.commitment_months: must be 36 or 60 (months)"},
+      {"[case.SMITH]\ncommitment_months = 60.0\n", ":2: case.SMITH.commitment_months: must be 36 or 60 (months)"},
+  };
+  for (const auto& c : bad) {
+    const SuiteSettings refused = read(c.text);
+    ASSERT_EQ(refused.errors.size(), 1U) << c.text;
+    EXPECT_EQ(refused.errors[0], file_name() + c.error);
+  }
+}
+
+TEST(SettingValues, DollarsAndCommitmentMonths) {
+  EXPECT_EQ(read_dollars_text("4800"), 480000);
+  EXPECT_EQ(read_dollars_text("4800.5"), 480050);
+  EXPECT_EQ(read_dollars_text("0.05"), 5);
+  EXPECT_EQ(read_dollars_text(".5"), 50);
+  for (const char* bad : {"", ".", "1.234", "-1", "4,800", " 5", "1e3", "12345678901"}) {
+    EXPECT_FALSE(read_dollars_text(bad)) << bad;
+  }
+  std::string reason;
+  EXPECT_EQ(setting_literal(SettingKind::dollars, "4800.5", reason), "4800.50");
+  EXPECT_EQ(setting_literal(SettingKind::commitment, "36", reason), "36");
+  EXPECT_FALSE(setting_literal(SettingKind::commitment, "48", reason));
+  EXPECT_EQ(reason, "'48' is not 36 or 60 (months)");
+  EXPECT_NE(find_setting_key("case.SMITH.liquidation_value"), nullptr);
+  EXPECT_NE(find_setting_key("case.SMITH.commitment_months"), nullptr);
+}
+
 TEST(SettingKeys, KnownKeys) {
   std::string case_name;
   EXPECT_EQ(find_setting_key("printer")->kind, SettingKind::text);
