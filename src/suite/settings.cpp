@@ -434,7 +434,7 @@ std::optional<long long> read_dollars_text(std::string_view text) {
   std::size_t digits = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
     if (++digits > 10) return std::nullopt;
-    cents = cents * 10 + (text[i++] - '0') * 100;
+    cents = cents * 10 + static_cast<long long>(text[i++] - '0') * 100;
   }
   if (i < text.size() && text[i] == '.') {
     ++i;
