@@ -399,6 +399,18 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
             "Commitment period: not known: no setting case.DEMO.commitment_months");
 }
 
+TEST_F(DemoCase, CheckSaysWhenTheStoredFiguresFollowAnotherRule) {
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, 48, 30);
+  calculate_whole_plan(plan);  // the ten percent on top
+  write_stored_plan(case_path, 1, plan);
+  EXPECT_EQ(run({"check"}).err, "");
+  put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\n");
+  const CommandResult check = run({"check"});
+  EXPECT_EQ(check.status, 0);
+  EXPECT_TRUE(check.err.starts_with("tallowmere: note: ")) << check.err;
+}
+
 TEST_F(DemoCase, ConfigSetsTheTestSettings) {
   ASSERT_EQ(run({"config", "case.DEMO.liquidation_value", "4800.5"}).status, 0);
   ASSERT_EQ(run({"config", "case.DEMO.commitment_months", "60"}).status, 0);
