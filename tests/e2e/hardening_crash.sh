@@ -44,9 +44,12 @@ save_keys() {
   wait_for "LOCATION TO SAVE TO" || fail "$session: no save list"
   keys Enter
 }
+# A veldor killed outright leaves the terminal raw, where a new line does not
+# go back to column 1: stty sane, once the mode is read, keeps the exit
+# status on a line of its own whatever the length of the shell's kill notice.
 start_veldor() {
   open_session "$1" "$work/$1" \
-    "ulimit -c 0; env ${2:-} '$build_dir/veldor' 2>stderr.log; st=\$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo; (exit \$st)"
+    "ulimit -c 0; env ${2:-} '$build_dir/veldor' 2>stderr.log; st=\$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; stty sane; echo; (exit \$st)"
 }
 
 # The clean save: the new state of slot 1.
