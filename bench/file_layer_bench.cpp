@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/record_file.h"
-#include "platform/save_journal.h"
+#include "files/record_file.h"
+#include "files/save_journal.h"
 #include "suite/number.h"
 
 namespace tallowmere {

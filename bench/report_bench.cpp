@@ -13,9 +13,9 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
+#include "cases/setup.h"
 #include "cli/suite_init.h"
 #include "cli/tallowmere_cli.h"
-#include "suite/setup.h"
 
 namespace tallowmere {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "editor/plan_editor.h"
-#include "platform/scripted_console.h"
+#include "terminal/scripted_console.h"
 
 namespace {
 

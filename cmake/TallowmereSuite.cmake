@@ -3,8 +3,6 @@
 # programs, the help files and the manual pages.
 include(GNUInstallDirs)
 
-tallowmere_layer(menu USES suite)
-tallowmere_layer(cli USES reports menu views casefiles suite)
 # Where tallowmere init finds the help files: share/tallowmere of the
 # installation, or the source tree's demo folder when run from a build tree.
 target_compile_definitions(tallowmere_cli PRIVATE

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/dos_key.h"
-#include "platform/scripted_console.h"
+#include "terminal/dos_key.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere::fuzzing {
 

@@ -3,7 +3,7 @@
 // reads past them, and a lone ESC after the delay is always Esc.
 // The first byte of the input chooses where the stream is cut into reads
 // and where the escape delay runs out.
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "suite/settings.h"
+#include "settings/settings.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;

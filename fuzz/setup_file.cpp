@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/veldor_start.h"
+#include "cases/setup.h"
+#include "editor/veldor_start.h"
+#include "files/paths.h"
 #include "fuzz_support.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "suite/setup.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;

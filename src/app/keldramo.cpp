@@ -15,9 +15,9 @@
 #include "menu/handoff_flag.h"
 #include "menu/menu.h"
 #include "menu/program_lookup.h"
-#include "platform/terminal_console.h"
+#include "settings/settings.h"
 #include "suite/command_line.h"
-#include "suite/settings.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <optional>
 #include <string>
 
+#include "cases/case_recovery.h"
+#include "cases/program_start.h"
+#include "cases/setup.h"
+#include "files/case_lock.h"
 #include "income/income_file.h"
 #include "income/income_program.h"
-#include "platform/case_lock.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "platform/program_start.h"
-#include "platform/terminal_console.h"
-#include "suite/case_recovery.h"
+#include "settings/settings.h"
 #include "suite/command_line.h"
-#include "suite/settings.h"
-#include "suite/setup.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "plan/plan.h"
-#include "suite/settings.h"
+#include "settings/settings.h"
 
 namespace tallowmere {
 

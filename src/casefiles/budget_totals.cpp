@@ -1,8 +1,8 @@
 // Reading the two stored totals of the case's income and expenses file.
 #include "casefiles/budget_totals.h"
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {

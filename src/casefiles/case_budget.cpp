@@ -5,8 +5,8 @@
 
 #include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {

@@ -6,11 +6,11 @@
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 
 namespace tallowmere {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "casefiles/record_widths.h"
-#include "suite/fields.h"
+#include "suite/record_fields.h"
 
 namespace tallowmere {
 namespace {

@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "casefiles/record_widths.h"
+#include "cases/case_recovery.h"
+#include "files/paths.h"
+#include "files/record_file.h"
+#include "files/save_journal.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/save_journal.h"
-#include "suite/case_recovery.h"
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 
 namespace tallowmere {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "cases/case_recovery.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "suite/case_recovery.h"
 
 namespace tallowmere {
 

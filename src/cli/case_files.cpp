@@ -7,10 +7,10 @@
 
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
-#include "menu/case_folder.h"
+#include "cases/case_folder.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {

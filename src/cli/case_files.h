@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cases/setup.h"
 #include "cli/creditor_csv.h"
-#include "suite/setup.h"
 
 namespace tallowmere {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/record_file.h"
 
 namespace tallowmere {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "casefiles/plan_files.h"
-#include "platform/console.h"
 #include "reports/report_case.h"
 #include "suite/number.h"
+#include "terminal/console.h"
 #include "views/estimate_screen.h"
 #include "views/synopsis.h"
 

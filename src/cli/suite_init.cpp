@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "cases/setup.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/record_file.h"
-#include "suite/settings.h"
-#include "suite/setup.h"
+#include "settings/settings.h"
 
 #ifndef TALLOWMERE_DATA_DIR
 #define TALLOWMERE_DATA_DIR ""

@@ -11,8 +11,8 @@
 #include "calc/trustee_rule.h"
 #include "editor/editor_state.h"
 #include "plan/plan.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "print/printer.h"
+#include "terminal/console.h"
 #include "views/video.h"
 
 namespace tallowmere {

@@ -2,8 +2,8 @@
 // suite/exit_keys.h) and the upper-casing of typed keys.
 #pragma once
 
-#include "platform/dos_key.h"
 #include "suite/exit_keys.h"
+#include "terminal/dos_key.h"
 
 namespace tallowmere {
 

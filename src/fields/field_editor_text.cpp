@@ -7,8 +7,8 @@
 
 #include "fields/field_editor_keys.h"
 #include "fields/field_editors.h"
+#include "suite/colours.h"
 #include "suite/number.h"
-#include "suite/video.h"
 
 namespace tallowmere {
 namespace {

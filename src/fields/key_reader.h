@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "platform/console.h"
 #include "suite/key_codes.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

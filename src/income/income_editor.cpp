@@ -10,8 +10,8 @@
 #include "income/income_pages.h"
 #include "income/income_record.h"
 #include "platform/error.h"
+#include "suite/colours.h"
 #include "suite/number.h"
-#include "suite/video.h"
 
 namespace tallowmere {
 

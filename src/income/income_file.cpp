@@ -7,10 +7,10 @@
 #include <string>
 #include <system_error>
 
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "income/income_record.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
 
 namespace tallowmere {
 

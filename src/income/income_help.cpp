@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "suite/video.h"
+#include "suite/colours.h"
 
 namespace tallowmere {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "income/income_record.h"
+#include "suite/colours.h"
 #include "suite/exit_keys.h"
 #include "suite/number.h"
-#include "suite/video.h"
 
 namespace tallowmere {
 

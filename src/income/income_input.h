@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
 #include "suite/key_codes.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

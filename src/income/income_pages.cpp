@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "suite/video.h"
+#include "suite/colours.h"
 
 namespace tallowmere {
 

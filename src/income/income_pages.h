@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "income/income_record.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

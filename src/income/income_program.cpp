@@ -2,7 +2,7 @@
 
 #include "income/income_editor.h"
 #include "income/income_pages.h"
-#include "suite/video.h"
+#include "suite/colours.h"
 
 namespace tallowmere {
 

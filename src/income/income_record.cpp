@@ -4,8 +4,8 @@
 #include <limits>
 #include <numeric>
 
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 
 namespace tallowmere {
 

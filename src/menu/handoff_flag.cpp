@@ -1,8 +1,8 @@
 #include "menu/handoff_flag.h"
 
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "suite/setup.h"
+#include "cases/setup.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 
 namespace tallowmere {
 namespace {

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "menu/case_folder.h"
+#include "cases/case_folder.h"
+#include "cases/setup.h"
 #include "platform/error.h"
 #include "suite/number.h"
-#include "suite/setup.h"
 
 namespace tallowmere {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "menu/handoff_flag.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/pdf_document.h"
+#include "print/pdf_document.h"
 
 namespace tallowmere {
 

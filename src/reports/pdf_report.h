@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/pdf_document.h"
+#include "print/pdf_document.h"
 #include "reports/report_case.h"
 
 namespace tallowmere {

@@ -8,9 +8,9 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {

@@ -4,8 +4,8 @@
 // edits, moves or is ignored).
 #pragma once
 
-#include "platform/dos_key.h"
 #include "suite/key_codes.h"
+#include "terminal/dos_key.h"
 
 namespace tallowmere {
 

@@ -7,7 +7,7 @@
 
 #include "calc/trustee_rule.h"
 #include "plan/plan.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

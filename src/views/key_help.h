@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calc/trustee_rule.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "plan/plan.h"
-#include "platform/console.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

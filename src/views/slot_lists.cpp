@@ -4,8 +4,8 @@
 
 #include "casefiles/plan_files.h"
 #include "fields/key_reader.h"
+#include "suite/colours.h"
 #include "suite/key_codes.h"
-#include "suite/video.h"
 
 namespace tallowmere {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstddef>
 
 #include "platform/error.h"
-#include "platform/printer.h"
+#include "print/printer.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/video.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "plan/plan.h"
-#include "platform/console.h"
-#include "platform/printer.h"
+#include "print/printer.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/console.h"
-#include "suite/video.h"
+#include "suite/colours.h"
+#include "terminal/console.h"
 
 namespace tallowmere {
 

@@ -12,8 +12,8 @@
 #include "creditor_files.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 #include "support/case_folder.h"
 #include "support/scratch_folder.h"
 

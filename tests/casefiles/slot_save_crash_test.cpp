@@ -12,9 +12,9 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "cases/case_recovery.h"
 #include "creditor_files.h"
 #include "platform/fault_injection.h"
-#include "suite/case_recovery.h"
 #include "support/case_folder.h"
 
 namespace tallowmere {

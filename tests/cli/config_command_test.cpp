@@ -10,8 +10,8 @@
 #include "calc/calculate_command.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
-#include "platform/record_file.h"
-#include "suite/settings.h"
+#include "files/record_file.h"
+#include "settings/settings.h"
 #include "suite_fixture.h"
 #include "views/synopsis.h"
 

@@ -12,8 +12,8 @@
 #include "casefiles/record_widths.h"
 #include "cli/case_files.h"
 #include "plan/plan.h"
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 
 namespace tallowmere {
 namespace {

@@ -17,7 +17,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cli/plan_solve.h"
-#include "platform/case_lock.h"
+#include "files/case_lock.h"
 #include "platform/fault_injection.h"
 #include "suite/number.h"
 #include "suite_fixture.h"

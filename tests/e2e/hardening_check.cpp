@@ -29,12 +29,12 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "files/case_lock.h"
 #include "income/income_record.h"
 #include "plan/plan.h"
-#include "platform/case_lock.h"
 #include "platform/error.h"
-#include "suite/fields.h"
 #include "suite/number.h"
+#include "suite/record_fields.h"
 
 using namespace tallowmere;
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/error.h"
-#include "platform/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
+#include "cases/setup.h"
+#include "files/record_file.h"
 #include "plan/plan.h"
-#include "platform/record_file.h"
 #include "suite/number.h"
-#include "suite/setup.h"
 
 namespace tallowmere {
 namespace {

@@ -15,8 +15,8 @@
 #include "editor/ask_choice.h"
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
+#include "files/record_file.h"
 #include "platform/fault_injection.h"
-#include "platform/record_file.h"
 #include "support/expect_screen.h"
 
 namespace tallowmere {

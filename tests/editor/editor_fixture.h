@@ -12,12 +12,12 @@
 
 #include "casefiles/plan_files.h"
 #include "plan/plan.h"
-#include "platform/scripted_console.h"
 #include "suite/number.h"
 #include "support/case_folder.h"
 #include "support/environment_guard.h"
 #include "support/keys.h"
 #include "support/plan_builder.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere::testing {
 

@@ -10,8 +10,8 @@
 
 #include "casefiles/creditor_record.h"
 #include "editor_fixture.h"
+#include "files/record_file.h"
 #include "platform/error.h"
-#include "platform/record_file.h"
 #include "support/expect_screen.h"
 
 namespace tallowmere {

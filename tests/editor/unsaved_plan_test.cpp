@@ -7,7 +7,7 @@
 
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "support/plan_builder.h"
 
 namespace tallowmere {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "fields/field_editors.h"
-#include "platform/scripted_console.h"
 #include "suite/key_codes.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "fields/field_editors.h"
-#include "platform/scripted_console.h"
 #include "suite/key_codes.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -2,7 +2,7 @@
 // with a plain message, the other program may work on the same case, and
 // the lock goes away on every way out: release, exec of the menu program
 // (close-on-exec) and a crash; the lock file goes with its last holder.
-#include "platform/case_lock.h"
+#include "files/case_lock.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -15,16 +15,16 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "editor/plan_editor.h"
+#include "files/paths.h"
+#include "files/record_file.h"
 #include "hardening_case.h"
 #include "income/income_editor.h"
 #include "income/income_record.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/scripted_console.h"
 #include "suite/number.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere::hardening {
 namespace {

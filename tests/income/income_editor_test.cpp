@@ -9,8 +9,8 @@
 #include "income/income_case.h"
 #include "income/income_record.h"
 #include "platform/fault_injection.h"
-#include "platform/scripted_console.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

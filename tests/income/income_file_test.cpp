@@ -9,8 +9,8 @@
 #include "income/income_case.h"
 #include "income/income_program.h"
 #include "platform/error.h"
-#include "platform/scripted_console.h"
 #include "support/scratch_folder.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

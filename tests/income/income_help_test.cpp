@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "income/income_case.h"
-#include "platform/scripted_console.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

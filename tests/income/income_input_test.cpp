@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "income/income_record.h"
-#include "platform/scripted_console.h"
 #include "suite/key_codes.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

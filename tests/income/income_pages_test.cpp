@@ -6,7 +6,7 @@
 #include <string>
 
 #include "income/income_record.h"
-#include "platform/scripted_console.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

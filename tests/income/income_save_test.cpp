@@ -11,13 +11,13 @@
 #include <cstring>
 #include <string>
 
+#include "cases/case_recovery.h"
 #include "income/income_case.h"
 #include "income/income_editor.h"
 #include "income/income_file.h"
 #include "income/income_record.h"
 #include "platform/fault_injection.h"
-#include "platform/scripted_console.h"
-#include "suite/case_recovery.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/case_folder.h"
+#include "cases/case_folder.h"
 #include "menu/handoff_flag.h"
-#include "platform/scripted_console.h"
 #include "suite/number.h"
 #include "support/environment_guard.h"
 #include "support/keys.h"
 #include "support/scratch_folder.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "casefiles/plan_files.h"
-#include "platform/pdf_document.h"
-#include "platform/printer.h"
-#include "platform/scripted_console.h"
+#include "print/pdf_document.h"
+#include "print/printer.h"
 #include "reports/report_fixture.h"
+#include "terminal/scripted_console.h"
 #include "views/synopsis.h"
 
 namespace tallowmere {

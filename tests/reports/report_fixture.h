@@ -17,7 +17,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cli/suite_fixture.h"
-#include "platform/record_file.h"
+#include "files/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere::testing {

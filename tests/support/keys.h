@@ -1,7 +1,7 @@
 // The keys tests type into a scripted console, named as on the keyboard.
 #pragma once
 
-#include "platform/dos_key.h"
+#include "terminal/dos_key.h"
 
 namespace tallowmere::testing::keys {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_key.h"
-#include "platform/scripted_console.h"
 #include "support/expect_screen.h"
 #include "support/keys.h"
 #include "support/plan_builder.h"
+#include "terminal/dos_key.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

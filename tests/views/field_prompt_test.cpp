@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted_console.h"
 #include "support/expect_screen.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scripted_console.h"
 #include "support/expect_screen.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -8,11 +8,11 @@
 #include "casefiles/creditor_files.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
-#include "platform/scripted_console.h"
 #include "suite/number.h"
 #include "support/case_folder.h"
 #include "support/expect_screen.h"
 #include "support/keys.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "plan/plan.h"
-#include "platform/scripted_console.h"
 #include "suite/number.h"
 #include "support/plan_builder.h"
+#include "terminal/scripted_console.h"
 
 namespace tallowmere::testing {
 

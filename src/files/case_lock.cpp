@@ -1,0 +1,126 @@
+// The case lock: an open-file-description lock (F_OFD_SETLK) on one byte of
+// case path + ".LCK", with the holder's process number written beside it
+// for the message a second editor shows. The last holder removes the file
+// while it holds all of it; one that opened the file just before checks
+// after locking that the name still stands for it, and opens again if not,
+// so two programs never hold two files of one name.
+#include "files/case_lock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "files/paths.h"
+#include "platform/error.h"
+
+namespace tallowmere {
+namespace {
+
+// Each program's record of the lock file: its lock byte is the record's
+// first byte, the record holds the holder's process number as text.
+constexpr off_t holder_record_length = 16;
+
+off_t record_offset(CaseEditor editor) { return (static_cast<int>(editor) - 1) * holder_record_length; }
+
+const char* program_name(CaseEditor editor) { return editor == CaseEditor::veldor ? "VELDOR" : "MARDELI"; }
+
+struct flock lock_request(short type, off_t start, off_t length) {
+  struct flock request {};
+  request.l_type = type;
+  request.l_whence = SEEK_SET;
+  request.l_start = start;
+  request.l_len = length;
+  return request;
+}
+
+// A holder that is ending holds the whole file for a moment while it
+// removes it: a conflict is only believed when it lasts this many tries.
+constexpr int conflict_tries = 5;
+
+// Locks `length` bytes from `start` (0: to the end) without waiting: 0, or
+// the errno (EAGAIN/EACCES: another holds some of them).
+int try_lock(int fd, off_t start, off_t length) {
+  struct flock request = lock_request(F_WRLCK, start, length);
+  if (::fcntl(fd, F_OFD_SETLK, &request) == 0) return 0;
+  if (errno != EINVAL) return errno;
+  // A kernel without open-file-description locks: a process lock does the
+  // same here, as the program opens the lock file only once.
+  request = lock_request(F_WRLCK, start, length);
+  return ::fcntl(fd, F_SETLK, &request) == 0 ? 0 : errno;
+}
+
+// Whether the open file is still the one the name stands for (a holder
+// that ended may have removed it since it was opened).
+bool still_named(int fd, const std::string& name) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// The process number the holder wrote, or "" when there is none.
+std::string holder_of(int fd, CaseEditor editor) {
+  char text[holder_record_length + 1] = {};
+  const ssize_t got = ::pread(fd, text, holder_record_length, record_offset(editor));
+  if (got <= 0) return "";
+  std::string digits;
+  for (ssize_t i = 0; i < got; ++i) {
+    if (text[i] >= '0' && text[i] <= '9') digits.push_back(text[i]);
+  }
+  return digits;
+}
+
+void write_holder(int fd, CaseEditor editor) {
+  char text[holder_record_length + 1];
+  std::snprintf(text, sizeof text, "%-15ld\n", static_cast<long>(::getpid()));
+  // Only a help for the message of a second editor: a failure is no matter.
+  (void)!::pwrite(fd, text, holder_record_length, record_offset(editor));
+}
+
+}  // namespace
+
+CaseLock::CaseLock(const std::string& case_path, CaseEditor editor)
+    : name_(host_path(case_path + std::string(case_lock_extension)).string()) {
+  int conflicts = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;  // no lock file can be made here: run unlocked
+    const int error = try_lock(fd, record_offset(editor), 1);
+    if (error == 0 && still_named(fd, name_)) {
+      fd_ = fd;
+      write_holder(fd_, editor);
+      return;
+    }
+    if (error != 0 && error != EAGAIN && error != EACCES) {
+      ::close(fd);
+      return;  // locks not offered by this file system: run unlocked
+    }
+    if (error != 0 && still_named(fd, name_) && ++conflicts >= conflict_tries) {
+      const std::string holder = holder_of(fd, editor);
+      ::close(fd);
+      throw SuiteError(case_path + " is already being edited by " + program_name(editor) +
+                       (holder.empty() ? std::string() : " (process " + holder + ")") +
+                       "; this one ends without touching the case's files");
+    }
+    // Removed by a holder that ended, or held for a moment: again.
+    ::close(fd);
+    ::usleep(10000);
+  }
+}
+
+CaseLock::~CaseLock() { release(); }
+
+void CaseLock::release() {
+  if (fd_ < 0) return;
+  // The file goes when no other program holds a part of it; closing the
+  // only descriptor drops the lock.
+  if (try_lock(fd_, 0, 0) == 0 && still_named(fd_, name_)) ::unlink(name_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace tallowmere
