@@ -1,5 +1,9 @@
 #include "platform/text.h"
 
+#include <time.h>
+
+#include <ctime>
+
 namespace tallowmere {
 
 std::string right_justify(std::string_view text, std::size_t width) {
@@ -21,6 +25,35 @@ std::string trim(std::string_view text, std::string_view blanks) {
   const std::size_t first = text.find_first_not_of(blanks);
   if (first == std::string_view::npos) return {};
   return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+std::string upper_case(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string local_date_text(long long seconds_since_epoch, bool with_time) {
+  const std::time_t when = static_cast<std::time_t>(seconds_since_epoch);
+  std::tm local{};
+  if (::localtime_r(&when, &local) == nullptr) return "";
+  char text[64];
+  const std::size_t length = std::strftime(text, sizeof text, with_time ? "%Y-%m-%d %H:%M:%S %Z" : "%Y-%m-%d", &local);
+  return std::string(text, length);
 }
 
 std::vector<std::string> wrap_text(std::string_view text, std::size_t width) {

@@ -1,5 +1,6 @@
 // Text helpers every layer may use: padding and cutting to a field's width,
-// trimming blanks, wrapping at blanks, and decoding UTF-8 input.
+// trimming blanks, upper case and dates, wrapping at blanks, and decoding
+// UTF-8 input.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,16 @@ std::string trim_right(std::string_view text);
 // Removes leading and trailing characters of `blanks` (by default the blank
 // alone).
 std::string trim(std::string_view text, std::string_view blanks = " ");
+
+// The text with a-z turned to A-Z (and nothing else: no locale takes part,
+// so DOS names compare alike on every machine).
+std::string upper_case(std::string_view text);
+// Whether two names are the same but for the case of a-z.
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
+// A local time as "YYYY-MM-DD" (`with_time`: "YYYY-MM-DD HH:MM:SS ZONE");
+// "" when the time cannot be turned into a local date.
+std::string local_date_text(long long seconds_since_epoch, bool with_time = false);
 
 // Splits a text into lines of at most `width` (> 0) characters: each line
 // ends at the last blank that leaves it within the width, or is cut at the
