@@ -38,14 +38,6 @@ void change_month_totals(Plan& plan, int month, double cents, double sign, const
 
 }  // namespace
 
-std::string upper_case(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return result;
-}
-
 bool letter_change_resets_status(int field, char old_letter, char new_letter) {
   switch (field) {
     case rf::disposition:

@@ -8,11 +8,9 @@
 
 #include "calc/trustee_rule.h"
 #include "plan/plan.h"
+#include "platform/text.h"
 
 namespace tallowmere {
-
-// Upper case of the ASCII letters of a text; other characters stay.
-std::string upper_case(std::string_view text);
 
 // ---- letter fields 5..10 ----------------------------------------------------
 inline constexpr std::string_view status_letters = "YN";
