@@ -64,6 +64,19 @@ std::string field_text(const PlanRow& row, int field) {
   return trim(row.field(field));
 }
 
+// Whether a text is a plain number a spreadsheet reads as one: an optional
+// sign, digits, and an optional point with digits.
+bool plain_number(std::string_view text) {
+  std::size_t at = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  std::size_t digits = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at, ++digits;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at, ++digits;
+  }
+  return digits > 0 && at == text.size();
+}
+
 void add_row(std::string& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += ',';
@@ -88,6 +101,13 @@ std::string csv_field(std::string_view text) {
   return quoted;
 }
 
+std::string spreadsheet_safe(std::string_view text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text[0]) == std::string_view::npos || plain_number(text)) {
+    return std::string(text);
+  }
+  return "'" + std::string(text);
+}
+
 std::string plan_csv(const Plan& plan) {
   std::string out;
   std::vector<std::string> header{"kind", "row"};
@@ -101,7 +121,8 @@ std::string plan_csv(const Plan& plan) {
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
     std::vector<std::string> fields{"creditor", std::to_string(r)};
-    for (const TextColumn& column : text_columns) fields.push_back(cp437_to_utf8(field_text(row, column.field)));
+    for (const TextColumn& column : text_columns)
+      fields.push_back(spreadsheet_safe(cp437_to_utf8(field_text(row, column.field))));
     fields.push_back(cents_text(shares[static_cast<std::size_t>(r - plan.first_creditor_row())]));
     fields.push_back(cents_text(row_paid_cents(row)));
     for (int k = 1; k <= plan_months; ++k) fields.push_back(month_cell(row.payments[k]));

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include "casefiles/plan_files.h"
 #include "reports/report_fixture.h"
+#include "support/plan_builder.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -25,6 +28,24 @@ TEST(CsvField, QuotedOnlyWhenItMustBe) {
       {"TWO\r\nLINES", "\"TWO\r\nLINES\""},
   };
   for (const auto& [text, field] : cases) EXPECT_EQ(csv_field(text), field);
+}
+
+TEST(SpreadsheetSafe, FormulaStartsGetAnApostropheNumbersStay) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {"+SUM(A1)", "'+SUM(A1)"},
+      {"-2+3+cmd|'/C calc'!A0", "'-2+3+cmd|'/C calc'!A0"},
+      {"@SUM(1)", "'@SUM(1)"},
+      {"\tTAB", "'\tTAB"},
+      {"\rCR", "'\rCR"},
+      {"-", "'-"},
+      {"-120", "-120"},
+      {"+5.50", "+5.50"},
+      {"3200", "3200"},
+      {"A=B", "A=B"},
+      {"", ""},
+  };
+  for (const auto& [text, safe] : cases) EXPECT_EQ(spreadsheet_safe(text), safe) << text;
 }
 
 // RFC 4180 records: fields apart by commas, records by CR LF, a quoted field
@@ -137,6 +158,36 @@ void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
   EXPECT_EQ(cents_of(totals[mt::total_monthly_payment][column["total"]]), paid);
   // The plan's stored total, whole dollars.
   EXPECT_EQ(paid / 100, static_cast<long long>(read_number(plan.value(pv::total_paid_into_plan))));
+}
+
+// Creditors whose names start with each character a spreadsheet takes for a
+// formula (a tab or CR in a name comes out as its code page 437 glyph): Python's csv module reads every such cell with its apostrophe,
+// and every amount still as a number.
+TEST(CsvReportCells, DangerousNamesReadBackAsTextAmountsAsNumbers) {
+  std::vector<PlanRow> rows;
+  for (const char* name : {"=HYPERLINK(\"http://x\";\"y\")", "+CMD", "-2+3+cmd|'/C calc'!A0", "@SUM(A1)"}) {
+    rows.push_back(creditor_row({.claim = "-120", .value = "0", .amount = "100", .letters = "YIPUTN", .name = name}));
+  }
+  Plan plan = plan_of(rows);
+  plan.row(5).payments[1] = 1234;
+  ScratchFolder folder;
+  const std::filesystem::path csv = folder / "plan.csv";
+  {
+    std::ofstream out(csv, std::ios::binary);
+    out << plan_csv(plan);
+  }
+  const std::string script =
+      "import csv,sys\n"
+      "rows=list(csv.DictReader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
+      "bad=[r['name'] for r in rows if r['kind']=='creditor' and not r['name'].startswith(\"'\")]\n"
+      "nums=[float(r[c]) for r in rows if r['kind']=='creditor' for c in ('claim','plan_amount','month_1','total')]\n"
+      "print(len(rows), len(bad), len(nums))\n";
+  const std::filesystem::path program = folder / "read.py";
+  {
+    std::ofstream out(program);
+    out << script;
+  }
+  EXPECT_EQ(command_output("python3 " + quoted(program) + " " + quoted(csv) + " 2>&1"), "9 0 16\n");
 }
 
 class CsvReport : public DemoSuite {};
