@@ -230,8 +230,12 @@ void PlanEditor::show_failure(const std::string& message) {
 }
 
 // A plan worked out under another trustee rule is never mixed silently
-// with the rule in force: the user is told to calculate it again.
+// with the rule in force: the user is told to calculate it again. With no
+// trustee setting the ten percent on top is the only rule there is, and a
+// stored plan (whose month totals the DOS program never kept in step with
+// its cells) loads to the screen it always did.
 void PlanEditor::tell_if_trustee_row_differs() {
+  if (settings_.trustee.is_ten_percent_on_top()) return;
   if (trustee_row_follows(plan_, settings_.trustee)) return;
   clear_prompt_area(console_);
   print_in_row(console_, 21, 2, trustee_row_differs_text);

@@ -11,6 +11,7 @@
 #include "editor/entry_rules.h"
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
+#include "support/random_plans.h"
 
 namespace tallowmere {
 namespace {
@@ -99,11 +100,37 @@ TEST_F(TrusteeRuleEditorTest, APlanCalculatedUnderAnotherRuleAsksForF7OnLoading)
   EXPECT_EQ(screen->cell(21, 2).bg, 15);                 // the prompt area's reverse video
   EXPECT_EQ(screen->text(1, 1, 15), "PLAN DURATION..");  // the main screen as always
 
-  // The other way round: stored under a percent, loaded with none set.
+  // The other way round: stored under a percent, loaded with no trustee
+  // setting: no other rule is in force, so the screen is the DOS one.
   store(1, calculated_plan(payments_6_5));
   next_run();
   run({}, {enter, esc});
-  EXPECT_EQ(row(22), " TRUSTEE FEE: 10% ADDED TO EVERY PAYMENT");
+  EXPECT_EQ(row(21), "");
+  EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
+}
+
+// Stored plans whose month-total rows do not follow their cells, as the DOS
+// program's stored plans may be: with no trustee setting each loads to the
+// screen the DOS program showed, its prompt area the first field's prompt,
+// whole rows alike with a plan that follows its rule.
+TEST_F(TrusteeRuleEditorTest, WithNoTrusteeSettingNoStoredPlanGetsTheNotice) {
+  store(1, calculated_plan(ten_percent_on_top));
+  run({}, {enter, esc});
+  std::vector<std::string> prompt_rows;
+  for (int r = 21; r <= 25; ++r) prompt_rows.push_back(screen->row_text(r));
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Plan plan = random_plan(seed, 6);
+    for (int k = 1; k <= plan_months; ++k) {
+      plan.total(mt::trustee_allocation, k) = 1000.0 * seed + k;  // no rule gives these
+      plan.total(mt::total_monthly_payment, k) = 7.0 * seed;
+    }
+    ASSERT_FALSE(trustee_row_follows(plan, ten_percent_on_top));
+    store(1, plan);
+    next_run();
+    run({}, {enter, esc});
+    for (int r = 21; r <= 25; ++r) EXPECT_EQ(screen->row_text(r), prompt_rows[static_cast<std::size_t>(r - 21)]) << r;
+  }
 }
 
 TEST_F(TrusteeRuleEditorTest, APlanThatFollowsTheRuleShowsItsPromptOnly) {
