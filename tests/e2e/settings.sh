@@ -65,14 +65,17 @@ wait_at 1 "MAIN MENU" 71 || fail "Esc in VELDOR did not start the menu"
 keys 4 Enter
 wait_for "EXIT-STATUS 0" || fail "the menu did not end"
 
-# The rule unset: the stored plan's trustee row follows another rule.
+# The case's rule unset and another one set for the folder: the stored
+# plan's trustee row follows another rule than the one in force. (With no
+# trustee setting at all the DOS screen stays as it was: no notice.)
 "$tallowmere" -C "$suite" config --unset case.SMITH.trustee.percent || fail "config could not unset the rule"
+"$tallowmere" -C "$suite" config trustee.percent 8 || fail "config could not set the folder's rule"
 open_session unruled "$suite" "'$build_dir/veldor'"
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 20 || fail "the second start shows no slot 1"
 keys Enter
 wait_at 21 "THE TRUSTEE ALLOCATION OF THIS PLAN DOES NOT FOLLOW THE TRUSTEE RULE IN FORCE:" 2 ||
   fail "loading the plan did not say that its trustee row follows another rule"
-wait_at 22 "TRUSTEE FEE: 10% ADDED TO EVERY PAYMENT" 2 || fail "the rule in force is not named"
+wait_at 22 "TRUSTEE FEE: 8.00% OF RECEIPTS (8.70% ADDED)" 2 || fail "the rule in force is not named"
 wait_at 1 "PLAN DURATION.." 1 || fail "the main screen moved"
 keys Escape
 wait_at 1 "MAIN MENU" 71 || fail "Esc in VELDOR did not start the menu"
