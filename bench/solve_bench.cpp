@@ -1,6 +1,6 @@
-// Timings of the plan solver: the whole 36-60 month table (25 durations,
-// every percent 0-100 at each) of a typical plan and of a 1,000-creditor
-// plan. The large table must take well under 2 seconds.
+// Timings of the plan solver: the whole 36-60 month table (25 durations, a
+// search over the percents 0-100 at each) of a typical plan and of a
+// 1,000-creditor plan, and two amounts sharing one table.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -42,9 +42,30 @@ Plan sample_plan(int creditors) {
 
 void solve_table(benchmark::State& state) {
   const Plan plan = sample_plan(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(solve_plan(plan, 250000));
+  int calculations = 0;
+  for (auto _ : state) {
+    PlanTable table(plan);
+    benchmark::DoNotOptimize(solve_plan(table, 250000));
+    calculations = table.calculations();
+  }
+  // Plan calculations per table (trying every percent took 25 x 101 = 2,525).
+  state.counters["calculations"] = calculations;
 }
 BENCHMARK(solve_table)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Two amounts on one table, as a report with both budgets solves them.
+void solve_two_amounts(benchmark::State& state) {
+  const Plan plan = sample_plan(static_cast<int>(state.range(0)));
+  int calculations = 0;
+  for (auto _ : state) {
+    PlanTable table(plan);
+    benchmark::DoNotOptimize(solve_plan(table, 250000));
+    benchmark::DoNotOptimize(solve_plan(table, 180000));
+    calculations = table.calculations();
+  }
+  state.counters["calculations"] = calculations;
+}
+BENCHMARK(solve_two_amounts)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tallowmere

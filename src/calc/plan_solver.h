@@ -4,6 +4,9 @@
 // highest monthly payment fits a given amount.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,15 +63,69 @@ struct SolvedDuration {
 // once.
 std::vector<PlanFigures> figures_by_percent(const Plan& base, int duration, const TrusteeRule& rule = TrusteeRule{});
 
+// The figures of one base plan at each duration and percent, each
+// calculated when first asked for and then kept, so that every amount a
+// caller solves for (a report's two tables, check's tests) shares one
+// calculation per duration and percent. The fixed part of a duration is
+// calculated once for each search that needs a percent not yet known.
+// Different durations may be asked for from different threads at once; one
+// duration from one thread at a time.
+class PlanTable {
+ public:
+  PlanTable(const Plan& base, const TrusteeRule& rule = TrusteeRule{});
+  PlanTable(const PlanTable&) = delete;
+  PlanTable& operator=(const PlanTable&) = delete;
+
+  const Plan& base() const { return base_; }
+  const TrusteeRule& rule() const { return rule_; }
+
+  // The figures at a duration (1..60) and percent (0..100).
+  const PlanFigures& figures(int duration, int percent);
+  // How many plan calculations the table has made so far.
+  int calculations() const { return calculations_.load(); }
+
+ private:
+  struct Duration {
+    std::array<std::optional<PlanFigures>, solve_highest_percent + 1> by_percent;
+    std::optional<Plan> fixed;  // the fixed part, kept while one search runs
+  };
+  friend SolvedDuration solve_duration(PlanTable& table, int duration, double amount_cents);
+
+  const Plan& base_;
+  TrusteeRule rule_;
+  std::array<Duration, plan_months + 1> durations_;
+  std::atomic<int> calculations_{0};
+};
+
+// The highest percent that fits amount_cents at one duration, found by
+// bisection over the percents: the highest monthly payment cannot fall as
+// the percent rises (the percent enters the calculation only as the
+// unsecured share, which grows with it; a larger share raises the level the
+// unsecured pool fills the months to, and the trustee's share of a month
+// grows with what the month pays). A guard checks that the percent found
+// fits, that the next one does not, and that the figures computed rise with
+// the percent; should it ever trip, every percent is tried, so the answer is
+// always what typing each percent and calculating would find.
+SolvedDuration solve_duration(PlanTable& table, int duration, double amount_cents);
+
+// The same search over any figures by percent: `figures_at(p)` gives the
+// figures of percent p. `tried_every_percent` tells whether the guard
+// tripped and every percent was tried.
+SolvedDuration search_fitting_percent(int duration, double amount_cents,
+                                      const std::function<const PlanFigures&(int percent)>& figures_at,
+                                      bool* tried_every_percent = nullptr);
+
 // For each duration first..last: the highest percent that fits
-// amount_cents. Every percent is tried, so each answer is exactly what
-// typing each percent and calculating would find, whatever the shape of the
-// payments over the percents.
+// amount_cents, exactly what typing each percent and calculating would
+// find. Up to four threads share out the durations.
+std::vector<SolvedDuration> solve_plan(PlanTable& table, double amount_cents, int first_duration = solve_first_duration,
+                                       int last_duration = solve_last_duration);
 std::vector<SolvedDuration> solve_plan(const Plan& base, double amount_cents, int first_duration = solve_first_duration,
                                        int last_duration = solve_last_duration,
                                        const TrusteeRule& rule = TrusteeRule{});
 
-// The answer for one duration from its figures by percent.
+// The answer for one duration from its figures by percent, trying every
+// percent from the highest down.
 SolvedDuration best_fitting_percent(int duration, const std::vector<PlanFigures>& by_percent, double amount_cents);
 
 // Whole cents as a plain decimal with a point and two decimals: "448.23",

@@ -103,6 +103,68 @@ TEST(SolvePlan, WorkedExampleFitsHalfAt36Months) {
   EXPECT_EQ(solve_plan(base, at_zero, 36, 36)[0].percent.value_or(-1) >= 0, true);
 }
 
+// The search finds exactly what trying every percent finds, on random plans
+// of every kind of creditor, under each trustee rule, for amounts below,
+// inside and above the range the percents span.
+TEST(SolvePlan, TheSearchFindsWhatTryingEveryPercentFinds) {
+  const TrusteeRule rules[] = {TrusteeRule{}, TrusteeRule::percent_of(1000, TrusteeBase::receipts),
+                               TrusteeRule::percent_of(650, TrusteeBase::payments)};
+  for (unsigned seed = 31; seed <= 42; ++seed) {
+    const Plan base = testing::random_plan(seed, 5 + static_cast<int>(seed % 7));
+    for (const TrusteeRule& rule : rules) {
+      PlanTable table(base, rule);
+      for (int duration : {36, 41, 60}) {
+        const std::vector<PlanFigures> every = figures_by_percent(base, duration, rule);
+        const double low = every.front().highest_payment;
+        const double high = every.back().highest_payment;
+        for (double amount : {low - 1, low, (low + high) / 2, (3 * low + high) / 4, high - 1, high, high + 1}) {
+          bool tried_every = true;
+          const SolvedDuration searched = search_fitting_percent(
+              duration, amount, [&](int p) -> const PlanFigures& { return table.figures(duration, p); }, &tried_every);
+          EXPECT_EQ(searched, best_fitting_percent(duration, every, amount))
+              << "seed " << seed << ", " << rule.describe() << ", " << duration << " months, " << amount;
+          EXPECT_FALSE(tried_every) << "seed " << seed << ", " << duration << " months";
+        }
+      }
+    }
+  }
+}
+
+// Figures that fall somewhere as the percent rises make the guard try every
+// percent, so the answer is still the highest percent that fits.
+TEST(SolvePlan, AFallInTheFiguresMakesTheSearchTryEveryPercent) {
+  std::vector<PlanFigures> figures;
+  for (int p = 0; p <= 100; ++p) figures.push_back({100.0 + p, 0, 0});
+  figures[75].highest_payment = 120;  // falls from 174 to 120, then rises again
+  const auto at = [&](int p) -> const PlanFigures& { return figures[static_cast<std::size_t>(p)]; };
+  bool tried_every = false;
+  const SolvedDuration solved = search_fitting_percent(48, 150, at, &tried_every);
+  EXPECT_TRUE(tried_every);
+  EXPECT_EQ(solved, best_fitting_percent(48, figures, 150));
+  EXPECT_EQ(solved.percent, 75);
+
+  // Rising figures: no fall-back, and the neighbours 50 and 51 decide.
+  figures[75].highest_payment = 175;
+  EXPECT_EQ(search_fitting_percent(48, 150, at, &tried_every).percent, 50);
+  EXPECT_FALSE(tried_every);
+}
+
+// A table shared by several amounts calculates each duration and percent
+// once: a search needs at most nine of the 101 percents, and a second
+// amount reuses what the first computed.
+TEST(SolvePlan, OneTableServesEveryAmount) {
+  const Plan base = testing::worked_example("0");
+  PlanTable table(base);
+  const std::vector<SolvedDuration> first = solve_plan(table, 44823);
+  EXPECT_LE(table.calculations(), 25 * 9);
+  EXPECT_EQ(first, solve_plan(base, 44823));
+  const int after_first = table.calculations();
+  EXPECT_EQ(solve_plan(table, 44823), first);
+  EXPECT_EQ(table.calculations(), after_first);
+  solve_plan(table, 30000);
+  EXPECT_LE(table.calculations(), after_first + 25 * 9);
+}
+
 TEST(SolvePlan, OneRowPerDuration) {
   const std::vector<SolvedDuration> rows = solve_plan(testing::worked_example(), 1e9);
   ASSERT_EQ(rows.size(), 25u);
