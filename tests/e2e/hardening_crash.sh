@@ -16,15 +16,12 @@ source_dir=$(cd "${2:?usage: hardening_crash.sh BUILD_DIR SOURCE_DIR}" && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_begin hardening_crash
-for program in veldor tallowmere e2e/hardening_check; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
+need_programs "$build_dir"/{veldor,tallowmere,e2e/hardening_check}
 start_tmux
 
 # plan_suite NAME: the demo case with plans in slots 1 and 3.
 plan_suite() {
-  demo_suite "$work/$1"
-  rm -f "$work/$1"/DEMO.PL* "$work/$1/DEMO.INC" "$work/$1/TRANSIT.DAT"
+  fresh_demo_suite "$work/$1"
   (cd "$work/$1" && "$build_dir/e2e/hardening_check" make-fixed 'C:\DEMO' >/dev/null &&
     cp DEMO.PL1 DEMO.PL3 && printf '1 1' >DEMO.PLD &&
     head -c 2319 DEMO.PLO >header && cat header header header >DEMO.PLO && rm header) || fail "$1: no plans made"

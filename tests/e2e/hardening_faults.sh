@@ -17,40 +17,20 @@ program=$build_dir/veldor
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_begin hardening_faults
 
-[ -x "$program" ] || fail "no program at $program"
+need_programs "$program"
 start_tmux
 
-fingerprint() { (cd "$1" && find . -type f ! -name stderr.log -print0 | sort -z | xargs -0 sha256sum); }
-
-make_suite() {
-  local suite="$work/$1"
-  mkdir -p "$suite"
-  cp -r "$source_dir/demo/." "$suite/"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/DEMO.INC"
-  printf '#!/bin/sh\necho ran > KELDRAMO.RAN\n' >"$suite/KELDRAMO.EXE"
-  chmod +x "$suite/KELDRAMO.EXE"
-}
+# The files of a suite folder but for the program's stderr.
+files_of() { fingerprint "$work/$1" stderr.log; }
 # start NAME FAULT: veldor under the fault, in a shell that reports its end.
 start() {
   open_session "$1" "$work/$1" "env TALLOWMERE_FAULT=$2 '$program' 2>stderr.log"
 }
-# Waits until veldor has taken every key sent and sleeps waiting for the
-# next (two looks in a row), at most 30 seconds.
-wait_idle() {
-  local i pid state calm=0
+# Waits until veldor has taken the keys just sent (a moment for them to
+# arrive, then at most 30 seconds).
+keys_taken() {
   sleep 0.2
-  for ((i = 0; i < 600; i++)); do
-    pid=$(ps -o pid= --ppid "$(pane '#{pane_pid}')" | head -1 | tr -d ' ')
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
-    if [ "$state" = S ]; then
-      calm=$((calm + 1))
-      ((calm >= 2)) && return 0
-    else
-      calm=0
-    fi
-    sleep 0.05
-  done
-  fail "$session: veldor did not come to rest"
+  wait_idle 30
 }
 finish() {
   tm kill-session -t "$session"
@@ -65,8 +45,8 @@ continued=0
 for kind in ENOSPC EIO; do
   for ((k = 1; k <= 80; k++)); do
     name=start-$kind-$k
-    make_suite "$name"
-    before=$(fingerprint "$work/$name")
+    fresh_demo_suite "$work/$name"
+    before=$(files_of "$name")
     fault="any:$k:$kind"
     [ "$kind" = EIO ] && fault="any:$k+:$kind"
     start "$name" "$fault"
@@ -83,8 +63,8 @@ for kind in ENOSPC EIO; do
         EIO) [[ $message == *"Input/output error"* ]] || fail "$name: the message does not name the reason: $message" ;;
       esac
       [ "$(head -c 1 "$work/$name/DEMO.PLD" 2>/dev/null)" = 1 ] && fail "$name: slot 1 is marked"
-      [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
-$(diff <(echo "$before") <(fingerprint "$work/$name"))"
+      [ "$(files_of "$name")" = "$before" ] || fail "$name: the files changed:
+$(diff <(echo "$before") <(files_of "$name"))"
       [ "$(pane '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still full-screen"
       ended=$((ended + 1))
     else
@@ -109,16 +89,16 @@ store_failed=0
 for kind in ENOSPC EIO; do
   for ((k = operations + 1; k <= operations + 16; k++)); do
     name=store-$kind-$k
-    make_suite "$name"
+    fresh_demo_suite "$work/$name"
     start "$name" "any:$k:$kind"
     wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "$name: no slot list"
     old_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)
     keys Enter
     wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: no main screen"
     keys F7 p
-    wait_idle
+    keys_taken
     keys F2 Enter
-    wait_idle
+    keys_taken
     wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: the editor did not come back after F2"
     screen_text | grep -qF "EXIT-STATUS" && fail "$name: the program ended"
     new_plan=$(cat "$work/$name/DEMO.PLO" "$work/$name/DEMO.PL1" | sha256sum)

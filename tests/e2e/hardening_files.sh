@@ -18,26 +18,21 @@ source_dir=$(cd "${2:?usage: hardening_files.sh BUILD_DIR SOURCE_DIR}" && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_begin hardening_files
-for program in veldor mardeli tallowmere e2e/hardening_check; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
+need_programs "$build_dir"/{veldor,mardeli,tallowmere,e2e/hardening_check}
 start_tmux
 
-# Every name under a folder with its kind, and the bytes of the plain files.
-fingerprint() {
-  (cd "$1" && find . ! -name stderr.log ! -name '*.LCK' -printf '%y %p\n' | sort &&
-    find . -type f ! -name stderr.log ! -name '*.LCK' -print0 | sort -z | xargs -0 -r sha256sum)
-}
+# Every name under a folder with its kind, and the bytes of the plain files,
+# but for the programs' stderr and the case lock.
+files_of() { fingerprint_names "$1" stderr.log '*.LCK'; }
 # setup_record DRIVE DIRECTORY NAME: a SETUP.DAT record of 91 bytes.
 setup_record() { printf '%-1s%-60s%-8s%-8s%-14s' "$1" "$2" "" "$3" ""; }
 
 # --- SETUP.DAT that leads outside the drive or to no case ---------------------
 deep="$work/root/a/b/c/suite"
-demo_suite "$deep"
-rm -f "$deep"/DEMO.PL* "$deep/DEMO.INC" "$deep/TRANSIT.DAT"
+fresh_demo_suite "$deep"
 refusal() {
   local label=$1 expected=$2 program output status before
-  before=$(fingerprint "$work/root")
+  before=$(files_of "$work/root")
   for program in veldor mardeli "tallowmere synopsis"; do
     # shellcheck disable=SC2086
     output=$(cd "$deep" && timeout 10 "$build_dir"/$program </dev/null 2>&1 >/dev/null)
@@ -47,8 +42,8 @@ refusal() {
       *"$expected"*) ;;
       *) fail "$label: $program said: $output" ;;
     esac
-    [ "$(fingerprint "$work/root")" = "$before" ] || fail "$label: $program created or changed files:
-$(diff <(echo "$before") <(fingerprint "$work/root"))"
+    [ "$(files_of "$work/root")" = "$before" ] || fail "$label: $program created or changed files:
+$(diff <(echo "$before") <(files_of "$work/root"))"
   done
   echo "$label: refused by veldor, mardeli and tallowmere synopsis, nothing created"
 }
@@ -62,22 +57,10 @@ for name in '..\DEMO' '../DEMO' 'C:DEMO' '..'; do
   setup_record C '' "$name" >"$deep/SETUP.DAT"
   refusal "case name $name" 'a path separator, a drive colon or ".."'
 done
+# A SETUP.DAT too short to name a case: no case is chosen, say all three.
 for size in 1 45 47; do
   setup_record C '' DEMO | head -c "$size" >"$deep/SETUP.DAT"
-  # tallowmere synopsis says it in its own words.
-  before=$(fingerprint "$work/root")
-  for program in veldor mardeli "tallowmere synopsis"; do
-    # shellcheck disable=SC2086
-    output=$(cd "$deep" && timeout 10 "$build_dir"/$program </dev/null 2>&1 >/dev/null)
-    status=$?
-    [ "$status" = 1 ] || fail "SETUP.DAT of $size bytes: $program ended with status $status"
-    case "$output" in
-      *"no case is chosen"*) ;;
-      *) fail "SETUP.DAT of $size bytes: $program said: $output" ;;
-    esac
-  done
-  [ "$(fingerprint "$work/root")" = "$before" ] || fail "SETUP.DAT of $size bytes: files were created"
-  echo "SETUP.DAT of $size bytes: no case is chosen, said by all three, nothing created"
+  refusal "SETUP.DAT of $size bytes" "no case is chosen"
 done
 # VELDOR and MARDELI say it in the same words.
 veldor_words=$(cd "$deep" && "$build_dir/veldor" </dev/null 2>&1 | sed 's/^veldor: //')
@@ -87,8 +70,7 @@ mardeli_words=$(cd "$deep" && "$build_dir/mardeli" </dev/null 2>&1 | sed 's/^mar
 # --- a FIFO in place of a file ------------------------------------------------
 # fifo_suite NAME: a demo suite with a plan in slot 1 (none with "noplan").
 fifo_suite() {
-  demo_suite "$work/$1"
-  rm -f "$work/$1"/DEMO.PL* "$work/$1/DEMO.INC" "$work/$1/TRANSIT.DAT"
+  fresh_demo_suite "$work/$1"
   if [ "${2:-}" != noplan ]; then
     (cd "$work/$1" && "$build_dir/e2e/hardening_check" make-fixed 'C:\DEMO' >/dev/null) || fail "$1: no plan made"
   fi

@@ -20,16 +20,11 @@ fail_details() {
     [ "$s" = "$session" ] || tm capture-pane -p -t "$s" 2>/dev/null | sed "s/^/  $s | /"
   done
 }
-for program in veldor mardeli; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
-[ -x "$check" ] || fail "no checker at $check"
+need_programs "$build_dir"/{veldor,mardeli} "$check"
 start_tmux
 
 suite="$work/suite"
-mkdir -p "$suite"
-cp -r "$source_dir/demo/." "$suite/"
-rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/DEMO.INC"
+fresh_demo_suite "$suite"
 # The menu program records whether veldor's lock is free while it runs.
 cat >"$suite/KELDRAMO.EXE" <<MENU
 #!/bin/sh
@@ -38,23 +33,20 @@ exit 0
 MENU
 chmod +x "$suite/KELDRAMO.EXE"
 
-fingerprint() { (cd "$suite" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
-pane_program() { ps -o pid= --ppid "$(pane '#{pane_pid}')" | head -1 | tr -d ' '; }
-
 open_session first "$suite" "'$build_dir/veldor'"
 wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "the first veldor shows no slot list"
 keys Enter
 wait_for "ESC=QUIT F1=HELP" 15 || fail "the first veldor shows no main screen"
-holder=$(pane_program)
+holder=$(program_pid)
 
 # A second veldor on the case.
-before=$(fingerprint)
+before=$(fingerprint "$suite")
 out=$(cd "$suite" && "$build_dir/veldor" </dev/null 2>&1)
 status=$?
 [ "$status" -eq 1 ] || fail "the second veldor ended with status $status ($out)"
 [ "$out" = "veldor: C:\\DEMO is already being edited by VELDOR (process $holder); this one ends without touching the case's files" ] ||
   fail "the second veldor said: $out"
-[ "$(fingerprint)" = "$before" ] || fail "the second veldor changed files"
+[ "$(fingerprint "$suite")" = "$before" ] || fail "the second veldor changed files"
 echo "second veldor: $out"
 
 # MARDELI beside it, and a second MARDELI.
@@ -81,7 +73,7 @@ tm kill-session -t first
 open_session first "$suite" "'$build_dir/veldor'"
 wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "veldor did not start again"
 (cd "$suite" && "$check" lock 'C:\DEMO' veldor >/dev/null) && fail "the running veldor holds no lock"
-kill -KILL "$(pane_program)"
+kill -KILL "$(program_pid)"
 wait_for "Killed" 15 || fail "veldor did not die"  # SIGKILL leaves the terminal raw
 (cd "$suite" && "$check" lock 'C:\DEMO' veldor >/dev/null) || fail "the lock outlived the killed veldor"
 echo "killed veldor: the lock went with it"

@@ -33,20 +33,13 @@ fail_details() {
   [ -n "$session" ] && [ -s "$work/$session/stderr.log" ] && sed 's/^/  stderr: /' "$work/$session/stderr.log" | head -40
 }
 
-for program in veldor mardeli; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
-[ -x "$check" ] || fail "no checker at $check"
-# make_suite NAME PROGRAM: the demo folder in $work/NAME with a menu program
+need_programs "$build_dir"/{veldor,mardeli} "$check"
+# loop_suite NAME PROGRAM: the demo folder in $work/NAME with a menu program
 # that returns at once, and a loop that starts PROGRAM again whenever it
 # ends normally, until the file STOP appears.
-make_suite() {
+loop_suite() {
   local suite="$work/$1" program="$build_dir/$2"
-  mkdir -p "$suite"
-  cp -r "$source_dir/demo/." "$suite/"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite"/DEMO.INC
-  printf '#!/bin/sh\necho ran >> KELDRAMO.RAN\n' >"$suite/KELDRAMO.EXE"
-  chmod +x "$suite/KELDRAMO.EXE"
+  fresh_demo_suite "$suite"
   cat >"$suite/loop.sh" <<LOOP
 #!/bin/bash
 echo \$\$ > loop.pid
@@ -70,30 +63,14 @@ program_pid() {
   loop=$(cat "$work/$session/loop.pid" 2>/dev/null) || return 0
   ps -o pid= --ppid "$loop" 2>/dev/null | head -1 | tr -d ' '
 }
-# Waits until the program has taken every key sent and sleeps waiting for
-# the next (two looks in a row), or has ended and is not yet started
-# again. A minute without that is a hang.
-wait_idle() {
-  local i pid state calm=0
-  for ((i = 0; i < 2000; i++)); do
-    screen_failed && fail "$session: the program ended with an error"
-    pid=$(program_pid)
-    if [ -z "$pid" ]; then
-      state=gone
-    else
-      state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
-    fi
-    if [ "$state" = S ]; then
-      calm=$((calm + 1))
-      ((calm >= 2)) && return 0
-    else
-      calm=0
-    fi
-    sleep 0.03
-  done
-  fail "$session: the program did not take its keys within a minute (state $state)"
+# While waiting for the program to take its keys: a run that ended with
+# an error fails the test at once.
+idle_check() {
+  screen_text | grep -q "PROGRAM-FAILED" && fail "$session: the program ended with an error"
 }
-screen_failed() { screen_text | grep -q "PROGRAM-FAILED"; }
+# Waits until the program has taken every key sent and sleeps waiting for
+# the next. A minute without that is a hang.
+keys_taken() { wait_idle 60; }
 
 pick() { # pick WORD...: one of the words, at random
   local words=("$@")
@@ -161,7 +138,7 @@ run_session() {
   local name=$1 program=$2
   shift 2
   session=$name
-  make_suite "$name" "$program"
+  loop_suite "$name" "$program"
   [ "$program" = mardeli ] && printf '%s' "$carried" >"$work/$name/DEMO.INC.seed"
   if [ -e "$work/$name/DEMO.INC.seed" ]; then
     # A record that starts empty but for the carried fields 1 and 2.
@@ -173,7 +150,7 @@ run_session() {
   fi
   tm new-session -d -s "$session" -x 80 -y 25 -c "$work/$name" "./loop.sh" || fail "cannot open a tmux session"
   sleep 0.5
-  wait_idle
+  keys_taken
   local sent=0 batch=0 keys line deadline=$((SECONDS + seconds_per_session))
   while ((sent < keys_per_program && SECONDS < deadline)); do
     # Up to 40 keys; an Esc ends the batch, since an Esc followed at once
@@ -191,7 +168,7 @@ run_session() {
     tm send-keys -t "$session" "${keys[@]}" || fail "tmux send-keys failed"
     sent=$((sent + ${#keys[@]}))
     [ "${keys[-1]}" = Escape ] && sleep 0.15  # the escape delay
-    wait_idle
+    keys_taken
     if ((batch % 10 == 0)); then
       (cd "$work/$name" && "$check" "$@" >/dev/null) || fail "$name: after $sent keys: $(cd "$work/$name" && "$check" "$@" 2>&1)"
     fi
@@ -210,7 +187,7 @@ run_session() {
       2) keys Enter ;;
     esac
     sleep 0.15
-    wait_idle
+    keys_taken
   done
   screen_text | grep -q SESSION-OVER || fail "$name: the program did not end with Esc"
   grep -qv '^0$' "$work/$name/exits.log" && fail "$name: a run ended with status $(grep -v '^0$' "$work/$name/exits.log" | head -1)"

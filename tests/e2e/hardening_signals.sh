@@ -16,26 +16,13 @@ source_dir=${2:?usage: hardening_signals.sh BUILD_DIR SOURCE_DIR}
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_begin hardening_signals
 
-for program in veldor mardeli; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
-[ -x "$build_dir/e2e/hardening_check" ] || fail "no checker at $build_dir/e2e/hardening_check"
+need_programs "$build_dir"/{veldor,mardeli,e2e/hardening_check}
 start_tmux
 
 # The files of a folder with their checksums, one a line; the case lock's
 # file is no case file (a program ended by a signal leaves it for the next
 # holder to remove).
-fingerprint() { (cd "$1" && find . -type f ! -name '*.LCK' -print0 | sort -z | xargs -0 sha256sum); }
-
-# make_suite NAME: the demo folder with a menu program that leaves a mark.
-make_suite() {
-  local suite="$work/$1"
-  mkdir -p "$suite"
-  cp -r "$source_dir/demo/." "$suite/"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/DEMO.INC"
-  printf '#!/bin/sh\necho ran > KELDRAMO.RAN\n' >"$suite/KELDRAMO.EXE"
-  chmod +x "$suite/KELDRAMO.EXE"
-}
+files_of() { fingerprint "$work/$1" '*.LCK'; }
 
 # start NAME PROGRAM: the program in a shell that reports how it ended and
 # what mode the terminal was left in.
@@ -45,7 +32,6 @@ start() {
     "ulimit -c 0; '$build_dir/$2' 2>stderr.log; echo EXIT-STATUS \$?; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo MODE-SHOWN; sleep 600" ||
     fail "cannot open a tmux session"
 }
-program_pid() { ps -o pid= --ppid "$(tm display -p -t "$session" '#{pane_pid}')" | head -1 | tr -d ' '; }
 
 signal_number() { kill -l "$1"; }
 
@@ -63,8 +49,8 @@ interrupted() {
   [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still on the full-screen buffer"
   [ "$(tm display -p -t "$session" '#{cursor_flag}')" = 1 ] || fail "$name: the cursor is hidden"
   screen_text | grep -qF -- "$gone_text" && fail "$name: the program's screen was left on the terminal"
-  [ "$(fingerprint "$work/$name")" = "$before" ] || fail "$name: the files changed:
-$(diff <(echo "$before") <(fingerprint "$work/$name"))"
+  [ "$(files_of "$name")" = "$before" ] || fail "$name: the files changed:
+$(diff <(echo "$before") <(files_of "$name"))"
   (cd "$work/$name" && "$build_dir/e2e/hardening_check" lock 'C:\DEMO' "${name%%-*}" >/dev/null) ||
     fail "$name: the case lock outlived the program"
   ls "$work/$name" | grep -q '\.LCK$' && fail "$name: the next holder did not remove the lock file"
@@ -76,23 +62,23 @@ $(diff <(echo "$before") <(fingerprint "$work/$name"))"
 for signal in TERM HUP INT USR1 USR2 ALRM PIPE XCPU; do
   # VELDOR: a plan is made at the first start; then edits are typed.
   name=veldor-$signal
-  make_suite "$name"
+  fresh_demo_suite "$work/$name"
   start "$name" veldor
   wait_for " PLAN NUMBER 1  AVAIL " 15 || fail "$name: no slot list"
   keys Enter
   wait_for "ESC=QUIT F1=HELP" 15 || fail "$name: no main screen"
   sleep 0.3
   rm -f "$work/$name/stderr.log"
-  before=$(fingerprint "$work/$name")
+  before=$(files_of "$name")
   keys 1 2 3 4 5 Right Right Right Right f Down 9 9 Tab 3 6 Enter 5 0 Enter F7 p
   sleep 0.5
   interrupted "$name" "$signal" "ESC=QUIT F1=HELP"
 
   # MARDELI on a case with a record: amounts typed, not saved.
   name=mardeli-$signal
-  make_suite "$name"
+  fresh_demo_suite "$work/$name"
   printf '%-1737s' "ab12cdXYZ0001        10" >"$work/$name/DEMO.INC"
-  before=$(fingerprint "$work/$name")
+  before=$(files_of "$name")
   start "$name" mardeli
   wait_for "ESC=Quit" 15 || fail "$name: mardeli did not draw its screen"
   keys 2 5 0 0 Enter 1 2 0 0 Down NPage 9 0 0

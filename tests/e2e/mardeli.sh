@@ -16,7 +16,7 @@ program=$(cd "$build_dir" && pwd)/mardeli
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 e2e_begin mardeli_e2e
 
-[ -x "$program" ] || fail "no program at $program"
+need_programs "$program"
 
 # --- the record ---------------------------------------------------------------
 # Widths of the 97 fields of the .INC record.
@@ -50,10 +50,8 @@ record() {
 # runs get a SETUP.DAT naming case SMITH in CASES\ of drive C, drive C being
 # $work/NAME-drive.
 make_suite() {
-  local suite="$work/$1"
-  demo_suite "$suite"
+  fresh_demo_suite "$work/$1"
   mkdir -p "$work/$1-drive/CASES"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/*.INC "$suite"/*.inc
 }
 smith_setup() {
   printf '%-1s%-60s%-8s%-8s%-2s%-12s' C 'CASES\' '' SMITH '' '' >"$work/$1/SETUP.DAT"

@@ -13,6 +13,8 @@ build_dir=$(cd "${1:?usage: settings.sh BUILD_DIR SOURCE_DIR}" && pwd)
 tallowmere=$build_dir/tallowmere
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+# shellcheck source-path=SCRIPTDIR source=lib/veldor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/veldor.bash"
 unset TALLOWMERE_TRUSTEE_PERCENT TALLOWMERE_TRUSTEE_BASE TALLOWMERE_ESCDELAY
 e2e_begin settings_e2e
 
@@ -34,16 +36,8 @@ open_session ruled "$suite" "'$build_dir/veldor'"
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 20 || fail "VELDOR did not make a plan in slot 1"
 keys Enter
 wait_at 16 "COUNSEL" 1 || fail "the attorney is not the first row"
-keys Tab
-typed 36
-keys Enter
-typed "50 "
-keys Enter
-keys Tab
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "Tab did not come back to the creditor section"
-keys F7
-wait_for "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS" || fail "F7 asked nothing"
-typed p
+plan_terms 36 "50 "
+calculate_plan
 # 36 months of 452.75 under 10 % of receipts (448.23 under the ten percent on top).
 wait_at 1 " 16,299" 71 20 || fail "the plan was not calculated under 10 % of receipts"
 keys C-e
@@ -56,10 +50,7 @@ wait_for "GENERAL  INFORMATION" || fail "F1 showed no help"
 wait_at 17 "TRUSTEE FEE: 10.00% OF RECEIPTS (11.11% ADDED)" 18 || fail "the help does not name the rule"
 keys x
 wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the help did not come back"
-keys F2
-wait_for "ARROW KEYS SELECT THE LOCATION TO SAVE TO." || fail "F2 showed no slot list"
-keys Enter
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after the save"
+save_plan 1
 keys Escape
 wait_at 1 "MAIN MENU" 71 || fail "Esc in VELDOR did not start the menu"
 keys 4 Enter

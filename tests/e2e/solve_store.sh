@@ -15,17 +15,16 @@ veldor=$build_dir/veldor
 tallowmere=$build_dir/tallowmere
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+# shellcheck source-path=SCRIPTDIR source=lib/veldor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/veldor.bash"
 e2e_begin solve_store_e2e
 
-for program in "$veldor" "$tallowmere"; do
-  [ -x "$program" ] || fail "no program at $program"
-done
+need_programs "$veldor" "$tallowmere"
 start_tmux
 
 # --- plan 1, made by VELDOR's first start, in both copies -------------------------
 editor="$work/editor"
-demo_suite "$editor"
-rm -f "$editor"/DEMO.PL* "$editor/TRANSIT.DAT"
+fresh_demo_suite "$editor"
 open_session first "$editor" "'$veldor'"
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 || fail "VELDOR made no plan in slot 1"
 keys Escape
@@ -45,32 +44,13 @@ open_session typed "$editor" "'$veldor'"
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 || fail "no slot list"
 keys Enter
 wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "plan 1 was not loaded"
-keys Tab
-wait_at 22 "ENTER THE DURATION OF THE OVERALL PLAN" 22 || fail "Tab did not go to the plan section"
-typed 48
-keys Enter
-typed "$(printf '%-3s' "$percent")"
-keys Enter
-keys Tab
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "Tab did not come back to the creditor section"
+plan_terms 48 "$(printf '%-3s' "$percent")"
 wait_at 1 "48" 16 || fail "the duration is not 48"
 wait_at 2 "$(printf '%-3s' "$percent")" 15 || fail "the percent is not $percent"
-keys F7
-wait_for "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS" || fail "F7 asked nothing"
-typed p
-for ((i = 0; i < 100; i++)); do
-  total=$(screen_at 1 71 7)
-  [ -n "${total// /}" ] && [ "${total// /}" != "0" ] && break
-  sleep 0.05
-done
-[ -n "${total// /}" ] && [ "${total// /}" != "0" ] || fail "F7 \"P\" left the total paid blank or 0"
+calculate_plan
+wait_total_paid "F7 \"P\" left the total paid blank or 0"
 wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after F7"
-keys F2
-wait_for "ARROW KEYS SELECT THE LOCATION TO SAVE TO." || fail "F2 showed no slot list"
-keys Right
-settle
-keys Enter
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after the save"
+save_plan 2
 keys Escape
 wait_for "EXIT-STATUS 0" || fail "Esc did not end VELDOR"
 

@@ -18,11 +18,11 @@ source_dir=${2:?usage: suite.sh BUILD_DIR SOURCE_DIR}
 tallowmere=$build_dir/tallowmere
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+# shellcheck source-path=SCRIPTDIR source=lib/veldor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/veldor.bash"
 e2e_begin suite_e2e
 
-for program in tallowmere keldramo veldor mardeli; do
-  [ -x "$build_dir/$program" ] || fail "no program at $build_dir/$program"
-done
+need_programs "$build_dir"/{tallowmere,keldramo,veldor,mardeli}
 
 # --- the suite folder and a case, from the command line ------------------------
 suite="$work/suite"
@@ -73,28 +73,11 @@ shows " LOADING A PLAN " && fail "the menu's Enter reached VELDOR's slot list"
 keys Enter
 wait_at 16 "HALVERSEN & PIKE, ATTORNEYS" 1 || fail "the attorney is not the first row"
 wait_at 2 "    850" 71 || fail "the disposable income is not 850"
-keys Tab
-wait_at 22 "ENTER THE DURATION OF THE OVERALL PLAN" 22 || fail "Tab did not go to the plan section"
-typed 36
-keys Enter
-typed "50 "
-keys Enter
-keys Tab
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "Tab did not come back to the creditor section"
-keys F7
-wait_for "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS" || fail "F7 asked nothing"
-typed p
+plan_terms 36 "50 "
+calculate_plan
 settle
-for ((i = 0; i < 100; i++)); do
-  total=$(screen_at 1 71 7)
-  [ -n "${total// /}" ] && [ "${total// /}" != "0" ] && break
-  sleep 0.05
-done
-[ -n "${total// /}" ] && [ "${total// /}" != "0" ] || fail "the whole-plan calculation left the total paid blank or 0"
-keys F2
-wait_for "ARROW KEYS SELECT THE LOCATION TO SAVE TO." || fail "F2 showed no slot list"
-keys Enter
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after the save"
+wait_total_paid "the whole-plan calculation left the total paid blank or 0"
+save_plan 1
 keys F3
 wait_for "PLANS AVAILABLE FOR LOADING END WITH  'AVAIL'." || fail "F3 showed no slot list"
 keys Enter

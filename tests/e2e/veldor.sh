@@ -18,17 +18,12 @@ source_dir=${2:?usage: veldor.sh BUILD_DIR SOURCE_DIR}
 program=$(cd "$build_dir" && pwd)/veldor
 # shellcheck source-path=SCRIPTDIR source=lib/tmux.bash
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
+# shellcheck source-path=SCRIPTDIR source=lib/veldor.bash
+source "$(dirname "${BASH_SOURCE[0]}")/lib/veldor.bash"
 e2e_begin veldor_e2e
 
-[ -x "$program" ] || fail "no program at $program"
+need_programs "$program"
 
-# make_suite NAME: the demo case in $work/NAME with a menu program that
-# leaves a mark.
-make_suite() {
-  local suite="$work/$1"
-  demo_suite "$suite"
-  rm -f "$suite/TRANSIT.DAT" "$suite"/DEMO.PL* "$suite/KELDRAMO.RAN"
-}
 
 start_tmux
 
@@ -37,7 +32,7 @@ start() {
 }
 
 # --- the first start: a plan is made, the slot list shown, slot 1 chosen ------
-make_suite case
+fresh_demo_suite "$work/case"
 suite="$work/case"
 start case
 wait_at 23 " PLAN NUMBER 1  AVAIL " 1 || fail "no slot list with slot 1 in use"
@@ -97,9 +92,7 @@ wait_at 16 "24" 75 || fail "the car loan's months are not 24"
 wait_at 22 "ENTER THE PERCENTAGE OF INTEREST" 10 || fail "Left did not reach the interest field"
 
 # --- the whole plan calculated -------------------------------------------------------
-keys F7
-wait_for "DO YOU WISH TO CALCULATE PAYMENTS FOR THIS CREDITOR OR FOR ALL CREDITORS" || fail "F7 asked nothing"
-typed p
+calculate_plan
 wait_at 16 "Y" 59 || fail "the car loan was not calculated"
 settle
 total=$(screen_at 1 71 7)
@@ -113,10 +106,7 @@ to_creditors=$(screen_at 5 28 48)
 echo "total paid into the plan: $total; car loan months 1-6:$car_months"
 
 # --- saved into slot 2, slot 1 and slot 2 loaded ---------------------------------------
-keys F2
-wait_for "ARROW KEYS SELECT THE LOCATION TO SAVE TO." || fail "F2 showed no slot list"
-keys Right Enter
-wait_at 25 "ESC=QUIT F1=HELP" 1 || fail "the key line is not back after the save"
+save_plan 2
 [ "$(head -c 2 "$suite/DEMO.PLD")" = "11" ] || fail "slot 2 is not marked in use"
 [ -s "$suite/DEMO.PL2" ] || fail "DEMO.PL2 was not written"
 keys F3
@@ -210,7 +200,7 @@ grep -qF "menu program started in $suite" "$suite/KELDRAMO.RAN" 2>/dev/null || f
 session=""
 
 # --- a case whose creditor file is missing ends at once ---------------------------------------
-make_suite nomat
+fresh_demo_suite "$work/nomat"
 rm -f "$work/nomat/DEMO.MAT"
 open_session nomat "$work/nomat" "'$program' 2>'$work/nomat.err'"
 wait_for "EXIT-STATUS 1" || fail "a missing creditor file did not end with status 1"

@@ -1,7 +1,8 @@
 # Plumbing shared by the end-to-end scripts: a scratch folder and a private
 # tmux server that both go when the script ends, failure with a dump of the
-# screen, reading the screen, bounded waits for what it shows, keys, and
-# sessions that report how their program ended.
+# screen, reading the screen, bounded waits for what it shows, keys,
+# sessions that report how their program ended, the program a session runs
+# and when it waits for a key, suite folders and the fingerprint of a folder.
 # Source it from a script: source "$(dirname "${BASH_SOURCE[0]}")/lib/tmux.bash"
 
 export LC_ALL=C.UTF-8
@@ -42,6 +43,15 @@ tm() { tmux -u -L "$socket" -f /dev/null "$@"; }
 start_tmux() {
   command -v tmux >/dev/null || fail "tmux is not installed"
   tm start-server \; set -g exit-empty off \; set -g default-terminal tmux-256color || fail "cannot start tmux"
+}
+
+# need_programs PATH...: each is an executable file, or the script fails
+# naming the first that is not.
+need_programs() {
+  local path
+  for path in "$@"; do
+    [ -x "$path" ] || fail "no program at $path"
+  done
 }
 
 # open_session NAME DIR COMMAND: makes NAME the current session, 80x25 in
@@ -112,4 +122,58 @@ ended() {
   wait_for "EXIT-STATUS 0" || fail "$1: ${program##*/} did not end normally"
   [ "$(cat "$suite/TRANSIT.DAT" 2>/dev/null)" = "Y" ] || fail "$1: TRANSIT.DAT does not hold Y"
   grep -qF "menu program started in $suite" "$suite/KELDRAMO.RAN" 2>/dev/null || fail "$1: KELDRAMO.EXE did not run"
+}
+
+# fresh_demo_suite DIR: demo_suite DIR as a case before its first start:
+# none of the files a run leaves (TRANSIT.DAT, plans, the .INC, the menu
+# program's mark) even where the source's demo/ holds them.
+fresh_demo_suite() {
+  demo_suite "$1"
+  rm -f "$1/TRANSIT.DAT" "$1"/DEMO.PL* "$1"/*.INC "$1"/*.inc "$1/KELDRAMO.RAN"
+}
+
+# fingerprint DIR [NAME...]: every plain file below DIR with its checksum,
+# one a line in a fixed order, leaving out files whose name matches a NAME
+# (a pattern as find takes it).
+fingerprint() {
+  local dir=$1 name skip=()
+  shift
+  for name in "$@"; do skip+=(! -name "$name"); done
+  (cd "$dir" && find . -type f "${skip[@]}" -print0 | sort -z | xargs -0 -r sha256sum)
+}
+# fingerprint_names DIR [NAME...]: every name below DIR with its kind (f, d,
+# p for a FIFO...), then the fingerprint, both leaving out the NAMEs.
+fingerprint_names() {
+  local dir=$1 name skip=()
+  shift
+  for name in "$@"; do skip+=(! -name "$name"); done
+  (cd "$dir" && find . "${skip[@]}" -printf '%y %p\n' | sort) && fingerprint "$dir" "$@"
+}
+
+# --- the program a session runs -------------------------------------------------
+# program_pid: the process the current session's shell runs (empty when it
+# runs none). A script whose programs run further down (under a loop) defines
+# its own after sourcing this file.
+program_pid() { ps -o pid= --ppid "$(pane '#{pane_pid}')" | head -1 | tr -d ' '; }
+
+# wait_idle [SECONDS]: waits until the program has taken every key sent and
+# sleeps waiting for the next (two looks in a row, 50 ms apart), SECONDS at
+# most (30 unless told); a program that has ended is not at rest. Before each
+# look the script's own idle_check function, if it has one, may fail.
+wait_idle() {
+  local limit=${1:-30} i pid state=gone calm=0
+  for ((i = 0; i < limit * 20; i++)); do
+    declare -F idle_check >/dev/null && idle_check
+    pid=$(program_pid)
+    state=gone
+    [ -n "$pid" ] && state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
+    if [ "$state" = S ]; then
+      calm=$((calm + 1))
+      ((calm >= 2)) && return 0
+    else
+      calm=0
+    fi
+    sleep 0.05
+  done
+  fail "$session: the program did not take its keys within $limit seconds (state $state)"
 }
