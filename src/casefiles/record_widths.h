@@ -1,10 +1,13 @@
 // The field-width tables of VELDOR's three record kinds, cut from one list of
 // 447 numbers: the case creditor record (49 fields, 626 characters), the plan
 // header record (324 fields, 2319) and the plan row record (74 fields, 833).
+// The case's plan-data record (".I13") is laid out in cases/plan_data_layout.h.
 #pragma once
 
 #include <array>
 #include <span>
+
+#include "cases/plan_data_layout.h"
 
 namespace tallowmere {
 
