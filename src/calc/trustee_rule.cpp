@@ -8,17 +8,16 @@
 namespace tallowmere {
 namespace {
 
-// The percent in hundredths as text with two decimals: 650 -> "6.50".
-std::string percent_text(int hundredths) {
+bool holds_payment(double cents) { return cents != 0 && cents != start_mark; }
+
+}  // namespace
+
+std::string hundredths_text(int hundredths) {
   std::string text = std::to_string(hundredths / 100) + ".";
   text += static_cast<char>('0' + hundredths / 10 % 10);
   text += static_cast<char>('0' + hundredths % 10);
   return text;
 }
-
-bool holds_payment(double cents) { return cents != 0 && cents != start_mark; }
-
-}  // namespace
 
 TrusteeRule TrusteeRule::percent_of(int hundredths, TrusteeBase base) {
   TrusteeRule rule;
@@ -45,24 +44,20 @@ double TrusteeRule::with_fee(double cents) const {
   return std::floor(cents + fee);
 }
 
-std::string TrusteeRule::describe() const {
-  if (!percent_) return "TRUSTEE FEE: 10% ADDED TO EVERY PAYMENT";
-  if (base_ == TrusteeBase::payments) return "TRUSTEE FEE: " + percent_text(hundredths_) + "% ADDED TO EVERY PAYMENT";
+int TrusteeRule::added_hundredths() const {
+  if (!percent_) return 1000;
+  if (base_ == TrusteeBase::payments) return hundredths_;
   // On receipts the debtor pays p / (100 - p) on top of every payment.
-  const long added = std::lround(10000.0 * hundredths_ / (10000 - hundredths_));
-  return "TRUSTEE FEE: " + percent_text(hundredths_) + "% OF RECEIPTS (" + percent_text(static_cast<int>(added)) +
-         "% ADDED)";
+  return static_cast<int>(std::lround(10000.0 * hundredths_ / (10000 - hundredths_)));
 }
 
-TrusteeRule trustee_rule_from(const TrusteeSetting& setting) {
-  if (!setting.hundredths) return {};
-  const TrusteeBase base = setting.base == "payments" ? TrusteeBase::payments : TrusteeBase::receipts;
-  return TrusteeRule::percent_of(*setting.hundredths, base);
+std::string TrusteeRule::fee_text() const {
+  if (!percent_) return "10% ADDED TO EVERY PAYMENT";
+  if (base_ == TrusteeBase::payments) return hundredths_text(hundredths_) + "% ADDED TO EVERY PAYMENT";
+  return hundredths_text(hundredths_) + "% OF RECEIPTS (" + hundredths_text(added_hundredths()) + "% ADDED)";
 }
 
-TrusteeRule trustee_rule_for_case(const SuiteSettings& settings, std::string_view case_name) {
-  return trustee_rule_from(settings.trustee_for(case_name));
-}
+std::string TrusteeRule::describe() const { return "TRUSTEE FEE: " + fee_text(); }
 
 bool trustee_row_follows(const Plan& plan, const TrusteeRule& rule) {
   for (int k = 1; k <= plan_months; ++k) {
@@ -101,10 +96,10 @@ bool trustee_row_follows(const Plan& plan, const TrusteeRule& rule) {
 }
 
 std::string stored_trustee_rule_text(const Plan& plan, const TrusteeRule& in_force) {
-  if (trustee_row_follows(plan, in_force)) return "STORED TRUSTEE FIGURES: " + in_force.describe().substr(13);
+  if (trustee_row_follows(plan, in_force)) return "STORED TRUSTEE FIGURES: " + in_force.fee_text();
   const TrusteeRule ten_percent;
   if (trustee_row_follows(plan, ten_percent)) {
-    return "STORED TRUSTEE FIGURES: " + ten_percent.describe().substr(13) + ", NOT THE RULE IN FORCE";
+    return "STORED TRUSTEE FIGURES: " + ten_percent.fee_text() + ", NOT THE RULE IN FORCE";
   }
   return "STORED TRUSTEE FIGURES FOLLOW NO KNOWN RULE: CALCULATE THE PLAN AGAIN (F7)";
 }

@@ -1,14 +1,14 @@
 // The trustee's fee rule every figure of a plan follows: the ten percent on
 // top of every payment the programs have always used, or a district's
 // percent of what the trustee receives or of what the creditors get. Built
-// once from the settings when a program starts and handed to every routine
-// that adds a trustee share.
+// once when a program starts (from the settings, by the settings layer) and
+// handed to every routine that adds a trustee share.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "plan/plan.h"
-#include "settings/settings.h"
 
 namespace tallowmere {
 
@@ -27,6 +27,10 @@ class TrusteeRule {
   bool is_ten_percent_on_top() const { return !percent_; }
   int hundredths() const { return hundredths_; }
   TrusteeBase base() const { return base_; }
+  // The percent the debtor pays on top of every payment, in hundredths: 1000
+  // for the ten percent on top, p on payments, p / (100 - p) of 100 rounded to
+  // the hundredth on receipts (800 gives 870).
+  int added_hundredths() const;
 
   // The trustee's share of a payment of x cents, rounded half a cent up:
   //   ten percent on top: floor(x / 10 + 0.5)
@@ -39,8 +43,12 @@ class TrusteeRule {
   // floor(e + e * p / 100).
   double with_fee(double cents) const;
 
-  // The rule in words for the screens and reports, upper case, at most 60
-  // characters: "TRUSTEE FEE: 8.00% OF RECEIPTS (8.70% ADDED TO PAYMENTS)".
+  // The fee in words, upper case, the one wording every screen and note
+  // builds on: "10% ADDED TO EVERY PAYMENT", "8.00% OF RECEIPTS (8.70% ADDED)",
+  // "6.50% ADDED TO EVERY PAYMENT".
+  std::string fee_text() const;
+  // The rule in words for the screens, at most 60 characters: "TRUSTEE FEE: "
+  // and the fee_text.
   std::string describe() const;
 
   bool operator==(const TrusteeRule&) const = default;
@@ -51,13 +59,19 @@ class TrusteeRule {
   TrusteeBase base_ = TrusteeBase::receipts;
 };
 
-// The rule of a setting: its percent on its base (receipts when none is
-// named); with no percent, the ten percent on top.
-TrusteeRule trustee_rule_from(const TrusteeSetting& setting);
+// Hundredths of a percent with two decimals: 650 -> "6.50".
+std::string hundredths_text(int hundredths);
 
-// The rule in force for a case: the environment, the case's own keys, the
-// folder's, key by key.
-TrusteeRule trustee_rule_for_case(const SuiteSettings& settings, std::string_view case_name);
+// transitional: the rule in force for a case is the settings layer's
+// (settings/trustee_rule_setting.h); this stands in for it where a caller
+// does not include that header yet, and yields to it where it does.
+template <typename Settings>
+TrusteeRule trustee_rule_for_case(const Settings& settings, std::string_view case_name) {
+  const auto setting = settings.trustee_for(case_name);
+  if (!setting.hundredths) return {};
+  return TrusteeRule::percent_of(*setting.hundredths,
+                                 setting.base == "payments" ? TrusteeBase::payments : TrusteeBase::receipts);
+}
 
 // Whether the trustee allocation stored in every month of the plan is what
 // `rule` gives for the month's figures: the share of every fixed or

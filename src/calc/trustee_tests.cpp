@@ -14,24 +14,7 @@ std::string not_known(const std::vector<std::string>& missing) {
   return text;
 }
 
-// Months as runs: "1-12, 20, 30-36".
-std::string month_runs(const std::vector<int>& months) {
-  std::string text;
-  for (std::size_t i = 0; i < months.size();) {
-    std::size_t j = i;
-    while (j + 1 < months.size() && months[j + 1] == months[j] + 1) ++j;
-    if (!text.empty()) text += ", ";
-    text += std::to_string(months[i]);
-    if (j > i) text += "-" + std::to_string(months[j]);
-    i = j + 1;
-  }
-  return text;
-}
-
-// The debtor pays every month that holds a payment, also after the plan's
-// duration (a fixed creditor with more months), so all 60 months count.
-TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, const TrusteeTestInputs& inputs,
-                              const TrusteeTestSources& sources) {
+TrusteeTestResult feasibility(const Plan& plan, const TrusteeTestInputs& inputs, const TrusteeTestSources& sources) {
   TrusteeTestResult result;
   result.name = feasibility_test_name;
   if (!inputs.income_less_expenses) {
@@ -39,20 +22,21 @@ TrusteeTestResult feasibility(const Plan& plan, const PlanFigures& figures, cons
     return result;
   }
   const double budget = *inputs.income_less_expenses;
-  const std::string needs = "the plan needs at most " + dollars_text(figures.highest_payment) +
+  const BudgetTest test = test_against_budget(plan, budget);
+  const std::string needs = "the plan needs at most " + dollars_text(test.highest_payment) +
                             " a month; income less expenses is " + dollars_text(budget);
-  if (figures.highest_payment <= budget) {
+  if (test.met()) {
     result.verdict = TestVerdict::met;
-    result.text = "met: " + needs + ": " + dollars_text(budget - figures.highest_payment) + " to spare";
+    result.text = "met: " + needs + ": " + dollars_text(test.margin) + " to spare";
     return result;
   }
   std::vector<int> short_months;
   for (int k = 1; k <= plan_months; ++k) {
-    if (plan.total(mt::total_monthly_payment, k) > budget) short_months.push_back(k);
+    if (test.shortfall[k] > 0) short_months.push_back(k);
   }
   result.verdict = TestVerdict::not_met;
-  result.text = "not met by " + dollars_text(figures.highest_payment - budget) + ": " + needs + ", short in month" +
-                (short_months.size() == 1 ? " " : "s ") + month_runs(short_months);
+  result.text = "not met by " + dollars_text(-test.margin) + ": " + needs + ", short in month" +
+                (short_months.size() == 1 ? " " : "s ") + month_runs_text(short_months);
   return result;
 }
 
@@ -152,8 +136,32 @@ std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const Trust
                                                    const TrusteeTestSources& sources, const TrusteeRule& rule) {
   const int duration = static_cast<int>(round_half_even(plan_duration_months(plan)));
   const PlanFigures figures = plan_figures(plan, plan_months);
-  return {feasibility(plan, figures, inputs, sources), best_interest(plan, figures, duration, inputs, sources, rule),
+  return {feasibility(plan, inputs, sources), best_interest(plan, figures, duration, inputs, sources, rule),
           commitment(duration, plan_unsecured_percent(plan), inputs, sources), disposable(figures, inputs, sources)};
+}
+
+BudgetTest test_against_budget(const Plan& plan, double budget_cents) {
+  BudgetTest test;
+  test.highest_payment = plan_figures(plan, plan_months).highest_payment;
+  for (int k = 1; k <= plan_months; ++k) {
+    const double payment = plan.total(mt::total_monthly_payment, k);
+    if (payment > budget_cents) test.shortfall[k] = payment - budget_cents;
+  }
+  test.margin = budget_cents - test.highest_payment;
+  return test;
+}
+
+std::string month_runs_text(const std::vector<int>& months, std::string_view dash) {
+  std::string text;
+  for (std::size_t i = 0; i < months.size();) {
+    std::size_t j = i;
+    while (j + 1 < months.size() && months[j + 1] == months[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(months[i]);
+    if (j > i) text += std::string(dash) + std::to_string(months[j]);
+    i = j + 1;
+  }
+  return text;
 }
 
 std::string trustee_test_line(const TrusteeTestResult& result) { return std::string(result.name) + ": " + result.text; }

@@ -7,6 +7,7 @@
 // or not known (what it lacks). Pure: the caller reads files and settings.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,25 @@ int plan_unsecured_percent(const Plan& plan);
 std::vector<TrusteeTestResult> apply_trustee_tests(const Plan& plan, const TrusteeTestInputs& inputs,
                                                    const TrusteeTestSources& sources,
                                                    const TrusteeRule& rule = TrusteeRule{});
+
+// The plan against the debtor's budget (income less expenses a month, whole
+// cents), the one feasibility reckoning of the trustee tests and the
+// reports. The debtor pays every month that holds a payment, also after the
+// plan's duration (a fixed creditor with more months), so all 60 months
+// count.
+struct BudgetTest {
+  double highest_payment = 0;  // the highest total monthly payment, cents
+  double margin = 0;           // the budget less the highest payment; below 0 the plan is short
+  // [1..60] what the month's total monthly payment is above the budget; 0
+  // in a month the budget covers.
+  std::array<double, plan_months + 1> shortfall{};
+  bool met() const { return margin >= 0; }
+};
+BudgetTest test_against_budget(const Plan& plan, double budget_cents);
+
+// Months in runs, ascending: {1..12, 20, 30..36} gives "1-12, 20, 30-36",
+// with `dash` between the first and last month of a run; "" for none.
+std::string month_runs_text(const std::vector<int>& months, std::string_view dash = "-");
 
 // "Feasibility: met: ..."
 std::string trustee_test_line(const TrusteeTestResult& result);

@@ -1,7 +1,7 @@
 // The debtor's monthly budget as the case's income and expenses file
-// (".INC", one 1737-character record written by MARDELI) holds it: only its
-// two stored totals, total expenses and total income, whole dollars. The
-// plan reports test a plan against them.
+// (".INC", one record written by MARDELI, cases/income_record_layout.h) holds
+// it: only its two stored totals, total expenses and total income, whole
+// dollars. The plan reports test a plan against them.
 #pragma once
 
 #include <optional>
@@ -9,12 +9,6 @@
 #include <string_view>
 
 namespace tallowmere {
-
-// Where MARDELI's record keeps its totals (0-based offsets, 10 characters
-// each): field 96 total expenses, field 97 total income.
-inline constexpr std::size_t budget_expenses_offset = 1717;
-inline constexpr std::size_t budget_income_offset = 1727;
-inline constexpr std::size_t budget_total_width = 10;
 
 struct BudgetTotals {
   double income = 0;    // dollars a month

@@ -5,16 +5,13 @@
 
 #include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
+#include "cases/plan_data_layout.h"
 #include "files/paths.h"
 #include "files/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {
 namespace {
-
-constexpr std::size_t disposable_record_length = 1560;
-constexpr std::size_t disposable_offset = 1550;
-constexpr std::size_t disposable_width = 10;
 
 // Dollars as read from a field, in whole cents (the nearest cent).
 double cents_of(double dollars) { return std::round(dollars * 100); }
@@ -29,11 +26,12 @@ std::optional<double> read_income_less_expenses_cents(const std::string& case_pa
   return cents_of(totals->income) - cents_of(totals->expenses);
 }
 
-std::optional<double> read_disposable_income_cents(const std::string& case_path) {
-  const RecordFile file(host_path(case_income_name(case_path)), disposable_record_length);
+std::optional<double> read_plan_data_disposable_cents(const std::string& case_path) {
+  const RecordFile file(host_path(case_income_name(case_path)), plan_data_record_length);
   if (!file.exists() || file.count() < 1) return std::nullopt;
   const std::string record = file.read(1);
-  return cents_of(read_number(std::string_view(record).substr(disposable_offset, disposable_width)));
+  return cents_of(
+      read_number(std::string_view(record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
 }
 
 }  // namespace tallowmere

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t creditor_length = case_creditor_record_length;
 constexpr std::size_t row_length = plan_row_record_length;
-constexpr std::size_t income_record_length = 1560;
+constexpr std::size_t income_record_length = plan_data_record_length;
 constexpr std::size_t income_offset = 1550;  // characters 1551-1560
 constexpr std::size_t income_width = 10;
 

@@ -17,7 +17,7 @@ constexpr std::array<int, 447> build_width_list() {
   // Plan header record.
   for (int w : {2, 3, 8, 8, 10, 7, 7, 9, 9, 100}) list[i++] = w;
   for (int n = 0; n < 14; ++n) list[i++] = 4;
-  for (int n = 0; n < 300; ++n) list[i++] = 7;
+  for (int n = 0; n < 300; ++n) list[i++] = month_total_width;
   // Plan row record.
   for (int w : {35, 9, 9, 9}) list[i++] = w;
   for (int n = 0; n < 6; ++n) list[i++] = 1;
@@ -47,6 +47,15 @@ std::span<const int, 74> plan_row_widths() { return std::span<const int, 74>(wid
 
 int field_offset(std::span<const int> widths, int k) {
   return std::accumulate(widths.begin(), widths.begin() + (k - 1), 0);
+}
+
+std::optional<MonthTotalPlace> month_total_too_large(const Plan& plan) {
+  for (int month = 1; month <= plan_months; ++month) {
+    for (int total_row = mt::available; total_row <= mt::to_unsecureds; ++total_row) {
+      if (plan.total(total_row, month) > largest_month_total) return MonthTotalPlace{total_row, month};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tallowmere

@@ -3,25 +3,15 @@
 // terminal and ends the program runs only once the files are whole.
 #include "files/signal_deferral.h"
 
-#include <array>
+#include "platform/ending_signals.h"
 
 namespace tallowmere {
-
-namespace {
-
-// Signals that are sent to a program from outside (or by a timer) to end
-// it. Faults raised by the program's own instructions are left alone:
-// blocking those does not stop them.
-constexpr std::array<int, 15> held_back_signals{SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGUSR1,
-                                                SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE,
-                                                SIGXCPU, SIGXFSZ, SIGPOLL,   SIGPWR,  SIGSTKFLT};
-
-}  // namespace
 
 SignalsHeldBack::SignalsHeldBack() {
   sigset_t blocked;
   sigemptyset(&blocked);
-  for (const int sig : held_back_signals) sigaddset(&blocked, sig);
+  // Only the signals sent from outside: blocking a crash does not stop it.
+  for (const int sig : sent_ending_signals) sigaddset(&blocked, sig);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaddset(&blocked, sig);
   sigprocmask(SIG_BLOCK, &blocked, &previous_);
 }

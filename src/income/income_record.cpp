@@ -2,14 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 #include "suite/number.h"
 #include "suite/record_fields.h"
 
 namespace tallowmere {
-
-static_assert(std::accumulate(income_field_widths.begin(), income_field_widths.end(), 0) == income_record_length);
 
 IncomeExpenseRecord cut_income_record(std::string_view record) {
   return IncomeExpenseRecord{cut_record(record, income_field_widths)};

@@ -7,21 +7,25 @@
 #include <numeric>
 
 #include "calc/creditor_classes.h"
+#include "calc/trustee_tests.h"
 #include "suite/number.h"
 
 namespace tallowmere {
 namespace {
 
-std::string month_span(int first, int last, std::string_view dash) {
-  std::string text = std::to_string(first);
-  if (last != first) text += std::string(dash) + std::to_string(last);
-  return text;
+// Every month the runs cover, in order.
+std::vector<int> months_of(const std::vector<PaymentRun>& runs) {
+  std::vector<int> months;
+  for (const PaymentRun& run : runs) {
+    for (int k = run.first_month; k <= run.last_month; ++k) months.push_back(k);
+  }
+  return months;
 }
 
 std::string run_text(const PaymentRun& run, std::string_view dash, bool with_word) {
   std::string text;
   if (with_word) text = run.first_month == run.last_month ? "month " : "months ";
-  return text + month_span(run.first_month, run.last_month, dash) + ": " + cents_text(run.cents);
+  return text + months_text({run}, dash) + ": " + cents_text(run.cents);
 }
 
 }  // namespace
@@ -58,17 +62,7 @@ std::vector<std::string> run_lines(const std::vector<PaymentRun>& runs, std::str
 }
 
 std::string months_text(const std::vector<PaymentRun>& runs, std::string_view dash) {
-  std::string text;
-  std::size_t i = 0;
-  while (i < runs.size()) {
-    const int first = runs[i].first_month;
-    int last = runs[i].last_month;
-    while (i + 1 < runs.size() && runs[i + 1].first_month == last + 1) last = runs[++i].last_month;
-    if (!text.empty()) text += ", ";
-    text += month_span(first, last, dash);
-    ++i;
-  }
-  return text;
+  return month_runs_text(months_of(runs), dash);
 }
 
 std::string cents_text(double cents) {
@@ -93,11 +87,7 @@ double month_total_sum(const Plan& plan, int total_row) {
   return sum;
 }
 
-double highest_monthly_payment(const Plan& plan) {
-  double highest = 0;
-  for (int k = 1; k <= plan_months; ++k) highest = std::max(highest, plan.total(mt::total_monthly_payment, k));
-  return highest;
-}
+double highest_monthly_payment(const Plan& plan) { return plan_figures(plan, plan_months).highest_payment; }
 
 PlanResults plan_results(const Plan& plan) {
   PlanResults results;
@@ -197,14 +187,9 @@ Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals
   f.income_cents = std::round(budget->income * 100);
   f.expenses_cents = std::round(budget->expenses * 100);
   f.budget_cents = f.income_cents - f.expenses_cents;
-  f.budget_margin_cents = f.budget_cents - f.highest_payment_cents;
-
-  MonthAmounts shortfall{};
-  for (int k = 1; k <= plan_months; ++k) {
-    const double payment = plan.total(mt::total_monthly_payment, k);
-    if (payment > f.budget_cents) shortfall[k] = payment - f.budget_cents;
-  }
-  f.short_months = payment_runs(shortfall);
+  const BudgetTest test = test_against_budget(plan, f.budget_cents);
+  f.budget_margin_cents = test.margin;
+  f.short_months = payment_runs(test.shortfall);
   const std::string budget_words = "income less expenses is " + cents_text(f.budget_cents);
   if (f.short_months.empty()) {
     f.verdict = needs + "; " + budget_words + ": " + cents_text(f.budget_margin_cents) + " to spare";
@@ -231,12 +216,7 @@ std::string reason_left_out(const PlanRow& row) {
 
 namespace {
 
-// Hundredths of a percent with two decimals: 650 -> "6.50".
-std::string hundredths_text(long hundredths) {
-  const std::string cents = std::to_string(100 + hundredths % 100);
-  return std::to_string(hundredths / 100) + "." + cents.substr(1);
-}
-
+// The rule in the report's words, its percents as the rule gives them.
 std::string trustee_rule_words(const TrusteeRule& rule) {
   constexpr std::string_view rounding = " (half a cent rounded up each month).";
   if (rule.is_ten_percent_on_top()) {
@@ -246,9 +226,9 @@ std::string trustee_rule_words(const TrusteeRule& rule) {
   if (rule.base() == TrusteeBase::payments) {
     return "The trustee receives " + percent + "% of every payment, added to it" + std::string(rounding);
   }
-  const long added = std::lround(10000.0 * rule.hundredths() / (10000 - rule.hundredths()));
-  return "The trustee receives " + percent + "% of what the debtor pays in: " + hundredths_text(added) +
-         "% added to every payment" + std::string(rounding);
+  return "The trustee receives " + percent +
+         "% of what the debtor pays in: " + hundredths_text(rule.added_hundredths()) + "% added to every payment" +
+         std::string(rounding);
 }
 
 }  // namespace

@@ -9,24 +9,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/ending_signals.h"
+
 namespace tallowmere {
 namespace {
 
-// Every signal whose default action ends the process and that a program
-// may catch: asked to end (TERM, HUP, INT, QUIT), sent by someone or by a
-// timer (USR1, USR2, ALRM, VTALRM, PROF, PIPE, XCPU, XFSZ, POLL, PWR,
-// STKFLT) and crashes (SEGV, ABRT, BUS, FPE, ILL, SYS, TRAP). The real-time
-// signals end a process too and are added when the guard is installed.
-constexpr std::array<int, 22> ending_signals{SIGTERM, SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM,
-                                             SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT, SIGSEGV,
-                                             SIGABRT, SIGBUS,  SIGFPE,  SIGILL,  SIGSYS,  SIGTRAP};
 // Room for the previous action of every signal number.
 constexpr int signal_slots = 65;
 
-// Calls f(sig) for every signal the guard takes over.
+// Calls f(sig) for every signal the guard takes over: every one whose
+// default action ends the process, the real-time ones included.
 template <typename F>
 void for_each_ending_signal(F f) {
-  for (const int sig : ending_signals) f(sig);
+  for (const int sig : sent_ending_signals) f(sig);
+  for (const int sig : crash_signals) f(sig);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX && sig < signal_slots; ++sig) f(sig);
 }
 

@@ -1,11 +1,12 @@
 // The trustee's fee rules: the share of one payment under each rule, the
-// worked example and the estimate under each, the settings that build a
-// rule, and the check of a stored trustee row against a rule.
+// worked example and the estimate under each, and the check of a stored
+// trustee row against a rule.
 #include "calc/trustee_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "calc/calculate_command.h"
 #include "calc/estimate.h"
@@ -69,6 +70,17 @@ TEST(TrusteeRule, Description) {
   EXPECT_EQ(receipts_8.describe(), "TRUSTEE FEE: 8.00% OF RECEIPTS (8.70% ADDED)");
   EXPECT_EQ(payments_6_5.describe(), "TRUSTEE FEE: 6.50% ADDED TO EVERY PAYMENT");
   EXPECT_EQ(TrusteeRule::percent_of(5, TrusteeBase::payments).describe(), "TRUSTEE FEE: 0.05% ADDED TO EVERY PAYMENT");
+}
+
+TEST(TrusteeRule, PercentAddedToEveryPayment) {
+  EXPECT_EQ(ten_percent_on_top.added_hundredths(), 1000);
+  EXPECT_EQ(receipts_10.added_hundredths(), 1111);
+  EXPECT_EQ(receipts_8.added_hundredths(), 870);
+  EXPECT_EQ(payments_6_5.added_hundredths(), 650);
+  EXPECT_EQ(receipts_8.fee_text(), "8.00% OF RECEIPTS (8.70% ADDED)");
+  for (const auto& [hundredths, text] : {std::pair{0, "0.00"}, {5, "0.05"}, {650, "6.50"}, {1000, "10.00"}}) {
+    EXPECT_EQ(hundredths_text(hundredths), text);
+  }
 }
 
 TEST(TrusteeRule, WorkedExampleAtTenPercentOfReceipts) {
@@ -146,25 +158,6 @@ TEST(TrusteeRule, EstimateUnderEachRule) {
   EXPECT_EQ(bare.monthly_cents[36], 40749);
   EXPECT_EQ(estimate_payments(plan, ten_percent_on_top).monthly_cents[36], 44823);
   EXPECT_EQ(estimate_payments(plan, receipts_10).monthly_cents[36], 45276);
-}
-
-TEST(TrusteeRule, BuiltFromTheSettings) {
-  EXPECT_EQ(trustee_rule_from({}), ten_percent_on_top);
-  EXPECT_EQ(trustee_rule_from({.hundredths = 800, .base = std::nullopt}), receipts_8);
-  EXPECT_EQ(trustee_rule_from({.hundredths = 650, .base = "payments"}), payments_6_5);
-  // A base without a percent leaves the ten percent on top.
-  EXPECT_EQ(trustee_rule_from({.hundredths = std::nullopt, .base = "payments"}), ten_percent_on_top);
-
-  SuiteSettings settings;
-  settings.trustee.hundredths = 800;
-  settings.cases["SMITH"].trustee.hundredths = 650;
-  settings.cases["SMITH"].trustee.base = "payments";
-  EXPECT_EQ(trustee_rule_for_case(settings, "SMITH"), payments_6_5);
-  EXPECT_EQ(trustee_rule_for_case(settings, "smith"), payments_6_5);
-  EXPECT_EQ(trustee_rule_for_case(settings, "JONES"), receipts_8);
-  settings.trustee_environment.hundredths = 1000;
-  EXPECT_EQ(trustee_rule_for_case(settings, "JONES"), receipts_10);
-  EXPECT_EQ(trustee_rule_for_case(settings, "SMITH"), TrusteeRule::percent_of(1000, TrusteeBase::payments));
 }
 
 TEST(TrusteeRule, StoredTrusteeRowFollowsTheRuleItWasCalculatedWith) {

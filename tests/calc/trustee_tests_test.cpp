@@ -120,6 +120,31 @@ TEST(TrusteeTests, FeasibilityCountsEveryMonthThatPays) {
             "months 20-21");
 }
 
+TEST(BudgetTest, ShortfallOfEveryMonthAboveTheBudget) {
+  Plan plan;
+  plan.total(mt::total_monthly_payment, 1) = 50000;
+  plan.total(mt::total_monthly_payment, 2) = 40000;
+  plan.total(mt::total_monthly_payment, 60) = 45000;  // after any duration: still counts
+  const BudgetTest short_test = test_against_budget(plan, 42000);
+  EXPECT_EQ(short_test.highest_payment, 50000);
+  EXPECT_EQ(short_test.margin, -8000);
+  EXPECT_FALSE(short_test.met());
+  EXPECT_EQ(short_test.shortfall[1], 8000);
+  EXPECT_EQ(short_test.shortfall[2], 0);
+  EXPECT_EQ(short_test.shortfall[60], 3000);
+  const BudgetTest met_test = test_against_budget(plan, 50000);
+  EXPECT_TRUE(met_test.met());
+  EXPECT_EQ(met_test.margin, 0);
+  for (int k = 1; k <= plan_months; ++k) EXPECT_EQ(met_test.shortfall[k], 0) << k;
+}
+
+TEST(MonthRunsText, ConsecutiveMonthsJoined) {
+  EXPECT_EQ(month_runs_text({}), "");
+  EXPECT_EQ(month_runs_text({7}), "7");
+  EXPECT_EQ(month_runs_text({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 30, 31, 32}), "1-12, 20, 30-32");
+  EXPECT_EQ(month_runs_text({4, 5, 9}, " to "), "4 to 5, 9");
+}
+
 TEST(TrusteeTests, CommitmentMetByPayingUnsecuredsInFull) {
   const TrusteeTestResult result = apply_trustee_tests(calculated_example("100"), {{}, {}, {}, 60}, sources)[2];
   EXPECT_EQ(result.verdict, TestVerdict::met);

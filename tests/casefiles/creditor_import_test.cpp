@@ -10,6 +10,7 @@
 
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "cases/plan_data_layout.h"
 #include "creditor_files.h"
 #include "platform/error.h"
 #include "suite/number.h"
@@ -290,15 +291,16 @@ TEST(CreditorImport, EqualNamesAndLargeGroupsComeOutAsTheExchangeLoopsLeaveThem)
 }
 
 TEST(CreditorImport, DisposableIncomeFromTheIncomeFile) {
-  const std::string record = std::string(1550, 'x') + "   1234.50";
+  const std::string record = std::string(plan_data_disposable_offset, 'x') + "   1234.50";
   EXPECT_EQ(disposable_income_text(std::string_view(record)), " 1234.5");
-  EXPECT_EQ(disposable_income_text(std::string_view(record + std::string(1560, ' '))), " 1234.5");
+  EXPECT_EQ(disposable_income_text(std::string_view(record + std::string(plan_data_record_length, ' '))), " 1234.5");
   EXPECT_EQ(disposable_income_text(std::nullopt), "      0");
   EXPECT_EQ(disposable_income_text(std::string_view("")), "      0");
-  EXPECT_EQ(disposable_income_text(std::string_view(std::string(1550, ' ') + "  UNKNOWN ")), "      0");
+  EXPECT_EQ(disposable_income_text(std::string_view(std::string(plan_data_disposable_offset, ' ') + "  UNKNOWN ")),
+            "      0");
   // Too wide for the field with its cents: whole dollars, never the last
   // seven characters of the number.
-  const auto income_of = [](const char* amount) { return std::string(1550, ' ') + amount; };
+  const auto income_of = [](const char* amount) { return std::string(plan_data_disposable_offset, ' ') + amount; };
   EXPECT_EQ(disposable_income_text(std::string_view(income_of("  12345.67"))), "  12346");
   EXPECT_EQ(disposable_income_text(std::string_view(income_of("  9999.99 "))), "9999.99");
   EXPECT_EQ(disposable_income_text(std::string_view(income_of("   1234567"))), "1234567");
@@ -330,7 +332,7 @@ TEST(CreditorImportFiles, WritesTheSlotAndMarksItLeavingOtherSlotsAndNoWorkingFi
   CaseCreditorRecord bank = creditor("BANK");
   bank.mark_secured = "X";
   folder.put("SMITH.MAT", creditor_file(attorney(), {bank}));
-  folder.put("SMITH.I13", std::string(1550, ' ') + "    300.00");
+  folder.put("SMITH.I13", std::string(plan_data_disposable_offset, ' ') + "    300.00");
   const std::string other_header(2319, '1');
   folder.put("SMITH.PLO", other_header + std::string(2319, 'o') + other_header);
   folder.put("SMITH.PLD", "100");

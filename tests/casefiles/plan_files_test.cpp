@@ -9,6 +9,7 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/record_widths.h"
+#include "cases/plan_data_layout.h"
 #include "creditor_files.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
@@ -98,7 +99,7 @@ void put_case(const CaseFolder& folder) {
   card.mark_unsecured = "X";
   card.remarks_1 = "CARD OPENED 1988";
   folder.put("SMITH.MAT", creditor_file(creditor("ATTORNEY", "1200"), {bank, card}));
-  folder.put("SMITH.I13", std::string(1550, ' ') + "    412.5 ");
+  folder.put("SMITH.I13", std::string(plan_data_disposable_offset, ' ') + "    412.5 ");
 }
 
 TEST(PlanSlots, RoundTripThroughImportLoadAndStore) {

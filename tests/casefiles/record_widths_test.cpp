@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
+
+#include "casefiles/plan_files.h"
+#include "support/plan_builder.h"
 
 namespace tallowmere {
 namespace {
@@ -44,6 +50,46 @@ TEST(RecordWidths, FieldsStartWhereTheFilesHaveThem) {
   EXPECT_EQ(case_creditor_widths().data(), record_width_list().data());
   EXPECT_EQ(plan_header_widths().data(), record_width_list().data() + 49);
   EXPECT_EQ(plan_row_widths().data(), record_width_list().data() + 373);
+}
+
+TEST(MonthTotals, TheLargestTotalACellHoldsIsSevenNines) {
+  EXPECT_EQ(month_total_width, 7);
+  EXPECT_EQ(largest_month_total, 9999999);
+  // The writer's cell keeps it and the reader gets it back; one more would
+  // lose its first digit.
+  Plan plan = testing::worked_example();
+  plan.total(mt::to_unsecureds, 60) = largest_month_total;
+  plan.total(mt::to_creditors, 1) = largest_month_total + 1;
+  Plan read_back = plan;
+  cut_plan_header_record(make_plan_header_record(plan), read_back);
+  EXPECT_EQ(read_back.total(mt::to_unsecureds, 60), largest_month_total);
+  EXPECT_NE(read_back.total(mt::to_creditors, 1), largest_month_total + 1);
+}
+
+TEST(MonthTotals, TheFirstTotalTooLargeForTheFileIsNamed) {
+  struct Case {
+    std::vector<std::pair<MonthTotalPlace, double>> totals;  // set on a plan of zeros
+    std::optional<MonthTotalPlace> too_large;
+  };
+  const Case cases[] = {
+      {{}, std::nullopt},
+      {{{{mt::to_unsecureds, 60}, 9999999}, {{mt::available, 1}, -5000000}}, std::nullopt},
+      {{{{mt::to_creditors, 7}, 10000000}}, MonthTotalPlace{mt::to_creditors, 7}},
+      {{{{mt::available, 3}, 12345678}}, MonthTotalPlace{mt::available, 3}},
+      {{{{mt::total_monthly_payment, 2}, 9999999.5}}, MonthTotalPlace{mt::total_monthly_payment, 2}},
+      // Month by month, each month's rows in order.
+      {{{{mt::to_unsecureds, 4}, 2e7}, {{mt::trustee_allocation, 4}, 2e7}, {{mt::to_creditors, 9}, 2e7}},
+       MonthTotalPlace{mt::trustee_allocation, 4}},
+  };
+  for (const Case& c : cases) {
+    Plan plan;
+    for (const auto& [place, cents] : c.totals) plan.total(place.total_row, place.month) = cents;
+    const std::optional<MonthTotalPlace> found = month_total_too_large(plan);
+    EXPECT_EQ(found.has_value(), c.too_large.has_value());
+    if (found && c.too_large) {
+      EXPECT_EQ(*found, *c.too_large);
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cases/case_recovery.h"
+#include "cases/plan_data_layout.h"
 #include "creditor_files.h"
 #include "platform/fault_injection.h"
 #include "support/case_folder.h"
@@ -30,7 +31,7 @@ void put_case(const CaseFolder& folder) {
   CaseCreditorRecord card = creditor("CITY CARD", "800");
   card.mark_unsecured = "X";
   folder.put("SMITH.MAT", creditor_file(creditor("ATTORNEY", "1200"), {bank, card}));
-  folder.put("SMITH.I13", std::string(1550, ' ') + "    412.5 ");
+  folder.put("SMITH.I13", std::string(plan_data_disposable_offset, ' ') + "    412.5 ");
 }
 
 // Every file of the folder with its bytes.

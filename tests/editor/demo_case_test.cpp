@@ -13,6 +13,7 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
+#include "cases/plan_data_layout.h"
 #include "cases/setup.h"
 #include "files/record_file.h"
 #include "plan/plan.h"
@@ -100,9 +101,9 @@ std::string demo_creditor_file() {
 
 // One record of 1560 characters; the disposable income in its last ten.
 std::string demo_income_file() {
-  std::string record(1560, ' ');
+  std::string record(plan_data_record_length, ' ');
   record.replace(0, 20, "ROSALIND K. WETHERBY");
-  record.replace(1550, 10, right_justify("612.50", 10));
+  record.replace(plan_data_disposable_offset, 10, right_justify("612.50", 10));
   return record;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "casefiles/creditor_record.h"
+#include "cases/plan_data_layout.h"
 #include "editor_fixture.h"
 #include "files/record_file.h"
 #include "platform/error.h"
@@ -1189,8 +1190,8 @@ TEST_F(PlanEditorTest, BlankFirstPaymentDateGivesBlankMonthLabels) {
 
 TEST_F(PlanEditorTest, CtrlDTakesTheDisposableIncome) {
   store(1, new_plan_of(sample_creditors()));
-  std::string income(1560, ' ');
-  income.replace(1550, 10, "    845.25");
+  std::string income(plan_data_record_length, ' ');
+  income.replace(plan_data_disposable_offset, 10, "    845.25");
   std::ofstream(file("SMITH.I13"), std::ios::binary) << income;
   run({enter, tab, ctrl_d, esc});
   EXPECT_EQ(plan().value(pv::disposable_income), " 845.25");

@@ -16,6 +16,7 @@
 
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
+#include "cases/plan_data_layout.h"
 #include "support/case_folder.h"
 #include "support/environment_guard.h"
 #include "support/scratch_folder.h"
@@ -63,7 +64,7 @@ inline std::string creditor_file() {
 }
 
 // Record 1 of a Chapter 13 income file with a disposable income of 640.
-inline std::string income_result_file() { return std::string(1550, ' ') + "       640"; }
+inline std::string income_result_file() { return std::string(plan_data_disposable_offset, ' ') + "       640"; }
 
 // Every file of a folder (not its sub-folders) with its bytes.
 using Snapshot = std::map<std::string, std::string>;

@@ -4,9 +4,7 @@
 
 #include <sstream>
 
-#include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
-#include "income/income_record.h"
 #include "platform/fault_injection.h"
 #include "reports/report_fixture.h"
 
@@ -142,17 +140,6 @@ TEST_F(ReportCommand, HelpDescribesReportAndCompare) {
     EXPECT_NE(help.out.find("compare prints the stored plans side by side"), std::string::npos);
   }
   EXPECT_NE(suite_.run({"synopsis", "--help"}).out.find("--pdf FILE"), std::string::npos);
-}
-
-TEST(BudgetTotals, ReadWhereMardeliKeepsTheTotals) {
-  // The report's reader and MARDELI's own record layout agree on the places.
-  IncomeExpenseRecord record = cut_income_record("");
-  record[total_field::income] = format_amount_text(3850);
-  record[total_field::expenses] = format_amount_text(3237);
-  const BudgetTotals totals = budget_totals_of(join_income_record(record));
-  EXPECT_EQ(totals.income, 3850);
-  EXPECT_EQ(totals.expenses, 3237);
-  EXPECT_EQ(budget_totals_of("").income, 0);  // a record not yet written reads as blanks
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "calc/calculate_command.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "cases/income_record_layout.h"
 #include "cli/suite_fixture.h"
 #include "files/record_file.h"
 #include "suite/number.h"
@@ -48,9 +49,13 @@ inline void store_calculated_plan(const std::string& case_path, int slot, const 
 // The income and expenses record (1737 characters) with the given totals:
 // total expenses in field 96, total income in field 97.
 inline std::string income_record(double income, double expenses) {
-  std::string record(1737, ' ');
-  record.replace(1717, 10, right_justify(number_text(expenses), 10));
-  record.replace(1727, 10, right_justify(number_text(income), 10));
+  std::string record(static_cast<std::size_t>(income_record_length), ' ');
+  const auto put = [&](int field, double dollars) {
+    const auto width = static_cast<std::size_t>(field_place(field).width);
+    record.replace(income_field_offset(field), width, right_justify(number_text(dollars), width));
+  };
+  put(total_field::expenses, expenses);
+  put(total_field::income, income);
   return record;
 }
 

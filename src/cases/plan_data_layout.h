@@ -1,0 +1,16 @@
+// The layout of the case's plan-data record (".I13", written by another
+// program of the suite): one record of 1560 characters, of which the plan
+// programs read only the debtor's disposable income, a number in characters
+// 1551-1560.
+#pragma once
+
+#include <cstddef>
+
+namespace tallowmere {
+
+inline constexpr std::size_t plan_data_record_length = 1560;
+inline constexpr std::size_t plan_data_disposable_offset = 1550;  // 0-based
+inline constexpr std::size_t plan_data_disposable_width = 10;
+static_assert(plan_data_disposable_offset + plan_data_disposable_width == plan_data_record_length);
+
+}  // namespace tallowmere
