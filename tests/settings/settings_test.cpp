@@ -140,6 +140,14 @@ TEST_F(SettingsFile, AnEscapeDelayOutOfRangeIsAWarningAndTheDelayStays) {
   EXPECT_EQ(settings.escape_delay_ms, 150);
 }
 
+// TALLOWMERE_ESCDELAY alone: the delay in force, the 100 ms default when it
+// is unset or holds no delay.
+TEST_F(SettingsFile, TheEscapeDelayOfTheEnvironment) {
+  EXPECT_EQ(read("").escape_delay_ms, 100);
+  EXPECT_EQ(read("", {{"TALLOWMERE_ESCDELAY", "400"}}).escape_delay_ms, 400);
+  EXPECT_EQ(read("", {{"TALLOWMERE_ESCDELAY", "slow"}}).escape_delay_ms, 100);
+}
+
 TEST_F(SettingsFile, TheEnvironmentOverridesTheFile) {
   const SuiteSettings settings = read(example, {{"TALLOWMERE_PRINTER", "/tmp/out.prn"},
                                                 {"TALLOWMERE_DRIVE_C", "/home/cases"},
