@@ -269,6 +269,8 @@ void PlanEditor::reset_statuses() {
 void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
   const std::string failure = failure_of([&] {
+    // transitional: the editor tests that set TALLOWMERE_PRINTER give no
+    // destination; the program always does.
     outcome = print_synopsis(console_, plan_, settings_.printer ? *settings_.printer : printer_destination());
   });
   end_file_command(failure);
