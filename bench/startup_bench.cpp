@@ -111,7 +111,8 @@ BENCHMARK(BM_StartToSlotList_ExistingPlan)->UseManualTime()->Unit(benchmark::kMi
 // the import when the case has no plan yet, and the slot list; Esc there.
 void run_in_process(benchmark::State& state, bool new_case) {
   fs::path folder = fresh_case_copy();
-  ::setenv("TALLOWMERE_DRIVE_C", folder.c_str(), 1);
+  DriveMap drives(folder);
+  drives.map('C', folder);
   for (auto _ : state) {
     if (new_case) {
       state.PauseTiming();
@@ -120,10 +121,9 @@ void run_in_process(benchmark::State& state, bool new_case) {
     }
     ScriptedConsole console;
     console.push(DosKey::character(27));
-    run_plan_editor(console, "C:\\DEMO");
+    run_plan_editor(console, Case("DEMO", "C:\\DEMO", drives));
     benchmark::DoNotOptimize(console.cell(23, 2));
   }
-  ::unsetenv("TALLOWMERE_DRIVE_C");
   fs::remove_all(folder);
 }
 

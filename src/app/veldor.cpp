@@ -3,6 +3,7 @@
 // hand-off flag for the menu program and starts it in its own place.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,7 @@
 #include "editor/veldor_start.h"
 #include "files/case_lock.h"
 #include "platform/fault_injection.h"
-#include "platform/text.h"
-#include "settings/settings.h"
+#include "settings/startup.h"
 #include "suite/command_line.h"
 #include "terminal/terminal_console.h"
 
@@ -28,15 +28,17 @@ int fail(const char* reason) {
   return 1;
 }
 
-// What the settings give the plan editor for the current case (named in
-// SETUP.DAT): that case's trustee rule and the printer.
-tallowmere::EditorSettings editor_settings(const tallowmere::SuiteSettings& settings) {
+// What the program's start gives the plan editor for the case: that case's
+// trustee rule and the printer.
+tallowmere::EditorSettings editor_settings(const tallowmere::ProgramStart& start, const tallowmere::Case& kase) {
   using namespace tallowmere;
   EditorSettings result;
-  const std::string name = trim_right(read_setup_file().case_name);
+  const std::string& name = kase.name();
   const std::size_t first = name.find_first_not_of(' ');
-  result.trustee = trustee_rule_for_case(settings, first == std::string::npos ? "" : name.substr(first));
-  if (settings.printer) result.printer = printer_destination(*settings.printer);
+  result.trustee = trustee_rule_for_case(start.settings, first == std::string::npos ? "" : name.substr(first));
+  const std::optional<std::string>& printer = start.settings.printer;
+  result.printer =
+      printer_destination(printer ? std::optional<std::string_view>(*printer) : std::nullopt, start.search_path);
   return result;
 }
 
@@ -46,32 +48,34 @@ int main(int argc, char* argv[]) {
   using namespace tallowmere;
   if (const auto status = handle_standard_options(argc, argv, SuiteProgram::veldor)) return *status;
   load_file_fault_from_environment();
+  // VELDOR works in the folder it is started in: SETUP.DAT, TRANSIT.DAT and
+  // KELDRAMO.EXE are there (an empty path: the current directory).
+  const std::filesystem::path suite_folder;
   // The settings file is read before anything else: a fault in it stops
   // the program with the file, line and key on stderr.
-  const std::optional<SuiteSettings> settings = start_settings("veldor");
-  if (!settings) return 1;
-  apply_drive_settings(*settings);
+  const std::optional<ProgramStart> start = read_program_start("veldor", suite_folder);
+  if (!start) return 1;
   try {
     // Where the case lives is settled before the screen is taken over, so a
     // missing SETUP.DAT or case folder is reported on a plain terminal.
-    const std::string case_path = current_case_path();
+    const Case kase = current_case(read_setup_file(suite_folder), start->drives);
     // One VELDOR per case: a second one says so and touches no file. The
     // lock goes with the process, and with the exec of the menu program.
-    const CaseLock lock(case_path, CaseEditor::veldor);
+    const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
     // A slot save that a crash cut short is finished or undone before any
     // plan file is read, so every slot is its old plan or its new one.
-    const std::string note = recovery_note(finish_interrupted_slot_save(case_path), case_path);
+    const std::string note = recovery_note(finish_interrupted_slot_save(kase), kase.dos_path());
     // Said on the plain terminal, where it stays once the editor is gone.
     if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
-    const EditorSettings for_editor = editor_settings(*settings);
+    const EditorSettings for_editor = editor_settings(*start, kase);
     {
-      TerminalConsole console(settings->escape_delay_ms);
-      run_plan_editor(console, case_path, for_editor);
-      finish_editor_run(console);
+      TerminalConsole console(start->settings.escape_delay_ms);
+      run_plan_editor(console, kase, for_editor);
+      finish_editor_run(console, suite_folder);
       console.end();
     }
   } catch (const std::exception& error) {
     return fail(error.what());
   }
-  start_menu_program();
+  start_menu_program(suite_folder);
 }

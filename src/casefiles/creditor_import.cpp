@@ -174,8 +174,8 @@ std::string disposable_income_text(std::optional<std::string_view> income_file) 
   return right_justify(text, 7);
 }
 
-std::string read_disposable_income(const std::string& case_path) {
-  const std::optional<std::string> content = read_whole_file(host_path(case_income_name(case_path)));
+std::string read_disposable_income(const Case& kase) {
+  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::plan_data));
   if (!content) return disposable_income_text(std::nullopt);
   return disposable_income_text(std::string_view(*content));
 }
@@ -245,9 +245,9 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
   return plan;
 }
 
-void import_case_creditors(const std::string& case_path, int slot) {
+void import_case_creditors(const Case& kase, int slot) {
   if (slot < 1 || slot > plan_slot_count) throw SuiteError("plan slot " + std::to_string(slot) + " does not exist");
-  const std::filesystem::path creditor_path = host_path(case_creditor_name(case_path));
+  const std::filesystem::path creditor_path = kase.file(CaseFile::creditors);
   const std::optional<std::string> creditors = read_whole_file(creditor_path);
   if (!creditors) throw SuiteError("cannot create a plan: the case has no creditor file " + creditor_path.string());
   if (record_count(creditors->size(), creditor_length) < leading_records) {
@@ -255,10 +255,18 @@ void import_case_creditors(const std::string& case_path, int slot) {
                      " is incomplete (no attorney record)");
   }
 
-  const std::optional<std::string> income = read_whole_file(host_path(case_income_name(case_path)));
+  const std::optional<std::string> income = read_whole_file(kase.file(CaseFile::plan_data));
   const ImportedPlan plan = build_imported_plan(
       *creditors, income ? std::optional<std::string_view>(*income) : std::optional<std::string_view>());
-  write_slot_records(case_path, slot, plan.row_records, plan.header_record);
+  write_slot_records(kase, slot, plan.row_records, plan.header_record);
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+std::string read_disposable_income(const std::string& case_path) {
+  return read_disposable_income(case_at(case_path, process_drive_map()));
+}
+void import_case_creditors(const std::string& case_path, int slot) {
+  import_case_creditors(case_at(case_path, process_drive_map()), slot);
 }
 
 }  // namespace tallowmere

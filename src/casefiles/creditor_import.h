@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cases/case.h"
+
 namespace tallowmere {
 
 // What the import writes into a slot.
@@ -29,7 +31,7 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
 // content, as number text right-justified in 7; "      0" without record 1.
 std::string disposable_income_text(std::optional<std::string_view> income_file);
 // The same from the case's ".I13" file (not created when missing).
-std::string read_disposable_income(const std::string& case_path);
+std::string read_disposable_income(const Case& kase);
 
 // Makes a new plan in `slot` (1..3) from the case's creditor file: writes the
 // slot's creditor file ".PL<slot>" and header record `slot` of ".PLO", and
@@ -40,6 +42,11 @@ std::string read_disposable_income(const std::string& case_path);
 // A failure while writing puts back what was written (the slot's files and
 // its flag stay as they were). Works in memory: no working file is made.
 // Shows nothing and does not touch any plan in memory.
+void import_case_creditors(const Case& kase, int slot);
+
+// transitional: callers in cli/ move to the Case after the merge (a DOS case
+// path through the process environment's drives).
+std::string read_disposable_income(const std::string& case_path);
 void import_case_creditors(const std::string& case_path, int slot);
 
 }  // namespace tallowmere

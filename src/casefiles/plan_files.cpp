@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "casefiles/record_widths.h"
-#include "cases/case_recovery.h"
-#include "files/paths.h"
 #include "files/record_file.h"
 #include "files/save_journal.h"
 #include "platform/error.h"
@@ -31,15 +29,19 @@ void check_slot(int slot) {
 // Header field of total row s, month m.
 int total_field(int s, int m) { return plan_value_count + plan_months * (s - 1) + m; }
 
+// The case file table and the record layouts agree.
+static_assert(case_file_record_length(CaseFile::plan_headers) == header_length);
+static_assert(case_file_record_length(CaseFile::plan_slot_1) == row_length);
+static_assert(case_file_record_length(CaseFile::plan_slot_3) == row_length);
+static_assert(case_file_record_length(CaseFile::plan_directory) == plan_directory_record_length);
+static_assert(case_file_record_length(CaseFile::creditors) == case_creditor_record_length);
+
 }  // namespace
 
-std::string plan_directory_name(const std::string& case_path) { return case_path + ".PLD"; }
-std::string plan_header_name(const std::string& case_path) { return case_path + ".PLO"; }
-std::string plan_creditor_name(const std::string& case_path, int slot) {
-  return case_path + ".PL" + std::to_string(slot);
+std::filesystem::path plan_slot_path(const Case& kase, int slot) {
+  check_slot(slot);
+  return kase.file(plan_slot_file(slot));
 }
-std::string case_creditor_name(const std::string& case_path) { return case_path + ".MAT"; }
-std::string case_income_name(const std::string& case_path) { return case_path + ".I13"; }
 
 // ---- plan directory ------------------------------------------------------------
 
@@ -72,29 +74,29 @@ bool plan_directory_is_valid(std::string_view content) {
   return any_flag || flags.find_first_not_of(' ') == std::string_view::npos;
 }
 
-PlanDirectory read_plan_directory(const std::string& case_path) {
-  const std::optional<std::string> content = read_whole_file(host_path(plan_directory_name(case_path)));
+PlanDirectory read_plan_directory(const Case& kase) {
+  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::plan_directory));
   if (!content) return PlanDirectory{};
   if (plan_directory_is_valid(*content)) return PlanDirectory{record_at(*content, plan_directory_record_length, 1)};
   PlanDirectory directory;
   directory.damaged = true;
   for (int slot = 1; slot <= plan_slot_count; ++slot) {
-    const RecordFile rows(host_path(plan_creditor_name(case_path, slot)), row_length);
+    const RecordFile rows(plan_slot_path(kase, slot), row_length);
     directory.record[static_cast<std::size_t>(slot - 1)] = rows.count() >= 1 ? '1' : '0';
   }
   return directory;
 }
 
-void write_plan_directory(const std::string& case_path, const PlanDirectory& directory) {
-  const RecordFile file(host_path(plan_directory_name(case_path)), plan_directory_record_length);
+void write_plan_directory(const Case& kase, const PlanDirectory& directory) {
+  const RecordFile file(kase.file(CaseFile::plan_directory), plan_directory_record_length);
   file.write(1, directory.record);
 }
 
-void mark_plan_slot(const std::string& case_path, int slot, bool used) {
-  PlanDirectory directory = read_plan_directory(case_path);
+void mark_plan_slot(const Case& kase, int slot, bool used) {
+  PlanDirectory directory = read_plan_directory(kase);
   const std::string before = directory.record;
   directory.mark(slot, used);
-  if (directory.record != before || directory.damaged) write_plan_directory(case_path, directory);
+  if (directory.record != before || directory.damaged) write_plan_directory(kase, directory);
 }
 
 // ---- record forms ----------------------------------------------------------------
@@ -139,21 +141,21 @@ PlanRow cut_plan_row_record(std::string_view record) {
 
 // ---- whole slots ------------------------------------------------------------------
 
-std::string read_plan_header(const std::string& case_path, int slot) {
+std::string read_plan_header(const Case& kase, int slot) {
   check_slot(slot);
-  const RecordFile file(host_path(plan_header_name(case_path)), header_length);
+  const RecordFile file(kase.file(CaseFile::plan_headers), header_length);
   return file.read(static_cast<std::size_t>(slot));
 }
 
-std::vector<std::string> read_plan_rows(const std::string& case_path, int slot) {
+std::vector<std::string> read_plan_rows(const Case& kase, int slot) {
   check_slot(slot);
-  const RecordFile file(host_path(plan_creditor_name(case_path, slot)), row_length);
+  const RecordFile file(plan_slot_path(kase, slot), row_length);
   return file.read_all();
 }
 
-Plan read_stored_plan(const std::string& case_path, int slot) {
-  const std::string header = read_plan_header(case_path, slot);
-  const std::vector<std::string> records = read_plan_rows(case_path, slot);
+Plan read_stored_plan(const Case& kase, int slot) {
+  const std::string header = read_plan_header(kase, slot);
+  const std::vector<std::string> records = read_plan_rows(kase, slot);
   Plan plan;
   cut_plan_header_record(header, plan);
   const int stored_rows = static_cast<int>(records.size());
@@ -164,12 +166,12 @@ Plan read_stored_plan(const std::string& case_path, int slot) {
   return plan;
 }
 
-void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
+void write_slot_records(const Case& kase, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record) {
   check_slot(slot);
-  const std::filesystem::path rows_path = host_path(plan_creditor_name(case_path, slot));
-  const std::filesystem::path header_path = host_path(plan_header_name(case_path));
-  const std::filesystem::path directory_path = host_path(plan_directory_name(case_path));
+  const std::filesystem::path rows_path = plan_slot_path(kase, slot);
+  const std::filesystem::path header_path = kase.file(CaseFile::plan_headers);
+  const std::filesystem::path directory_path = kase.file(CaseFile::plan_directory);
 
   std::string rows;
   rows.reserve(row_records.size() * row_length);
@@ -177,7 +179,7 @@ void write_slot_records(const std::string& case_path, int slot, const std::vecto
   const std::optional<std::string> old_header = read_whole_file(header_path);
   std::string header =
       with_record(old_header.value_or(std::string()), header_length, static_cast<std::size_t>(slot), header_record);
-  PlanDirectory directory = read_plan_directory(case_path);
+  PlanDirectory directory = read_plan_directory(kase);
   directory.mark(slot, true);
   const std::optional<std::string> old_directory = read_whole_file(directory_path);
   std::string flags =
@@ -187,29 +189,63 @@ void write_slot_records(const std::string& case_path, int slot, const std::vecto
   // journal makes the three one step, so after any crash the slot is its
   // old plan or its new one.
   replace_files_whole(
-      host_path(case_path + std::string(save_journal_extension)),
+      kase.file(CaseFile::journal),
       {{rows_path, std::move(rows)}, {header_path, std::move(header)}, {directory_path, std::move(flags)}});
 }
 
-void write_stored_plan(const std::string& case_path, int slot, const Plan& plan) {
+void write_stored_plan(const Case& kase, int slot, const Plan& plan) {
   std::vector<std::string> records;
   records.reserve(static_cast<std::size_t>(plan.row_count() > 0 ? plan.row_count() : 0));
   for (int r = 1; r <= plan.row_count(); ++r) records.push_back(make_plan_row_record(plan.row(r)));
-  write_slot_records(case_path, slot, records, make_plan_header_record(plan));
+  write_slot_records(kase, slot, records, make_plan_header_record(plan));
 }
 
-void erase_stored_plan(const std::string& case_path, int slot) {
+void erase_stored_plan(const Case& kase, int slot) {
   check_slot(slot);
   // The flag first: from here on the slot is empty, whatever the rest does.
-  mark_plan_slot(case_path, slot, false);
+  mark_plan_slot(kase, slot, false);
 
-  const RecordFile header(host_path(plan_header_name(case_path)), header_length);
+  const RecordFile header(kase.file(CaseFile::plan_headers), header_length);
   if (header.exists()) header.write(static_cast<std::size_t>(slot), std::string(header_length, ' '));
 
-  const std::filesystem::path rows_path = host_path(plan_creditor_name(case_path, slot));
+  const std::filesystem::path rows_path = plan_slot_path(kase, slot);
   std::error_code error;
   std::filesystem::remove(rows_path, error);
   if (error) throw file_error("delete", rows_path.string(), error.value());
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+namespace {
+Case process_case(const std::string& case_path) { return case_at(case_path, process_drive_map()); }
+}  // namespace
+std::string plan_directory_name(const std::string& case_path) { return case_path + ".PLD"; }
+std::string plan_header_name(const std::string& case_path) { return case_path + ".PLO"; }
+std::string plan_creditor_name(const std::string& case_path, int slot) {
+  return case_path + ".PL" + std::to_string(slot);
+}
+std::string case_creditor_name(const std::string& case_path) { return case_path + ".MAT"; }
+std::string case_plan_data_name(const std::string& case_path) { return case_path + ".I13"; }
+std::string case_income_name(const std::string& case_path) { return case_plan_data_name(case_path); }
+PlanDirectory read_plan_directory(const std::string& case_path) { return read_plan_directory(process_case(case_path)); }
+std::string read_plan_header(const std::string& case_path, int slot) {
+  return read_plan_header(process_case(case_path), slot);
+}
+std::vector<std::string> read_plan_rows(const std::string& case_path, int slot) {
+  return read_plan_rows(process_case(case_path), slot);
+}
+Plan read_stored_plan(const std::string& case_path, int slot) {
+  return read_stored_plan(process_case(case_path), slot);
+}
+void write_stored_plan(const std::string& case_path, int slot, const Plan& plan) {
+  write_stored_plan(process_case(case_path), slot, plan);
+}
+void erase_stored_plan(const std::string& case_path, int slot) { erase_stored_plan(process_case(case_path), slot); }
+void mark_plan_slot(const std::string& case_path, int slot, bool used) {
+  mark_plan_slot(process_case(case_path), slot, used);
+}
+void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
+                        const std::string& header_record) {
+  write_slot_records(process_case(case_path), slot, row_records, header_record);
 }
 
 }  // namespace tallowmere

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cases/case.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -19,12 +20,9 @@ inline constexpr int plan_slot_count = 3;
 inline constexpr std::size_t plan_directory_record_length = 3;
 
 // ---- file names ------------------------------------------------------------
-// The DOS names: case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13".
-std::string plan_directory_name(const std::string& case_path);
-std::string plan_header_name(const std::string& case_path);
-std::string plan_creditor_name(const std::string& case_path, int slot);
-std::string case_creditor_name(const std::string& case_path);
-std::string case_income_name(const std::string& case_path);
+// The host file of plan slot 1..3's rows (".PL<slot>"); a slot that does
+// not exist is a SuiteError.
+std::filesystem::path plan_slot_path(const Case& kase, int slot);
 
 // ---- plan directory --------------------------------------------------------
 // Record 1 of the plan directory, exactly 3 characters: flag of slot 1, 2, 3.
@@ -47,14 +45,14 @@ struct PlanDirectory {
 
 // Reads record 1 (blanks when the file or record is missing; nothing is
 // created). A damaged file reads as the flags of the slot files found.
-PlanDirectory read_plan_directory(const std::string& case_path);
+PlanDirectory read_plan_directory(const Case& kase);
 // Whether a plan directory file's content holds valid flags (see
 // PlanDirectory::damaged).
 bool plan_directory_is_valid(std::string_view content);
 // Writes record 1, keeping every other byte of the file.
-void write_plan_directory(const std::string& case_path, const PlanDirectory& directory);
+void write_plan_directory(const Case& kase, const PlanDirectory& directory);
 // Reads, sets one flag and writes back (only when the flag changes).
-void mark_plan_slot(const std::string& case_path, int slot, bool used);
+void mark_plan_slot(const Case& kase, int slot, bool used);
 
 // ---- record forms ------------------------------------------------------------
 // The header record as store_plan writes it: plan values 1-24 in their
@@ -75,16 +73,16 @@ PlanRow cut_plan_row_record(std::string_view record);
 
 // ---- whole slots ----------------------------------------------------------
 // Header record `slot` of the ".PLO" file (2319 blanks when missing).
-std::string read_plan_header(const std::string& case_path, int slot);
+std::string read_plan_header(const Case& kase, int slot);
 // The records of a slot's ".PL<slot>" file (none when missing).
-std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
+std::vector<std::string> read_plan_rows(const Case& kase, int slot);
 
 // The plan stored in a slot: header record `slot` and the slot's creditor
 // file, row_count = the file's record count. A creditor file that is missing
 // or has fewer than 8 records loads as a plan with no creditors: the table is
 // filled up with spacer rows to 8 rows (row_count 8, creditor_count 0).
 // Reads only; the slot's flag is not looked at.
-Plan read_stored_plan(const std::string& case_path, int slot);
+Plan read_stored_plan(const Case& kase, int slot);
 
 // Writes a plan into a slot: first the slot's creditor file, then header
 // record `slot`, then the slot's flag "1" in the plan directory, as one
@@ -93,17 +91,37 @@ Plan read_stored_plan(const std::string& case_path, int slot);
 // all old or all new. If any step fails, what was already written is put
 // back, so the slot's files and its flag are as before, and the SuiteError
 // is thrown. The signals that end the program wait until it is done.
-void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
+void write_stored_plan(const Case& kase, int slot, const Plan& plan);
 
 // Empties a slot: its flag "0" in the directory first (from then on the slot
 // counts as empty whatever happens next), header record `slot` becomes 2319
 // blanks (when the header file exists), the slot's creditor file is deleted.
-void erase_stored_plan(const std::string& case_path, int slot);
+void erase_stored_plan(const Case& kase, int slot);
 
 // Writes a slot from ready record texts (creditor file records, header
 // record) and marks the slot in use: the one journalled slot save that
 // write_stored_plan, the creditor import and the tallowmere command use,
 // with no screen, so any caller can store a slot whole.
+void write_slot_records(const Case& kase, int slot, const std::vector<std::string>& row_records,
+                        const std::string& header_record);
+
+// transitional: callers in cli/ move to the Case after the merge. The DOS
+// names case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13" (the case's
+// plan-data record), and the readers and writers above for a DOS case path
+// through the process environment's drives.
+std::string plan_directory_name(const std::string& case_path);
+std::string plan_header_name(const std::string& case_path);
+std::string plan_creditor_name(const std::string& case_path, int slot);
+std::string case_creditor_name(const std::string& case_path);
+std::string case_plan_data_name(const std::string& case_path);
+std::string case_income_name(const std::string& case_path);  // the .I13: case_plan_data_name
+PlanDirectory read_plan_directory(const std::string& case_path);
+std::string read_plan_header(const std::string& case_path, int slot);
+std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
+Plan read_stored_plan(const std::string& case_path, int slot);
+void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
+void erase_stored_plan(const std::string& case_path, int slot);
+void mark_plan_slot(const std::string& case_path, int slot, bool used);
 void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record);
 

@@ -8,8 +8,6 @@
 
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
-#include "cases/case_recovery.h"
-#include "files/paths.h"
 #include "files/record_file.h"
 #include "platform/error.h"
 
@@ -19,9 +17,7 @@ namespace {
 
 constexpr std::string_view heading = "TALLOWMERE UNSAVED PLAN 1";
 
-std::filesystem::path unsaved_file(const std::string& case_path) {
-  return host_path(case_path + std::string(unsaved_plan_extension));
-}
+std::filesystem::path unsaved_file(const Case& kase) { return kase.file(CaseFile::unsaved_plan); }
 
 std::string now_text() {
   const std::time_t now = std::time(nullptr);
@@ -40,16 +36,16 @@ std::string stored_form(const Plan& plan) {
   return form;
 }
 
-void keep_unsaved_plan(const std::string& case_path, int slot, const Plan& plan) {
+void keep_unsaved_plan(const Case& kase, int slot, const Plan& plan) {
   std::string text(heading);
   text += "\ndropped " + now_text() + "\nslot " + std::to_string(slot) + "\nrows " +
           std::to_string(plan.row_count() > 0 ? plan.row_count() : 0) + "\n\n";
   text += stored_form(plan);
-  replace_file(unsaved_file(case_path), text);
+  replace_file(unsaved_file(kase), text);
 }
 
-std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path) {
-  const std::filesystem::path path = unsaved_file(case_path);
+std::optional<UnsavedPlan> read_unsaved_plan(const Case& kase) {
+  const std::filesystem::path path = unsaved_file(kase);
   const std::optional<std::string> content = read_whole_file(path);
   if (!content) return std::nullopt;
   const SuiteError damaged("the unsaved plan " + path.string() + " is damaged: it holds no plan");
@@ -79,24 +75,35 @@ std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path) {
   return plan;
 }
 
-void remove_unsaved_plan(const std::string& case_path) {
-  remove_file(unsaved_file(case_path));
-  sync_folder(unsaved_file(case_path).parent_path());
+void remove_unsaved_plan(const Case& kase) {
+  remove_file(unsaved_file(kase));
+  sync_folder(unsaved_file(kase).parent_path());
 }
 
-bool unsaved_plan_is(const std::string& case_path, const Plan& plan) {
-  const std::optional<UnsavedPlan> kept = read_unsaved_plan(case_path);
+bool unsaved_plan_is(const Case& kase, const Plan& plan) {
+  const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
   if (!kept) return false;
   std::string form = kept->header_record;
   for (const std::string& record : kept->row_records) form += record;
   return form == stored_form(plan);
 }
 
+void store_unsaved_plan(const Case& kase, int slot) {
+  const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
+  if (!kept) throw SuiteError("case " + kase.dos_path() + " has no unsaved plan");
+  write_slot_records(kase, slot, kept->row_records, kept->header_record);
+  remove_unsaved_plan(kase);
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+void keep_unsaved_plan(const std::string& case_path, int slot, const Plan& plan) {
+  keep_unsaved_plan(case_at(case_path, process_drive_map()), slot, plan);
+}
+std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path) {
+  return read_unsaved_plan(case_at(case_path, process_drive_map()));
+}
 void store_unsaved_plan(const std::string& case_path, int slot) {
-  const std::optional<UnsavedPlan> kept = read_unsaved_plan(case_path);
-  if (!kept) throw SuiteError("case " + case_path + " has no unsaved plan");
-  write_slot_records(case_path, slot, kept->row_records, kept->header_record);
-  remove_unsaved_plan(case_path);
+  store_unsaved_plan(case_at(case_path, process_drive_map()), slot);
 }
 
 }  // namespace tallowmere

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "cases/case.h"
 #include "files/paths.h"
 #include "files/record_file.h"
 #include "suite/number.h"
@@ -25,20 +26,33 @@ std::string upper(std::string_view text) {
   return result;
 }
 
+// Whether a file of this extension (upper case) makes a case (any of the
+// case file table's marked kinds is enough).
+bool makes_case(std::string_view extension) {
+  return std::any_of(std::begin(case_file_table), std::end(case_file_table),
+                     [&](const CaseFileKind& kind) { return kind.makes_case && kind.extension == extension; });
+}
+
 }  // namespace
 
 std::string data_folder_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory);
 }
 
-std::filesystem::path data_folder(const SetupRecord& setup) { return host_path(data_folder_path(setup)); }
+std::filesystem::path data_folder(const SetupRecord& setup, const DriveMap& drives) {
+  return drives.host_path(data_folder_path(setup));
+}
 
 std::string current_case_name(const SetupRecord& setup) { return trim_right(setup.case_name); }
 
-std::vector<std::string> list_cases(const SetupRecord& setup) {
+std::vector<std::string> list_cases(const SetupRecord& setup, const DriveMap& drives) {
+  return list_cases_in(data_folder(setup, drives));
+}
+
+std::vector<std::string> list_cases_in(const std::filesystem::path& data_folder) {
   std::vector<std::string> names;
   std::error_code error;
-  std::filesystem::directory_iterator entries(data_folder(setup), error);
+  std::filesystem::directory_iterator entries(data_folder, error);
   if (error) return names;
   for (const auto& entry : entries) {
     if (!entry.is_regular_file(error)) continue;
@@ -47,9 +61,7 @@ std::vector<std::string> list_cases(const SetupRecord& setup) {
     if (dot == std::string::npos) continue;
     const std::string extension = upper(file.substr(dot));
     const std::string stem = file.substr(0, dot);
-    if (std::find(std::begin(case_file_extensions), std::end(case_file_extensions), extension) ==
-            std::end(case_file_extensions) ||
-        !valid_case_name(stem)) {
+    if (!makes_case(extension) || !valid_case_name(stem)) {
       continue;
     }
     const bool known =
@@ -60,8 +72,12 @@ std::vector<std::string> list_cases(const SetupRecord& setup) {
   return names;
 }
 
-std::string find_case(const SetupRecord& setup, std::string_view name) {
-  for (const std::string& known : list_cases(setup)) {
+std::string find_case(const SetupRecord& setup, const DriveMap& drives, std::string_view name) {
+  return find_case_in(data_folder(setup, drives), name);
+}
+
+std::string find_case_in(const std::filesystem::path& data_folder, std::string_view name) {
+  for (const std::string& known : list_cases_in(data_folder)) {
     if (same_case_name(known, name)) return known;
   }
   return {};
@@ -74,9 +90,19 @@ bool valid_case_name(std::string_view name) {
          name.find_first_not_of(case_name_characters) == std::string_view::npos;
 }
 
-void make_current_case(SetupRecord& setup, std::string_view name) {
+void make_current_case(SetupRecord& setup, const std::filesystem::path& suite_folder, std::string_view name) {
   setup.case_name = left_justify(name, case_name_width);
-  RecordFile(host_path(suite_setup_file), setup_record_length).write(1, setup.to_bytes());
+  RecordFile(suite_file(suite_folder, suite_setup_file), setup_record_length).write(1, setup.to_bytes());
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+std::filesystem::path data_folder(const SetupRecord& setup) { return data_folder(setup, process_drive_map()); }
+std::vector<std::string> list_cases(const SetupRecord& setup) { return list_cases(setup, process_drive_map()); }
+std::string find_case(const SetupRecord& setup, std::string_view name) {
+  return find_case(setup, process_drive_map(), name);
+}
+void make_current_case(SetupRecord& setup, std::string_view name) {
+  make_current_case(setup, std::filesystem::path(), name);
 }
 
 }  // namespace tallowmere

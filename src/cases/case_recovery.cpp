@@ -11,36 +11,32 @@ namespace tallowmere {
 
 namespace {
 
-// The files a slot save writes or keeps beside the plan files.
-constexpr std::string_view slot_file_extensions[] = {".PL1", ".PL2", ".PL3", ".PLO", ".PLD", ".JNL", ".UNSAVED"};
-
-int remove_leftovers_of(const std::string& case_path, const std::vector<std::string_view>& extensions) {
+int remove_leftovers_of(const Case& kase, const std::vector<CaseFile>& files) {
   std::vector<std::string> leaves;
-  std::filesystem::path folder;
-  for (const std::string_view extension : extensions) {
-    const std::filesystem::path path = host_path(case_path + std::string(extension));
-    folder = path.parent_path();
-    leaves.push_back(path.filename().string());
-  }
-  return remove_leftover_files(folder, leaves);
+  for (const CaseFile file : files) leaves.push_back(kase.file(file).filename().string());
+  return remove_leftover_files(kase.folder(), leaves);
+}
+
+// The files a slot save writes or keeps beside the plan files.
+std::vector<CaseFile> slot_save_files() {
+  std::vector<CaseFile> files;
+  for (const CaseFileKind& kind : case_file_table)
+    if (kind.plan_file) files.push_back(kind.file);
+  return files;
 }
 
 }  // namespace
 
-std::string case_file_host_name(const std::string& case_path, std::string_view extension) {
-  return host_path(case_path + std::string(extension)).string();
-}
-
-JournalOutcome finish_interrupted_slot_save(const std::string& case_path) {
-  const JournalOutcome outcome = finish_interrupted_save(case_file_host_name(case_path, save_journal_extension));
-  remove_leftovers_of(case_path, {std::begin(slot_file_extensions), std::end(slot_file_extensions)});
+JournalOutcome finish_interrupted_slot_save(const Case& kase) {
+  const JournalOutcome outcome = finish_interrupted_save(kase.file(CaseFile::journal));
+  remove_leftovers_of(kase, slot_save_files());
   return outcome;
 }
 
-JournalOutcome finish_interrupted_slot_save_unless_edited(const std::string& case_path) {
+JournalOutcome finish_interrupted_slot_save_unless_edited(const Case& kase) {
   try {
-    const CaseLock lock(case_path, CaseEditor::veldor);
-    return finish_interrupted_slot_save(case_path);
+    const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+    return finish_interrupted_slot_save(kase);
   } catch (const SuiteError& error) {
     // A VELDOR is editing the case: a journal is its save in progress.
     if (std::string_view(error.what()).find("already being edited") != std::string_view::npos) {
@@ -60,6 +56,17 @@ std::string recovery_note(JournalOutcome outcome, const std::string& case_path) 
   }
 }
 
-int remove_income_leftovers(const std::string& case_path) { return remove_leftovers_of(case_path, {".INC"}); }
+int remove_income_leftovers(const Case& kase) { return remove_leftovers_of(kase, {CaseFile::income}); }
+
+// transitional: callers in cli/ move to the Case after the merge.
+std::string case_file_host_name(const std::string& case_path, std::string_view extension) {
+  return host_path(case_path + std::string(extension)).string();
+}
+JournalOutcome finish_interrupted_slot_save(const std::string& case_path) {
+  return finish_interrupted_slot_save(case_at(case_path, process_drive_map()));
+}
+JournalOutcome finish_interrupted_slot_save_unless_edited(const std::string& case_path) {
+  return finish_interrupted_slot_save_unless_edited(case_at(case_path, process_drive_map()));
+}
 
 }  // namespace tallowmere

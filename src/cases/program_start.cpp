@@ -19,10 +19,11 @@ constexpr const char* menu_program = "KELDRAMO.EXE";
 
 }  // namespace
 
-void start_menu_program() {
-  // The menu program sits in the current directory, in whatever case its
-  // name was copied with.
-  const std::string program = "./" + find_entry(std::filesystem::path(), menu_program).string();
+void start_menu_program(const std::filesystem::path& suite_folder) {
+  // The menu program sits in the suite folder, in whatever case its name
+  // was copied with.
+  const std::string program = suite_folder.empty() ? "./" + find_entry(std::filesystem::path(), menu_program).string()
+                                                   : find_entry(suite_folder, menu_program).string();
   std::fflush(nullptr);
   char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
   ::execv(program.c_str(), arguments);

@@ -27,10 +27,11 @@ constexpr SetupField setup_fields[] = {
     {&SetupRecord::case_name, 8},  {&SetupRecord::reserved_b, 2},      {&SetupRecord::reserved_c, 12},
 };
 
-std::string current_directory_text() {
+// The folder a suite file is in, absolute, for messages.
+std::string folder_text(const std::filesystem::path& file) {
   std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  return error ? std::string(".") : current.string();
+  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+  return error ? std::string(".") : absolute.parent_path().string();
 }
 
 }  // namespace
@@ -52,23 +53,31 @@ std::string SetupRecord::to_bytes() const {
   return record;
 }
 
-SetupRecord read_setup_file() {
+std::filesystem::path suite_file(const std::filesystem::path& folder, std::string_view name) {
+  return find_entry(folder, name);
+}
+
+SetupRecord read_setup_file(const std::filesystem::path& folder) {
   std::error_code error;
-  const std::filesystem::path path = std::filesystem::absolute(host_path(setup_file_name), error);
+  const std::filesystem::path found = suite_file(folder, setup_file_name);
+  const std::filesystem::path path = std::filesystem::absolute(found, error);
   const std::optional<std::string> content = read_whole_file(path);
   if (!content) {
-    throw SuiteError(std::string(setup_file_name) + " not found in " + current_directory_text() +
+    throw SuiteError(std::string(setup_file_name) + " not found in " + folder_text(found) +
                      ": start the programs from the suite folder (tallowmere init makes one)");
   }
   SetupRecord setup = SetupRecord::from_bytes(record_at(*content, setup_record_length, 1));
   // An empty or damaged setup file names no drive: say so now, not at the
   // first case file.
   if (!std::isalpha(static_cast<unsigned char>(setup.data_drive[0]))) {
-    throw SuiteError(std::string(setup_file_name) + " in " + current_directory_text() +
+    throw SuiteError(std::string(setup_file_name) + " in " + folder_text(found) +
                      " names no data drive: choose the case again in the suite's menu");
   }
   return setup;
 }
+
+// transitional: callers in cli/ move to the Case after the merge.
+SetupRecord read_setup_file() { return read_setup_file(std::filesystem::path()); }
 
 std::string case_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
@@ -108,6 +117,8 @@ void check_case_location(const SetupRecord& setup, bool name_may_be_empty) {
   }
 }
 
-void write_handoff_flag() { RecordFile(host_path(handoff_file_name), handoff_record_length).write(1, "Y"); }
+void write_handoff_flag(const std::filesystem::path& folder) {
+  RecordFile(suite_file(folder, handoff_file_name), handoff_record_length).write(1, "Y");
+}
 
 }  // namespace tallowmere

@@ -1,9 +1,12 @@
 // The suite's setup file SETUP.DAT (where the current case lives), the case
 // path built from it, and the hand-off flag TRANSIT.DAT for the menu program.
-// Both programs use these; both files sit in the current directory.
+// Both programs use these; both files sit in the suite folder, which every
+// function here is given (an empty path: the current directory, whose
+// files are then named relatively).
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -23,9 +26,15 @@ struct SetupRecord {
   std::string to_bytes() const;                              // exactly 91 characters
 };
 
-// Reads record 1 of SETUP.DAT in the current directory. A missing or
-// unreadable file is a SuiteError naming the file and the directory; the
-// file is never created.
+// A file of the suite folder, found whatever the case of its name.
+std::filesystem::path suite_file(const std::filesystem::path& folder, std::string_view name);
+
+// Reads record 1 of SETUP.DAT in the suite folder. A missing or unreadable
+// file is a SuiteError naming the file and the folder; the file is never
+// created.
+SetupRecord read_setup_file(const std::filesystem::path& folder);
+// transitional: callers in cli/ move to the Case after the merge (SETUP.DAT
+// of the current directory).
 SetupRecord read_setup_file();
 
 // drive + ":\" + trimmed directory + trimmed case name; leading blanks stay,
@@ -43,12 +52,12 @@ void check_case_location(const SetupRecord& setup, bool name_may_be_empty = fals
 void check_data_directory(const SetupRecord& setup);
 
 // The hand-off file between the menu and the programs it starts, in the
-// current directory: one record of one character.
+// suite folder: one record of one character.
 inline constexpr std::string_view handoff_file_name = "TRANSIT.DAT";
 inline constexpr std::size_t handoff_record_length = 1;
 
-// Writes "Y" into record 1 of TRANSIT.DAT in the current directory; any
-// further bytes the file held stay as they were.
-void write_handoff_flag();
+// Writes "Y" into record 1 of TRANSIT.DAT in the suite folder; any further
+// bytes the file held stay as they were.
+void write_handoff_flag(const std::filesystem::path& folder);
 
 }  // namespace tallowmere

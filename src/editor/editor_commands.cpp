@@ -9,6 +9,8 @@
 #include "editor/ask_choice.h"
 #include "editor/entry_rules.h"
 #include "editor/plan_editor.h"
+#include "editor/plan_slots.h"
+#include "editor/synopsis_printing.h"
 #include "fields/field_editors.h"
 #include "platform/error.h"
 #include "suite/key_codes.h"
@@ -17,7 +19,6 @@
 #include "views/field_prompt.h"
 #include "views/key_help.h"
 #include "views/month_grid.h"
-#include "views/slot_lists.h"
 #include "views/summary_panel.h"
 #include "views/synopsis.h"
 
@@ -102,7 +103,7 @@ void PlanEditor::note_plan_as_stored() { stored_form_ = stored_form(plan_); }
 void PlanEditor::keep_if_changed(const Plan& plan, int slot) {
   if (stored_form(plan) == stored_form_) return;
   try {
-    keep_unsaved_plan(case_path_, slot, plan);
+    keep_unsaved_plan(case_, slot, plan);
   } catch (const SuiteError&) {
     // Keeping it is a help, not a step of the key: the key still does what
     // it always did.
@@ -119,11 +120,11 @@ void PlanEditor::end_file_command(const std::string& failure) {
 
 void PlanEditor::save_plan() {
   end_file_command(failure_of([&] {
-    if (store_plan(console_, case_path_, plan_, state_.current_plan).cancelled) return;
+    if (store_plan(console_, case_, plan_, state_.current_plan).cancelled) return;
     note_plan_as_stored();
     // The unsaved plan is this one: stored now, it is no longer needed.
     try {
-      if (unsaved_plan_is(case_path_, plan_)) remove_unsaved_plan(case_path_);
+      if (unsaved_plan_is(case_, plan_)) remove_unsaved_plan(case_);
     } catch (const SuiteError&) {
       // A damaged unsaved plan file stays for the user to look at.
     }
@@ -135,7 +136,7 @@ void PlanEditor::load_other_plan() {
   end_file_command(failure_of([&] {
     const Plan dropped = plan_;
     const int dropped_slot = state_.current_plan;
-    if (!load_plan(console_, case_path_, plan_, state_.current_plan).cancelled) {
+    if (!load_plan(console_, case_, plan_, state_.current_plan).cancelled) {
       keep_if_changed(dropped, dropped_slot);
       note_plan_as_stored();
       show_main_screen();
@@ -148,19 +149,19 @@ void PlanEditor::load_other_plan() {
 
 void PlanEditor::create_default_plan() {
   end_file_command(failure_of([&] {
-    const SlotChoice choice = choose_plan_slot(console_, case_path_);
+    const SlotChoice choice = choose_plan_slot(console_, case_);
     // The slot of the plan in memory is never replaced behind its back.
     if (!choice.cancelled && choice.slot != state_.current_plan) {
       // A default plan replaces a stored plan: the changed plan on screen
       // is kept aside too, in case it was meant to go there.
       keep_if_changed(plan_, state_.current_plan);
-      import_case_creditors(case_path_, choice.slot);
+      import_case_creditors(case_, choice.slot);
     }
   }));
 }
 
 void PlanEditor::delete_other_plan() {
-  end_file_command(failure_of([&] { delete_plan(console_, case_path_, state_.current_plan); }));
+  end_file_command(failure_of([&] { delete_plan(console_, case_, state_.current_plan); }));
 }
 
 // F5 on a creditor's month: a pro-rata creditor's cells are the calculation's,
@@ -268,7 +269,9 @@ void PlanEditor::reset_statuses() {
 void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
   const std::string failure = failure_of([&] {
-    outcome = settings_.printer ? print_synopsis(console_, plan_, *settings_.printer) : print_synopsis(console_, plan_);
+    // transitional: the editor tests that set TALLOWMERE_PRINTER give no
+    // destination; the program always does.
+    outcome = print_synopsis(console_, plan_, settings_.printer ? *settings_.printer : printer_destination());
   });
   end_file_command(failure);
   if (failure.empty()) show_print_notice(console_, outcome);
@@ -281,7 +284,7 @@ void PlanEditor::show_estimate() {
 
 void PlanEditor::take_disposable_income() {
   const std::string failure =
-      failure_of([&] { plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_path_), 7); });
+      failure_of([&] { plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_), 7); });
   set_video_now(normal_video);
   print_in_row(console_, 2, 71, plan_.value(pv::disposable_income));
   draw_plan_field(state_.plan_field_cursor, reverse_video);

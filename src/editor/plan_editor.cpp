@@ -10,8 +10,8 @@
 #include "casefiles/plan_files.h"
 #include "editor/entry_rules.h"
 #include "editor/plan_dates.h"
+#include "editor/plan_slots.h"
 #include "fields/field_editors.h"
-#include "files/paths.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "suite/key_codes.h"
@@ -19,7 +19,6 @@
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
 #include "views/screen_places.h"
-#include "views/slot_lists.h"
 #include "views/summary_panel.h"
 
 namespace tallowmere {
@@ -68,11 +67,11 @@ std::string damaged_directory_text(const std::string& file) {
          "overwritten";
 }
 
-PlanEditor::PlanEditor(Console& console, std::string case_path, EditorSettings settings)
-    : console_(console), case_path_(std::move(case_path)), settings_(std::move(settings)) {}
+PlanEditor::PlanEditor(Console& console, Case kase, EditorSettings settings)
+    : console_(console), case_(std::move(kase)), settings_(std::move(settings)) {}
 
-void run_plan_editor(Console& console, const std::string& case_path, const EditorSettings& settings) {
-  PlanEditor editor(console, case_path, settings);
+void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings) {
+  PlanEditor editor(console, kase, settings);
   editor.run();
 }
 
@@ -101,12 +100,12 @@ void PlanEditor::run() {
 bool PlanEditor::choose_first_plan() {
   set_video_now(normal_video);
   console_.clear();
-  const PlanDirectory directory = read_plan_directory(case_path_);
+  const PlanDirectory directory = read_plan_directory(case_);
   if (directory.damaged) {
     // Said above the list for as long as it is shown: the slots offered are
     // those whose files exist, and no slot has been overwritten.
     const auto lines =
-        failure_lines(damaged_directory_text(host_path(plan_directory_name(case_path_)).string()), Console::columns);
+        failure_lines(damaged_directory_text(case_.file(CaseFile::plan_directory).string()), Console::columns);
     for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
       print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
     }
@@ -117,7 +116,7 @@ bool PlanEditor::choose_first_plan() {
     console_.refresh();  // shown while the plan is made, before any key is read
     // The import marks slot 1 in use only once the plan is written, so a
     // creditor file that cannot be read leaves the case as it was.
-    import_case_creditors(case_path_, 1);
+    import_case_creditors(case_, 1);
     set_video_now(normal_video);
     console_.blank(creating_plan_row, creating_plan_column, static_cast<int>(creating_plan_text.size()));
   }
@@ -127,9 +126,9 @@ bool PlanEditor::choose_first_plan() {
   // the start ends with the reason instead of offering the list again.
   for (;;) {
     try {
-      return !load_plan(console_, case_path_, plan_, state_.current_plan).cancelled;
+      return !load_plan(console_, case_, plan_, state_.current_plan).cancelled;
     } catch (const SuiteError& error) {
-      read_plan_directory(case_path_);
+      read_plan_directory(case_);
       set_video_now(normal_video);
       console_.blank(start_failure_row, 1, Console::columns);
       console_.blank(start_failure_row + 1, 1, Console::columns);

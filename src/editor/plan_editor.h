@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/trustee_rule.h"
+#include "cases/case.h"
 #include "editor/editor_state.h"
 #include "plan/plan.h"
 #include "print/printer.h"
@@ -44,8 +45,10 @@ inline constexpr std::string_view trustee_recalculate_text =
 
 // What the program's settings give the editor.
 struct EditorSettings {
-  TrusteeRule trustee;                      // the rule every trustee share follows
-  std::optional<PrintDestination> printer;  // none: TALLOWMERE_PRINTER, else the default
+  TrusteeRule trustee;  // the rule every trustee share follows
+  // The destination the program's start built from its settings. None (only
+  // tests leave it so): the process environment's, see print/printer.h.
+  std::optional<PrintDestination> printer;
 };
 
 // Shown above the slot list at start when the plan directory file is
@@ -54,7 +57,7 @@ std::string damaged_directory_text(const std::string& file);
 
 class PlanEditor {
  public:
-  PlanEditor(Console& console, std::string case_path, EditorSettings settings = {});
+  PlanEditor(Console& console, Case kase, EditorSettings settings = {});
 
   // Start, main loop, end. A failure before a plan is chosen (the creditor
   // file of a new case missing, an unreadable plan directory) is a SuiteError
@@ -117,7 +120,7 @@ class PlanEditor {
   void keep_if_changed(const Plan& plan, int slot);
 
   Console& console_;
-  std::string case_path_;
+  Case case_;
   EditorSettings settings_;
   Plan plan_;
   // The plan as last loaded or saved, in its stored form: a plan that
@@ -128,8 +131,7 @@ class PlanEditor {
   bool ended_ = false;
 };
 
-// Runs the plan editor once on the case at `case_path` (the DOS path every
-// case file name starts with).
-void run_plan_editor(Console& console, const std::string& case_path, const EditorSettings& settings = {});
+// Runs the plan editor once on the case.
+void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings = {});
 
 }  // namespace tallowmere

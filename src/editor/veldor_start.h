@@ -1,21 +1,23 @@
-// VELDOR's start and end around the plan editor: where the current case
-// lives (from SETUP.DAT), and the hand-off to the menu program when the
+// VELDOR's start and end around the plan editor: the current case (from
+// SETUP.DAT, read once), and the hand-off to the menu program when the
 // editor returns.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
+#include "cases/case.h"
 #include "terminal/console.h"
 
 namespace tallowmere {
 
-// Reads SETUP.DAT in the current directory and builds the case path. A
-// missing setup file or a case directory that does not exist is a
-// SuiteError with a message for the user; nothing is created.
-std::string current_case_path();
+// The current case SETUP.DAT names, its folder found through the drive map.
+// No case chosen, a case outside its drive or a case folder that does not
+// exist is a SuiteError with a message for the user; nothing is created.
+Case current_case(const SetupRecord& setup, const DriveMap& drives);
 
-// After the editor returns: "Y" into TRANSIT.DAT and the cursor to row 12,
-// column 1, the last things before the menu program is started.
-void finish_editor_run(Console& console);
+// After the editor returns: "Y" into TRANSIT.DAT of the suite folder and the
+// cursor to row 12, column 1, the last things before the menu program is
+// started.
+void finish_editor_run(Console& console, const std::filesystem::path& suite_folder);
 
 }  // namespace tallowmere

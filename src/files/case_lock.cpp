@@ -1,5 +1,5 @@
 // The case lock: an open-file-description lock (F_OFD_SETLK) on one byte of
-// case path + ".LCK", with the holder's process number written beside it
+// the case's ".LCK", with the holder's process number written beside it
 // for the message a second editor shows. The last holder removes the file
 // while it holds all of it; one that opened the file just before checks
 // after locking that the name still stands for it, and opens again if not,
@@ -83,8 +83,12 @@ void write_holder(int fd, CaseEditor editor) {
 
 }  // namespace
 
+// transitional: callers in cli/ move to the Case after the merge.
 CaseLock::CaseLock(const std::string& case_path, CaseEditor editor)
-    : name_(host_path(case_path + std::string(case_lock_extension)).string()) {
+    : CaseLock(host_path(case_path + ".LCK"), case_path, editor) {}
+
+CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor)
+    : name_(lock_file.string()) {
   int conflicts = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const int fd = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -102,7 +106,7 @@ CaseLock::CaseLock(const std::string& case_path, CaseEditor editor)
     if (error != 0 && still_named(fd, name_) && ++conflicts >= conflict_tries) {
       const std::string holder = holder_of(fd, editor);
       ::close(fd);
-      throw SuiteError(case_path + " is already being edited by " + program_name(editor) +
+      throw SuiteError(std::string(case_path) + " is already being edited by " + program_name(editor) +
                        (holder.empty() ? std::string() : " (process " + holder + ")") +
                        "; this one ends without touching the case's files");
     }

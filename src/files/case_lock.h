@@ -1,5 +1,5 @@
 // One editor per case: an advisory lock that VELDOR and MARDELI take on the
-// case when they start. The lock file is case path + ".LCK" beside the case
+// case when they start. The lock file is the case's ".LCK" beside the case
 // files (no program of the suite reads it); each program locks its own byte
 // of it, so VELDOR and MARDELI may work on one case at once (they write
 // different files) but a second VELDOR, or a second MARDELI, is refused.
@@ -10,14 +10,13 @@
 // stays until the next holder's release.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace tallowmere {
 
 enum class CaseEditor { veldor = 1, mardeli = 2 };
-
-inline constexpr std::string_view case_lock_extension = ".LCK";
 
 class CaseLock {
  public:
@@ -26,6 +25,11 @@ class CaseLock {
   // VELDOR (process N)" (the process number when the holder wrote it). A
   // lock file that cannot be made (a folder that takes no new files) is no
   // error: the program runs unlocked, as it could not save there anyway.
+  // `lock_file` is the case's lock file on the host, `case_path` the DOS
+  // path the message names.
+  CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor);
+  // transitional: callers in cli/ move to the Case after the merge (the lock
+  // file case_path + ".LCK" through the process environment's drives).
   CaseLock(const std::string& case_path, CaseEditor editor);
   ~CaseLock();
   CaseLock(const CaseLock&) = delete;

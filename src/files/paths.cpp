@@ -1,11 +1,12 @@
-// DOS paths to host paths: drive roots from TALLOWMERE_DRIVE_<X>, "\" to
-// "/", and names matched case-insensitively against what exists.
+// DOS paths to host paths: drive roots from the drive map, "\" to "/", and
+// names matched case-insensitively against what exists.
 #include "files/paths.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tallowmere {
@@ -20,24 +21,37 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The root directory of a drive letter: TALLOWMERE_DRIVE_<X>, else the
-// current directory.
-std::filesystem::path drive_root(char letter) {
-  std::string variable = "TALLOWMERE_DRIVE_";
-  variable.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-  const char* root = std::getenv(variable.c_str());
-  if (root != nullptr && *root != '\0') return std::filesystem::path(root);
-  std::error_code error;
-  std::filesystem::path current = std::filesystem::current_path(error);
-  return error ? std::filesystem::path(".") : current;
-}
+char upper_letter(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
 bool is_folder(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
 }
 
+// The components of a DOS path after its drive, without empty ones.
+std::vector<std::string> components_of(std::string_view rest) {
+  std::vector<std::string> components;
+  std::string component;
+  for (char c : rest) {
+    if (c == '\\' || c == '/') {
+      if (!component.empty()) components.push_back(component);
+      component.clear();
+    } else {
+      component.push_back(c);
+    }
+  }
+  if (!component.empty()) components.push_back(component);
+  return components;
+}
+
 }  // namespace
+
+void DriveMap::map(char letter, std::filesystem::path root) { roots_[upper_letter(letter)] = std::move(root); }
+
+std::filesystem::path DriveMap::root(char letter) const {
+  const auto found = roots_.find(upper_letter(letter));
+  return found == roots_.end() ? unmapped_root_ : found->second;
+}
 
 std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_view name) {
   std::filesystem::path as_written = dir / std::string(name);
@@ -59,27 +73,16 @@ std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_v
   return found.empty() ? as_written : found;
 }
 
-std::filesystem::path host_path(std::string_view dos_path) {
+std::filesystem::path DriveMap::host_path(std::string_view dos_path) const {
+  if (resolutions_ != nullptr) ++*resolutions_;
   std::filesystem::path result;
   std::string_view rest = dos_path;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-    result = drive_root(rest[0]);
+    result = root(rest[0]);
     rest.remove_prefix(2);
   }
-  std::vector<std::string> components;
-  std::string component;
-  for (char c : rest) {
-    if (c == '\\' || c == '/') {
-      if (!component.empty()) components.push_back(component);
-      component.clear();
-    } else {
-      component.push_back(c);
-    }
-  }
-  if (!component.empty()) components.push_back(component);
-
   bool matching = true;  // off from the first component that does not exist
-  for (const auto& name : components) {
+  for (const auto& name : components_of(rest)) {
     if (matching && name != "." && name != ".." && (result.empty() || is_folder(result))) {
       result = find_entry(result, name);
       std::error_code error;
@@ -91,5 +94,21 @@ std::filesystem::path host_path(std::string_view dos_path) {
   }
   return result;
 }
+
+// transitional: callers in cli/ move to the Case after the merge.
+DriveMap process_drive_map() {
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  DriveMap drives(error ? std::filesystem::path(".") : current);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::string variable = std::string("TALLOWMERE_DRIVE_") + letter;
+    const char* root = std::getenv(variable.c_str());
+    if (root != nullptr && *root != '\0') drives.map(letter, root);
+  }
+  return drives;
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+std::filesystem::path host_path(std::string_view dos_path) { return process_drive_map().host_path(dos_path); }
 
 }  // namespace tallowmere

@@ -228,8 +228,7 @@ std::string save_failure_message(std::string_view reason) {
   return text + std::string(save_failed_hint);
 }
 
-void run_income_editor(Console& console, std::string_view case_path) {
-  const auto path = income_file_path(case_path);
+void run_income_editor(Console& console, const std::filesystem::path& path) {
   IncomeEditing editing = start_income_editing(console, path);
   for (;;) {
     const FieldEntry entry = enter_field(console, editing);

@@ -3,6 +3,7 @@
 // opens the help menu on F1 and writes the record back on ESC.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,10 @@ namespace tallowmere {
 // Text on row 1 after a save that failed; the reason is put in front.
 inline constexpr std::string_view save_failed_hint = "  ESC=RETRY  F10=LEAVE UNSAVED";
 
-// Runs the editor for the case; returns once the record has been written
-// (ESC), or, after a save that failed, when the user leaves without saving
-// (F10). A record file that cannot be read is a SuiteError.
-void run_income_editor(Console& console, std::string_view case_path);
+// Runs the editor on the case's ".INC" file `path`; returns once the record
+// has been written (ESC), or, after a save that failed, when the user leaves
+// without saving (F10). A record file that cannot be read is a SuiteError.
+void run_income_editor(Console& console, const std::filesystem::path& path);
 
 // The row-1 text for a failed save: the reason (paths shortened to their
 // file names when needed) and the keys, at most 80 characters.

@@ -7,7 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "files/paths.h"
 #include "files/record_file.h"
 #include "income/income_record.h"
 #include "platform/error.h"
@@ -49,10 +48,6 @@ int try_save_steps_in(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-std::filesystem::path income_file_path(std::string_view case_path) {
-  return host_path(std::string(case_path) + std::string(income_file_extension));
-}
 
 void check_income_file(const std::filesystem::path& path) {
   const std::string name = path.string();

@@ -1,4 +1,4 @@
-// The case's income and expenses file: case path + ".INC", one record of
+// The case's income and expenses file (its ".INC"), one record of
 // 1737 characters. Read once when the editor starts, replaced atomically
 // when it saves; checked for writing before anything is drawn.
 #pragma once
@@ -8,11 +8,6 @@
 #include <string_view>
 
 namespace tallowmere {
-
-inline constexpr std::string_view income_file_extension = ".INC";
-
-// The host file for a case path ("C:\CASES\SMITH" -> .../CASES/SMITH.INC).
-std::filesystem::path income_file_path(std::string_view case_path);
 
 // Makes sure the record can be read now and written at the save, without
 // creating the file: its folder must exist and a scratch file there must

@@ -98,7 +98,7 @@ class HelpFile {
  public:
   explicit HelpFile(std::string_view name) {
     try {
-      content_ = read_whole_file(host_path(name)).value_or(std::string());
+      content_ = read_whole_file(find_entry(std::filesystem::path(), name)).value_or(std::string());
     } catch (const SuiteError& error) {
       content_.clear();
       failure_ = error.what();

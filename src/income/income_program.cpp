@@ -17,9 +17,9 @@ void draw_income_legend(Console& console) {
   set_video(console, label_video);
 }
 
-void run_income_program(Console& console, std::string_view case_path) {
+void run_income_program(Console& console, const Case& kase) {
   draw_income_legend(console);
-  run_income_editor(console, case_path);
+  run_income_editor(console, kase.file(CaseFile::income));
 }
 
 }  // namespace tallowmere

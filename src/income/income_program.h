@@ -2,8 +2,7 @@
 // legend on row 25) and the editing of the case's record.
 #pragma once
 
-#include <string_view>
-
+#include "cases/case.h"
 #include "terminal/console.h"
 
 namespace tallowmere {
@@ -12,8 +11,8 @@ namespace tallowmere {
 // in 0 on 15 and leaves 11 on 0.
 void draw_income_legend(Console& console);
 
-// The program's screen part: the legend, then the editor for the case.
-// Returns once the editor has ended.
-void run_income_program(Console& console, std::string_view case_path);
+// The program's screen part: the legend, then the editor for the case's
+// ".INC" record. Returns once the editor has ended.
+void run_income_program(Console& console, const Case& kase);
 
 }  // namespace tallowmere

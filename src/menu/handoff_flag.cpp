@@ -1,23 +1,24 @@
 #include "menu/handoff_flag.h"
 
 #include "cases/setup.h"
-#include "files/paths.h"
 #include "files/record_file.h"
 
 namespace tallowmere {
 namespace {
 
-RecordFile handoff_record_file() { return RecordFile(host_path(handoff_file_name), handoff_record_length); }
+RecordFile handoff_record_file(const std::filesystem::path& suite_folder) {
+  return RecordFile(suite_file(suite_folder, handoff_file_name), handoff_record_length);
+}
 
 }  // namespace
 
-void write_start_flag(SuiteProgramChoice program) {
+void write_start_flag(const std::filesystem::path& suite_folder, SuiteProgramChoice program) {
   const char letter = program == SuiteProgramChoice::plan_editor ? plan_editor_started : income_expenses_started;
-  handoff_record_file().write(1, std::string(1, letter));
+  handoff_record_file(suite_folder).write(1, std::string(1, letter));
 }
 
-std::string take_unfinished_notice() {
-  const RecordFile file = handoff_record_file();
+std::string take_unfinished_notice(const std::filesystem::path& suite_folder) {
+  const RecordFile file = handoff_record_file(suite_folder);
   if (!file.exists()) return {};
   const char flag = file.read(1)[0];
   std::string notice;

@@ -4,6 +4,7 @@
 // still there when the menu starts means the program did not end normally.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,14 +16,14 @@ inline constexpr char plan_editor_started = 'V';
 inline constexpr char income_expenses_started = 'M';
 
 // Writes the started program's letter into record 1 of TRANSIT.DAT in the
-// current directory (any further bytes stay).
-void write_start_flag(SuiteProgramChoice program);
+// suite folder (any further bytes stay).
+void write_start_flag(const std::filesystem::path& suite_folder, SuiteProgramChoice program);
 
 // Reads record 1 of TRANSIT.DAT: when it holds a start letter, the notice
 // for the menu naming the program that did not end normally, and the flag
 // is set back to "Y" so that the notice is shown once. Empty otherwise (no
 // file, "Y", anything else).
-std::string take_unfinished_notice();
+std::string take_unfinished_notice(const std::filesystem::path& suite_folder);
 
 inline constexpr std::string_view unfinished_plan_editor_text =
     "THE PLAN EDITOR DID NOT END NORMALLY: ITS MESSAGE IS IN THE TERMINAL.";

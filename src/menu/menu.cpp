@@ -70,9 +70,9 @@ void show_notice(Console& console, std::string_view notice) {
 }
 
 // SETUP.DAT now, or the reason it cannot be read.
-std::optional<SetupRecord> current_setup(std::string& problem) {
+std::optional<SetupRecord> current_setup(const SuiteFolder& suite, std::string& problem) {
   try {
-    return read_setup_file();
+    return read_setup_file(suite.path);
   } catch (const SuiteError& error) {
     problem = error.what();
     return std::nullopt;
@@ -86,7 +86,8 @@ bool folder_exists(const std::filesystem::path& folder) {
 
 class Menu {
  public:
-  Menu(Console& console, const MenuPrograms& programs) : console_(console), programs_(programs) {}
+  Menu(Console& console, const MenuPrograms& programs, const SuiteFolder& suite)
+      : console_(console), programs_(programs), suite_(suite) {}
 
   SuiteProgramChoice run(std::string notice) {
     for (;;) {
@@ -128,7 +129,7 @@ class Menu {
   void draw() {
     draw_frame(console_, menu_name_text, menu_quit_key_text, menu_select_text_2);
     setup_problem_.clear();
-    setup_ = current_setup(setup_problem_);
+    setup_ = current_setup(suite_, setup_problem_);
     put(console_, 4, 20, current_case_label, label);
     put(console_, 5, 20, case_files_label, label);
     if (setup_) {
@@ -147,7 +148,7 @@ class Menu {
   std::string cannot_start(SuiteProgramChoice program) const {
     if (!setup_) return setup_problem_;
     if (current_case_name(*setup_).empty()) return std::string(choose_case_first_text);
-    const std::filesystem::path case_folder = data_folder(*setup_);
+    const std::filesystem::path case_folder = data_folder(*setup_, suite_.drives);
     if (!folder_exists(case_folder)) return "THE DATA FOLDER " + case_folder.string() + " DOES NOT EXIST.";
     const bool plan_editor = program == SuiteProgramChoice::plan_editor;
     if ((plan_editor ? programs_.plan_editor : programs_.income_expenses).empty()) {
@@ -159,9 +160,9 @@ class Menu {
   // The case chooser; returns the notice for the menu.
   std::string choose_case() {
     if (!setup_) return setup_problem_;
-    const std::vector<std::string> cases = list_cases(*setup_);
+    const std::filesystem::path folder = data_folder(*setup_, suite_.drives);
+    const std::vector<std::string> cases = list_cases_in(folder);
     const std::string current = current_case_name(*setup_);
-    const std::filesystem::path folder = data_folder(*setup_);
     int selected = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
       if (same_case_name(cases[i], current)) selected = static_cast<int>(i);
@@ -216,7 +217,7 @@ class Menu {
         selected = count - 1;
       } else if (key == DosKey::character(chr::enter)) {
         try {
-          make_current_case(*setup_, cases[static_cast<std::size_t>(selected)]);
+          make_current_case(*setup_, suite_.path, cases[static_cast<std::size_t>(selected)]);
         } catch (const SuiteError& error) {
           return error.what();
         }
@@ -229,6 +230,7 @@ class Menu {
 
   Console& console_;
   const MenuPrograms& programs_;
+  const SuiteFolder& suite_;
   std::optional<SetupRecord> setup_;
   std::string setup_problem_;
   int selected_ = 1;
@@ -236,8 +238,9 @@ class Menu {
 
 }  // namespace
 
-SuiteProgramChoice run_menu(Console& console, const MenuPrograms& programs, std::string notice) {
-  return Menu(console, programs).run(std::move(notice));
+SuiteProgramChoice run_menu(Console& console, const MenuPrograms& programs, const SuiteFolder& suite,
+                            std::string notice) {
+  return Menu(console, programs, suite).run(std::move(notice));
 }
 
 }  // namespace tallowmere

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cases/case_folder.h"
 #include "menu/handoff_flag.h"
 #include "terminal/console.h"
 
@@ -57,8 +58,9 @@ struct MenuPrograms {
 // Runs the menu on the console until the user starts a program (the caller
 // then writes the start flag and starts it) or quits. `notice` is shown on
 // the notice row first (a program that did not end normally). SETUP.DAT is
-// read from the current directory each time the menu is drawn; choosing a
-// case writes it.
-SuiteProgramChoice run_menu(Console& console, const MenuPrograms& programs, std::string notice = {});
+// read from the suite folder each time the menu is drawn; choosing a case
+// writes it.
+SuiteProgramChoice run_menu(Console& console, const MenuPrograms& programs, const SuiteFolder& suite,
+                            std::string notice = {});
 
 }  // namespace tallowmere

@@ -1,4 +1,4 @@
-// The printer device: TALLOWMERE_PRINTER names a file or "|command"; the
+// The printer device: the printer setting names a file or "|command"; the
 // whole text goes there in one piece, and a failure comes back with its
 // reason (the command's own last words when it has some).
 #include "print/printer.h"
@@ -30,10 +30,9 @@ constexpr const char* default_command = "lp";
 constexpr const char* default_file = "LPT1.PRN";
 constexpr const char* printed_words = "PRINTED TO ";
 
-bool program_on_path(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return false;
-  const std::string folders(path);
+bool program_on_path(const std::string& program, const std::optional<std::string>& search_path) {
+  if (!search_path) return false;
+  const std::string& folders = *search_path;
   std::size_t start = 0;
   while (start <= folders.size()) {
     const std::size_t end = std::min(folders.find(':', start), folders.size());
@@ -214,15 +213,11 @@ void print_to_command(const std::string& command, std::string_view text) {
 
 std::string PrintDestination::describe() const { return target; }
 
-PrintDestination printer_destination() {
-  const char* setting = std::getenv(printer_variable);
-  return printer_destination(setting == nullptr ? std::string_view() : std::string_view(setting));
-}
-
-PrintDestination printer_destination(std::string_view setting) {
+PrintDestination printer_destination(std::optional<std::string_view> setting,
+                                     const std::optional<std::string>& search_path) {
   PrintDestination destination;
-  if (!setting.empty()) {
-    const std::string text(setting);
+  if (setting && !setting->empty()) {
+    const std::string text(*setting);
     if (text.front() == '|') {
       destination.is_command = true;
       const auto command_start = text.find_first_not_of(' ', 1);
@@ -232,7 +227,7 @@ PrintDestination printer_destination(std::string_view setting) {
     }
     return destination;
   }
-  if (program_on_path(default_command)) {
+  if (program_on_path(default_command, search_path)) {
     destination.is_command = true;
     destination.target = default_command;
   } else {
@@ -240,8 +235,6 @@ PrintDestination printer_destination(std::string_view setting) {
   }
   return destination;
 }
-
-std::string send_to_printer(std::string_view text) { return send_to_printer(text, printer_destination()); }
 
 std::string send_to_printer(std::string_view text, const PrintDestination& destination) {
   if (destination.is_command) {
@@ -255,5 +248,17 @@ std::string send_to_printer(std::string_view text, const PrintDestination& desti
   }
   return printed_words + destination.describe();
 }
+
+// transitional: callers in cli/ move to the Case after the merge.
+PrintDestination printer_destination() {
+  const auto variable = [](const char* name) -> std::optional<std::string> {
+    const char* value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+  };
+  const std::optional<std::string> setting = variable(printer_variable);
+  return printer_destination(setting ? std::optional<std::string_view>(*setting) : std::nullopt, variable("PATH"));
+}
+std::string send_to_printer(std::string_view text) { return send_to_printer(text, printer_destination()); }
 
 }  // namespace tallowmere

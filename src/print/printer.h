@@ -1,12 +1,14 @@
-// The printer device "LPT1:" as a print destination. TALLOWMERE_PRINTER names
-// a file (written whole) or "|command" (the text is piped into it, e.g.
-// "|lp -d office"); unset, it is "|lp" when lp is on PATH, else the file
-// LPT1.PRN in the current directory. Lines are never wrapped. A file whose
+// The printer device "LPT1:" as a print destination. The printer setting
+// (TALLOWMERE_PRINTER or the settings file) names a file (written whole) or
+// "|command" (the text is piped into it, e.g. "|lp -d office"); unset, it
+// is "|lp" when lp is on the search path, else the file LPT1.PRN in the
+// current directory. Lines are never wrapped. A file whose
 // name ends in ".pdf" gets the text typeset as PDF pages (a page per form
 // feed, monospace, Letter), written atomically; every other destination
 // gets the text's bytes unchanged.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,17 +20,21 @@ struct PrintDestination {
   std::string describe() const;  // "LPT1.PRN" / "lp -d office"
 };
 
-// The destination TALLOWMERE_PRINTER names, else the default.
-PrintDestination printer_destination();
-// The destination a printer setting names ("|command" or a file; an empty
-// setting is the default), as the programs pass it from their settings.
-PrintDestination printer_destination(std::string_view setting);
+// The destination a printer setting names ("|command" or a file; none or
+// an empty setting is the default, lp looked for on `search_path`, the
+// PATH the program started with: nullopt when it had none).
+PrintDestination printer_destination(std::optional<std::string_view> setting,
+                                     const std::optional<std::string>& search_path);
 
 // Sends the whole text to the destination. Returns where it went, in words
 // for the user ("PRINTED TO LPT1.PRN"); a failure (file cannot be written,
 // command cannot start or exits non-zero) is a SuiteError with the reason.
 std::string send_to_printer(std::string_view text, const PrintDestination& destination);
-// The same to the destination of TALLOWMERE_PRINTER, else the default.
+
+// transitional: callers in cli/ move to the Case after the merge (and the
+// report tests, which print this way). The destination of the process's
+// TALLOWMERE_PRINTER and PATH, and sending to it.
+PrintDestination printer_destination();
 std::string send_to_printer(std::string_view text);
 
 }  // namespace tallowmere

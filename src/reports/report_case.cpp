@@ -21,8 +21,8 @@ constexpr std::size_t debtor_record = 1;
 constexpr std::size_t attorney_record = 2;
 constexpr std::size_t first_creditor_record = 4;
 
-void read_creditor_names(ReportCase& report) {
-  const std::optional<std::string> content = read_whole_file(host_path(case_creditor_name(report.case_path)));
+void read_creditor_names(const Case& kase, ReportCase& report) {
+  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::creditors));
   if (!content) return;
   const std::size_t count = record_count(content->size(), creditor_record_length);
   if (count >= debtor_record) {
@@ -37,12 +37,19 @@ void read_creditor_names(ReportCase& report) {
   }
 }
 
-Plan read_slot_plan(const std::string& case_path, int slot) {
-  if (read_plan_rows(case_path, slot).empty()) {
-    throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is marked in use but its file " +
-                     plan_creditor_name(case_path, slot) + " is missing or empty");
+Plan read_slot_plan(const Case& kase, int slot) {
+  if (read_plan_rows(kase, slot).empty()) {
+    throw SuiteError("plan " + std::to_string(slot) + " of case " + kase.dos_path() +
+                     " is marked in use but its file " + kase.dos_name(plan_slot_file(slot)) + " is missing or empty");
   }
-  return read_stored_plan(case_path, slot);
+  return read_stored_plan(kase, slot);
+}
+
+// The ".INC" totals; nothing when the case has no such file.
+std::optional<BudgetTotals> read_case_budget(const Case& kase) {
+  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::income));
+  if (!content) return std::nullopt;
+  return budget_totals_of(*content);
 }
 
 // The local date a file was last written ("" when it cannot be told).
@@ -64,8 +71,9 @@ int ReportCase::stored_plan_count() const {
   return count;
 }
 
-int chosen_report_slot(const std::string& case_path, int slot) {
-  const PlanDirectory directory = read_plan_directory(case_path);
+int chosen_report_slot(const Case& kase, int slot) {
+  const std::string& case_path = kase.dos_path();
+  const PlanDirectory directory = read_plan_directory(kase);
   if (slot != 0) {
     if (!directory.in_use(slot)) {
       throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is empty");
@@ -78,22 +86,30 @@ int chosen_report_slot(const std::string& case_path, int slot) {
   throw SuiteError("case " + case_path + " has no stored plan: make one in the plan editor first");
 }
 
+ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on) {
+  ReportCase report;
+  report.case_path = kase.dos_path();
+  report.case_name = kase.name();
+  report.made_on = made_on;
+  report.slot = chosen_report_slot(kase, slot);
+  const PlanDirectory directory = read_plan_directory(kase);
+  for (int s = 1; s <= plan_slot_count; ++s) {
+    if (directory.in_use(s)) report.plans[static_cast<std::size_t>(s)] = read_slot_plan(kase, s);
+  }
+  report.stored_on = file_date(plan_slot_path(kase, report.slot));
+  read_creditor_names(kase, report);
+  report.budget = read_case_budget(kase);
+  report.disposable_dollars = read_number(read_disposable_income(kase));
+  return report;
+}
+
+// transitional: callers in cli/ move to the Case after the merge.
+int chosen_report_slot(const std::string& case_path, int slot) {
+  return chosen_report_slot(case_at(case_path, process_drive_map()), slot);
+}
 ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
                             const std::string& made_on) {
-  ReportCase report;
-  report.case_path = case_path;
-  report.case_name = case_name;
-  report.made_on = made_on;
-  report.slot = chosen_report_slot(case_path, slot);
-  const PlanDirectory directory = read_plan_directory(case_path);
-  for (int s = 1; s <= plan_slot_count; ++s) {
-    if (directory.in_use(s)) report.plans[static_cast<std::size_t>(s)] = read_slot_plan(case_path, s);
-  }
-  report.stored_on = file_date(host_path(plan_creditor_name(case_path, report.slot)));
-  read_creditor_names(report);
-  report.budget = read_budget_totals(case_path);
-  report.disposable_dollars = read_number(read_disposable_income(case_path));
-  return report;
+  return read_report_case(Case(case_name, case_path, process_drive_map()), slot, made_on);
 }
 
 }  // namespace tallowmere

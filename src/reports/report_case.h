@@ -13,6 +13,7 @@
 #include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
 #include "casefiles/budget_totals.h"
+#include "cases/case.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
@@ -57,11 +58,16 @@ struct ReportCase {
 
 // The slot to report: `slot` (1..3) when given, else the lowest slot in use.
 // A SuiteError when that slot is empty or no slot is in use.
-int chosen_report_slot(const std::string& case_path, int slot);
+int chosen_report_slot(const Case& kase, int slot);
 
 // Reads the case. A slot marked in use whose creditor file is missing or
 // cannot be read is a SuiteError naming the file; so is a chosen slot that
 // is empty.
+ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on);
+
+// transitional: callers in cli/ move to the Case after the merge (a DOS case
+// path through the process environment's drives).
+int chosen_report_slot(const std::string& case_path, int slot);
 ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
                             const std::string& made_on);
 

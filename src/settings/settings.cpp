@@ -490,18 +490,7 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-std::optional<SuiteSettings> start_settings(std::string_view program) {
-  SuiteSettings settings = read_suite_settings(".", process_environment());
-  for (const std::string& warning : settings.warnings) {
-    std::fprintf(stderr, "%.*s: warning: %s\n", static_cast<int>(program.size()), program.data(), warning.c_str());
-  }
-  for (const std::string& error : settings.errors) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), error.c_str());
-  }
-  if (!settings.errors.empty()) return std::nullopt;
-  return settings;
-}
-
+// transitional: callers in cli/ move to the Case after the merge.
 void apply_drive_settings(const SuiteSettings& settings) {
   for (const auto& [drive, folder] : settings.drives) {
     const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;

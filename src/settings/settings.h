@@ -21,6 +21,8 @@ inline constexpr std::string_view settings_file_name = "tallowmere.toml";
 
 // Looks up one environment variable; nullopt when it is not set.
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+// The process's own environment: the one place that reads it (the
+// programs' start, settings/startup.h, and the tallowmere command).
 Environment process_environment();
 
 // What one key is and how its values are read. `name` is the key's path;
@@ -109,15 +111,10 @@ struct SuiteSettings {
 // environment over it.
 SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment);
 
-// The settings of a program's start: reads them from the current directory
-// and the process environment, writes the warnings and the errors to stderr
-// prefixed by `program`; nullopt when an error stops the program.
-std::optional<SuiteSettings> start_settings(std::string_view program);
-
-// Makes the drive roots of the settings file visible to the drive-letter
-// paths: each drive the file maps and the environment does not is set as
-// TALLOWMERE_DRIVE_<X> in this process's environment (the variable the
-// paths read), so the environment still overrides the file.
+// transitional: callers in cli/ move to the Case after the merge. Makes the
+// drive roots of the settings file visible to the process environment's
+// drive map (files/paths.h process_drive_map): each drive the file maps and
+// the environment does not is set as TALLOWMERE_DRIVE_<X>.
 void apply_drive_settings(const SuiteSettings& settings);
 
 // ---- single values: reading a typed value and writing it as TOML ----------

@@ -94,7 +94,7 @@ bool choose_character_locale() {
 }  // namespace
 
 struct TerminalConsole::Impl {
-  int escape_delay = escape_delay_ms();
+  int escape_delay = default_escape_delay_ms;
   SCREEN* screen = nullptr;
   termios saved{};
   std::array<int, 2> resize_pipe{-1, -1};

@@ -14,9 +14,8 @@ namespace tallowmere {
 class TerminalConsole : public Console {
  public:
   // Enters full-screen raw mode; SuiteError when no terminal. `escape_delay`
-  // is the escape delay in milliseconds the program's settings give; by
-  // default the one of platform/escape_delay.h.
-  explicit TerminalConsole(int escape_delay = escape_delay_ms());
+  // is the escape delay in milliseconds the program's settings give.
+  explicit TerminalConsole(int escape_delay);
   ~TerminalConsole() override;  // restores the terminal
 
   void beep() override;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "casefiles/plan_files.h"
 #include "fields/key_reader.h"
 #include "suite/colours.h"
 #include "suite/key_codes.h"
@@ -20,12 +19,11 @@ constexpr int legend_column = 18;
 constexpr int status_column = 33;
 constexpr int deleting_column = 32;
 constexpr int label_length = 22;
+constexpr int plan_slot_count = slot_list_slots;
 constexpr std::array<int, plan_slot_count + 1> label_columns{0, 1, 30, 59};
 
 constexpr char right_arrow = 26;
 constexpr char left_arrow = 27;
-
-enum class SlotOperation { load, erase, store, choose };
 
 // The texts of one operation's slot list.
 struct SlotListTexts {
@@ -57,11 +55,10 @@ const SlotListTexts& texts_of(SlotOperation operation) {
 
 class SlotList {
  public:
-  SlotList(Console& console, const std::string& case_path, SlotOperation operation, int current_plan)
+  SlotList(Console& console, SlotOperation operation, const SlotsInUse& in_use, int current_plan)
       : console_(console), texts_(texts_of(operation)), skipped_(operation == SlotOperation::erase ? current_plan : 0) {
-    const PlanDirectory directory = read_plan_directory(case_path);
     for (int slot = 1; slot <= plan_slot_count; ++slot) {
-      in_use_[slot] = directory.in_use(slot);
+      in_use_[slot] = in_use[static_cast<std::size_t>(slot)];
       labels_[slot] = std::string(slot_label_prefix) + static_cast<char>('0' + slot) +
                       std::string(in_use_[slot] ? texts_.used_word : state_empty);
     }
@@ -141,64 +138,27 @@ void show_status(Console& console, int column, std::string_view text) {
   console.print(text);
 }
 
-// Takes the list off the screen (rows 21 to 24).
+}  // namespace
+
+SlotChoice choose_slot(Console& console, SlotOperation operation, const SlotsInUse& in_use, int current_plan) {
+  SlotList list(console, operation, in_use, current_plan);
+  list.draw();
+  return list.choose();
+}
+
+void show_slot_status(Console& console, SlotOperation operation) {
+  switch (operation) {
+    case SlotOperation::load: show_status(console, status_column, loading_a_plan); break;
+    case SlotOperation::store: show_status(console, status_column, storing_a_plan); break;
+    case SlotOperation::erase: show_status(console, deleting_column, deleting_a_plan); break;
+    case SlotOperation::choose: break;
+  }
+}
+
 void clear_slot_list(Console& console) {
   set_video(console, reverse_video);
   for (int row = instruction_row; row <= legend_row; ++row) console.blank(row, 1, 80);
   set_video(console, normal_video);
-}
-
-}  // namespace
-
-SlotChoice load_plan(Console& console, const std::string& case_path, Plan& plan, int& current_plan) {
-  SlotList list(console, case_path, SlotOperation::load, current_plan);
-  list.draw();
-  const SlotChoice choice = list.choose();
-  try {
-    if (!choice.cancelled) {
-      show_status(console, status_column, loading_a_plan);
-      plan = read_stored_plan(case_path, choice.slot);
-      current_plan = choice.slot;
-    }
-  } catch (...) {
-    clear_slot_list(console);
-    throw;
-  }
-  clear_slot_list(console);
-  return choice;
-}
-
-SlotChoice store_plan(Console& console, const std::string& case_path, const Plan& plan, int& current_plan) {
-  SlotList list(console, case_path, SlotOperation::store, current_plan);
-  list.draw();
-  const SlotChoice choice = list.choose();
-  if (choice.cancelled) {
-    // The current plan's slot is always in use; the list puts its flag back
-    // if the directory lost it.
-    if (current_plan >= 1 && current_plan <= plan_slot_count) mark_plan_slot(case_path, current_plan, true);
-    return choice;
-  }
-  show_status(console, status_column, storing_a_plan);
-  write_stored_plan(case_path, choice.slot, plan);
-  current_plan = choice.slot;
-  return choice;
-}
-
-SlotChoice delete_plan(Console& console, const std::string& case_path, int current_plan) {
-  SlotList list(console, case_path, SlotOperation::erase, current_plan);
-  list.draw();
-  const SlotChoice choice = list.choose();
-  if (!choice.cancelled) {
-    show_status(console, deleting_column, deleting_a_plan);
-    erase_stored_plan(case_path, choice.slot);
-  }
-  return choice;
-}
-
-SlotChoice choose_plan_slot(Console& console, const std::string& case_path) {
-  SlotList list(console, case_path, SlotOperation::choose, 0);
-  list.draw();
-  return list.choose();
 }
 
 }  // namespace tallowmere

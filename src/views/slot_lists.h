@@ -1,13 +1,13 @@
-// The four slot operations the plan editor calls: load_plan, store_plan,
-// delete_plan and choose_plan_slot. Each shows the one-line slot list in
-// screen rows 21-25 and is driven by read_command_key (Left/Right move with
-// wrap, Enter/Down choose, Esc cancels).
+// The slot lists of the four slot operations (load, store, delete, choose):
+// the one-line list in screen rows 21-25, driven by read_command_key
+// (Left/Right move with wrap, Enter/Down choose, Esc cancels). Only the
+// screen: the editor reads the plan directory and does the file work.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
-#include "plan/plan.h"
 #include "terminal/console.h"
 
 namespace tallowmere {
@@ -30,30 +30,23 @@ inline constexpr std::string_view loading_a_plan = " LOADING A PLAN ";
 inline constexpr std::string_view storing_a_plan = " STORING A PLAN ";
 inline constexpr std::string_view deleting_a_plan = " DELETING A  PLAN ";
 
-// Lets the user pick a slot in use (Enter only on "  AVAIL "). On a choice
-// the whole plan is replaced by the stored one (Plan::row_count() is the
-// file's record count, at least 8, see read_stored_plan) and current_plan
-// becomes the slot. On Esc nothing changes and the result is cancelled.
-// Rows 21-24 are blanked afterwards either way. The caller re-derives the
-// calendar. A read error is a SuiteError; plan and current_plan are then
-// unchanged.
-SlotChoice load_plan(Console& console, const std::string& case_path, Plan& plan, int& current_plan);
+inline constexpr int slot_list_slots = 3;
 
-// Lets the user pick any slot and stores the plan there (see
-// write_stored_plan); current_plan becomes the slot. On Esc nothing is
-// written but the current plan's flag in the directory (when it was not
-// set) and current_plan stays. On a SuiteError the slot's files, its flag
-// and current_plan are as they were.
-SlotChoice store_plan(Console& console, const std::string& case_path, const Plan& plan, int& current_plan);
+enum class SlotOperation { load, erase, store, choose };
 
-// Lets the user pick a slot in use other than current_plan (the highlight
-// skips it) and deletes that plan (see erase_stored_plan). The plan in
-// memory is not touched.
-SlotChoice delete_plan(Console& console, const std::string& case_path, int current_plan);
+// Which slots are in use, [1..3] (the plan directory's flags).
+using SlotsInUse = std::array<bool, slot_list_slots + 1>;
 
-// Lets the user pick any slot and returns it; writes nothing. The caller
-// creates the default plan there (import_case_creditors) unless it is the
-// current plan's slot.
-SlotChoice choose_plan_slot(Console& console, const std::string& case_path);
+// Shows the list of `operation` and waits for a choice: load and erase
+// accept only a slot in use ("  AVAIL "), store and choose any; erase never
+// rests on `current_plan`. Esc gives slot 0, cancelled. The list stays on
+// the screen.
+SlotChoice choose_slot(Console& console, SlotOperation operation, const SlotsInUse& in_use, int current_plan);
+
+// The word of the operation under way on row 25 (load, store, erase).
+void show_slot_status(Console& console, SlotOperation operation);
+
+// Takes the list off the screen (rows 21 to 24).
+void clear_slot_list(Console& console);
 
 }  // namespace tallowmere

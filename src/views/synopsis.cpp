@@ -1,5 +1,5 @@
 // The synopsis of payments to creditors: the lines of the sets, the paged
-// printout, and the Ctrl+P dialogue that sends it to the printer.
+// printout, and the screens of the Ctrl+P dialogue.
 //
 // The sets are built as the lines of a work list (83-character lines, each
 // set closed by "NEW SET") and then paged into the printout as the printer
@@ -10,8 +10,6 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/error.h"
-#include "print/printer.h"
 #include "suite/number.h"
 #include "views/field_prompt.h"
 #include "views/video.h"
@@ -157,15 +155,12 @@ std::string synopsis_printout(const Plan& plan) {
   return out;
 }
 
-PrintOutcome print_synopsis(Console& console, const Plan& plan) {
-  return print_synopsis(console, plan, printer_destination());
-}
-
-PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination) {
+void show_synopsis_processing(Console& console) {
   clear_prompt_area(console);
   print_in_row(console, 21, 23, synopsis_processing_text);
-  const std::string printout = synopsis_printout(plan);
+}
 
+void wait_until_printer_ready(Console& console) {
   clear_prompt_area(console);
   print_in_row(console, 22, 23, synopsis_ready_text);
   console.locate(24, 40);
@@ -175,16 +170,6 @@ PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDesti
   print_in_row(console, 22, 27, synopsis_sending_text);
   console.locate(24, 40);
   console.refresh();  // shown while the printer takes the data
-
-  PrintOutcome outcome;
-  try {
-    outcome.message = send_to_printer(printout, destination);
-    outcome.printed = true;
-  } catch (const SuiteError& error) {
-    outcome.message = std::string(synopsis_failed_text) + error.what();
-  }
-  clear_prompt_area(console);
-  return outcome;
 }
 
 void show_print_notice(Console& console, const PrintOutcome& outcome) {

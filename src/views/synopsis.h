@@ -1,7 +1,8 @@
 // The printed synopsis of payments to creditors (Ctrl+P): sets of six
 // months, one line per creditor that is not unsecured, then the unsecured
-// pool and the month totals, with titles, headings and page breaks. The
-// printout is built in memory and sent to the printer device whole.
+// pool and the month totals, with titles, headings and page breaks, built in
+// memory; and the screens of the Ctrl+P dialogue (the editor sends the
+// printout to the printer between them).
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "plan/plan.h"
-#include "print/printer.h"
 #include "terminal/console.h"
 
 namespace tallowmere {
@@ -51,15 +51,19 @@ struct PrintOutcome {
   std::string message;  // where the output went, or why it failed, for row 24
 };
 
-// The Ctrl+P dialogue on rows 21-24: builds the printout, waits for the
-// user to say the printer is ready, sends it. Never throws for a failing
-// printer: the reason comes back in the outcome. The plan is not changed.
-// The caller redraws the key line and the prompt, then shows the outcome
-// with show_print_notice; it stands on row 24 until the user's next key,
-// after which the caller shows the prompt again.
-// The printout goes to `destination`; without one, to the destination of
-// TALLOWMERE_PRINTER or the default.
-PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination);
+// The Ctrl+P dialogue on rows 21-24, around the printing: first the
+// processing notice (shown while the printout is built); then the wait for
+// the user to say the printer is ready (any key), after which the sending
+// notice is brought to the terminal while the printer takes the data; at
+// the end the prompt area is cleared (clear_prompt_area). The caller then
+// redraws the key line and the prompt and shows the outcome with
+// show_print_notice; it stands on row 24 until the user's next key.
+void show_synopsis_processing(Console& console);
+void wait_until_printer_ready(Console& console);
+
+// transitional: the report tests print this way until they move to the
+// editor's print_synopsis (editor/synopsis_printing.h) after the merge; it
+// is defined there, with the destination of the process environment.
 PrintOutcome print_synopsis(Console& console, const Plan& plan);
 
 // The outcome's message on row 24 in reverse video, over the prompt.

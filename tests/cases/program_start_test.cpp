@@ -19,7 +19,7 @@ TEST(StartMenuProgram, ReplacesTheProgramFoundWhateverItsCase) {
   EXPECT_EXIT(
       {
         if (::chdir(folder.path().c_str()) != 0) std::_Exit(99);
-        start_menu_program();
+        start_menu_program({});
       },
       ::testing::ExitedWithCode(7), "menu started");
 }
@@ -29,7 +29,7 @@ TEST(StartMenuProgram, AMissingMenuProgramEndsWithAMessage) {
   EXPECT_EXIT(
       {
         if (::chdir(folder.path().c_str()) != 0) std::_Exit(99);
-        start_menu_program();
+        start_menu_program({});
       },
       ::testing::ExitedWithCode(1), "^test_cases: cannot start \\./KELDRAMO\\.EXE: No such file or directory\n$");
 }

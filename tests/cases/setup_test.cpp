@@ -101,14 +101,14 @@ TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
 }
 
 TEST_F(SetupFileTest, HandoffFlagWritesOnlyTheFirstByte) {
-  write_handoff_flag();
+  write_handoff_flag(folder.path());
   EXPECT_EQ(folder.get("TRANSIT.DAT"), "Y");
   folder.put("TRANSIT.DAT", "NXYZ");
-  write_handoff_flag();
+  write_handoff_flag(folder.path());
   EXPECT_EQ(folder.get("TRANSIT.DAT"), "YXYZ");
   std::filesystem::remove(folder / "TRANSIT.DAT");
   folder.put("transit.dat", "");
-  write_handoff_flag();
+  write_handoff_flag(folder.path());
   EXPECT_EQ(folder.get("transit.dat"), "Y");
   EXPECT_EQ(folder.listing(), "transit.dat");
 }

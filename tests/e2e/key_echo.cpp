@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/error.h"
+#include "settings/settings.h"
 #include "terminal/terminal_console.h"
 
 namespace {
@@ -19,6 +20,14 @@ namespace {
 using tallowmere::CursorShape;
 using tallowmere::DosKey;
 using tallowmere::TerminalConsole;
+
+// The escape delay as the programs take it from their environment
+// (TALLOWMERE_ESCDELAY, else the default).
+int escape_delay_of_environment() {
+  const std::optional<std::string> setting = tallowmere::process_environment()("TALLOWMERE_ESCDELAY");
+  if (!setting) return tallowmere::default_escape_delay_ms;
+  return tallowmere::read_escape_delay(*setting).value_or(tallowmere::default_escape_delay_ms);
+}
 
 constexpr unsigned char alt_a = 30, alt_b = 48, alt_e = 18, alt_h = 35, alt_l = 38, alt_m = 50, alt_u = 22, alt_x = 45;
 
@@ -69,7 +78,7 @@ void show_key(TerminalConsole& console, int count, const DosKey& key) {
 
 int main() {
   try {
-    TerminalConsole console;
+    TerminalConsole console(escape_delay_of_environment());
     draw(console);
     int count = 0;
     bool mark = false;

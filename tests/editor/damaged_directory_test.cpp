@@ -20,7 +20,7 @@ class DamagedDirectoryTest : public EditorCase {
   void run(std::initializer_list<DosKey> keys) {
     screen = std::make_unique<ScriptedConsole>();
     screen->push(keys);
-    PlanEditor editor(*screen, case_path);
+    PlanEditor editor(*screen, kase);
     editor.run();
     EXPECT_EQ(screen->keys_left(), 0U);
     current_plan = editor.state().current_plan;
@@ -29,7 +29,7 @@ class DamagedDirectoryTest : public EditorCase {
   // as it stands then.
   void run_until_waiting() {
     screen = std::make_unique<ScriptedConsole>();
-    PlanEditor editor(*screen, case_path);
+    PlanEditor editor(*screen, kase);
     EXPECT_THROW(editor.run(), KeysExhausted);
   }
   std::string bytes(const std::string& name) const { return read_whole_file(file(name)).value_or("<none>"); }

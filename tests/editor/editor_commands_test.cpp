@@ -29,7 +29,7 @@ class EditorCommandsTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, case_path);
+    editor_.emplace(*screen, kase);
     editor_->run();
     EXPECT_EQ(screen->keys_left(), 0U) << "the editor ended before all keys were used";
   }

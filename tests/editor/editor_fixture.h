@@ -73,6 +73,7 @@ class EditorCase : public ::testing::Test {
 
   CaseFolder folder_;
   const std::string case_path = folder_.case_path;
+  const Case kase = folder_.smith();
   EnvironmentGuard printer_;
   std::unique_ptr<ScriptedConsole> screen = std::make_unique<ScriptedConsole>();
 };

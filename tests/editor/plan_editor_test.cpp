@@ -26,7 +26,7 @@ class PlanEditorTest : public EditorCase {
   // Runs the editor once on the queued keys; the test's keys must end it.
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, case_path);
+    editor_.emplace(*screen, kase);
     editor_->run();
     EXPECT_EQ(screen->keys_left(), 0U) << "the editor ended before all keys were used";
   }
@@ -197,7 +197,7 @@ TEST_F(PlanEditorTest, NewCaseGetsAPlanInSlotOne) {
 
 TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
   screen->push({enter, esc});
-  PlanEditor editor(*screen, case_path);
+  PlanEditor editor(*screen, kase);
   EXPECT_THROW(editor.run(), SuiteError);
   EXPECT_FALSE(read_plan_directory(case_path).any_in_use());
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL1")));

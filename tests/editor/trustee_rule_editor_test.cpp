@@ -73,13 +73,13 @@ class TrusteeRuleEditorTest : public EditorCase {
  protected:
   void run(const EditorSettings& settings, std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, case_path, settings);
+    editor_.emplace(*screen, kase, settings);
     editor_->run();
   }
   // Runs until the keys run out, leaving the screen as it stood then.
   void run_until_keys_run_out(const EditorSettings& settings, std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, case_path, settings);
+    editor_.emplace(*screen, kase, settings);
     EXPECT_THROW(editor_->run(), KeysExhausted);
   }
   void next_run() {

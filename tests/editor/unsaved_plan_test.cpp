@@ -32,7 +32,7 @@ class UnsavedPlanTest : public EditorCase {
     screen->push(before);
     screen->type(typed);
     screen->push(after);
-    PlanEditor editor(*screen, case_path);
+    PlanEditor editor(*screen, kase);
     if (ends) {
       editor.run();
       EXPECT_EQ(screen->keys_left(), 0U);

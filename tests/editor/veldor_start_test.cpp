@@ -1,5 +1,5 @@
-// VELDOR's start and end: the case path from SETUP.DAT, checked against the
-// case folder before the editor runs, and the hand-off after it returns.
+// VELDOR's start and end: the case from SETUP.DAT, checked against the case
+// folder before the editor runs, and the hand-off after it returns.
 #include "editor/veldor_start.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "cases/setup.h"
 #include "platform/error.h"
 #include "suite/number.h"
-#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 #include "terminal/scripted_console.h"
 
 namespace tallowmere {
 namespace {
 
-using testing::CurrentFolderGuard;
-using testing::EnvironmentGuard;
 using testing::ScratchFolder;
 
 std::string setup_record(const std::string& directory, const std::string& name) {
@@ -26,10 +24,16 @@ std::string setup_record(const std::string& directory, const std::string& name) 
 
 class StartupTest : public ::testing::Test {
  protected:
-  ScratchFolder suite;  // the current directory: SETUP.DAT, TRANSIT.DAT
+  // The case of SETUP.DAT in the suite folder, through the drive map.
+  std::string current_case_path() const { return current_case(read_setup_file(suite.path()), drives).dos_path(); }
+
+  ScratchFolder suite;  // the suite folder: SETUP.DAT, TRANSIT.DAT
   ScratchFolder drive;  // drive C's root
-  EnvironmentGuard drive_c{"TALLOWMERE_DRIVE_C", drive.path().string()};
-  CurrentFolderGuard inside{suite.path()};
+  DriveMap drives = [this] {
+    DriveMap map(suite.path());
+    map.map('C', drive.path());
+    return map;
+  }();
 };
 
 TEST_F(StartupTest, CasePathNeedsAnExistingCaseFolder) {
@@ -54,7 +58,7 @@ TEST_F(StartupTest, FinishWritesTheFlagAndPutsTheCursorOnRowTwelve) {
   console.locate(3, 5);
   console.print("LEFT BY THE EDITOR");
   suite.put("TRANSIT.DAT", "N12");
-  finish_editor_run(console);
+  finish_editor_run(console, suite.path());
   EXPECT_EQ(suite.get("TRANSIT.DAT"), "Y12");
   EXPECT_EQ(console.cursor_row(), 12);
   EXPECT_EQ(console.cursor_column(), 1);

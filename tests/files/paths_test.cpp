@@ -67,5 +67,36 @@ TEST_F(HostPath, FindEntryLooksUpOneName) {
   EXPECT_EQ(find_entry(drive / "missing", "X"), drive / "missing/X");
 }
 
+// The drive map as a value: the roots it is given, the unmapped root for
+// every other drive, and nothing read from the environment.
+TEST(DriveMapValue, RootsItIsGivenAndTheUnmappedRoot) {
+  ScratchFolder c;
+  ScratchFolder rest;
+  c.put("CASES/smith.pld", "x");
+  rest.put("data/JONES.MAT", "x");
+  EnvironmentGuard set_elsewhere("TALLOWMERE_DRIVE_C", "/nowhere");
+  DriveMap drives(rest.path());
+  drives.map('c', c.path());  // either case of the letter
+  EXPECT_EQ(drives.root('C'), c.path());
+  EXPECT_EQ(drives.root('Q'), rest.path());
+  EXPECT_EQ(drives.host_path("C:\\CASES\\SMITH.PLD"), c / "CASES/smith.pld");
+  EXPECT_EQ(drives.host_path("d:\\DATA\\jones.mat"), rest / "data/JONES.MAT");
+  EXPECT_EQ(drives.host_path("TEMP.PLN"), "TEMP.PLN");  // no drive: relative, as written
+}
+
+// The test seam: every resolution through the map or a copy made of it
+// afterwards is counted.
+TEST(DriveMapValue, CountsItsResolutions) {
+  ScratchFolder c;
+  DriveMap drives(c.path());
+  int resolutions = 0;
+  drives.count_resolutions_in(resolutions);
+  (void)drives.host_path("C:\\X");
+  const DriveMap copy = drives;
+  (void)copy.host_path("C:\\Y");
+  (void)find_entry(c.path(), "Z");  // a lookup in a folder is no resolution
+  EXPECT_EQ(resolutions, 2);
+}
+
 }  // namespace
 }  // namespace tallowmere

@@ -69,7 +69,7 @@ struct EditorRun {
 
 void run_editor(const std::vector<DosKey>& keys, EditorRun& run) {
   for (const DosKey& key : keys) run.console.push(key);
-  PlanEditor editor(run.console, smith);
+  PlanEditor editor(run.console, testing::case_of_test_drive(smith));
   try {
     editor.run();
   } catch (const KeysExhausted&) {
@@ -311,7 +311,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
     clear_file_fault();
     ScriptedConsole console;
     type_and_quit(console);
-    run_income_editor(console, smith);
+    run_income_editor(console, testing::case_of_test_drive(smith).file(CaseFile::income));
     operations = file_operations_seen();
     new_record = *folder.folder().get("SMITH.INC");
     ASSERT_NE(new_record, old_record);
@@ -327,7 +327,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
       type_and_quit(console);
       bool returned = false;
       try {
-        run_income_editor(console, smith);
+        run_income_editor(console, testing::case_of_test_drive(smith).file(CaseFile::income));
         returned = true;
       } catch (const KeysExhausted&) {
       }
@@ -352,7 +352,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
       ScriptedConsole retry;
       type_and_quit(retry);
       retry.push(esc);
-      EXPECT_NO_THROW(run_income_editor(retry, smith));
+      EXPECT_NO_THROW(run_income_editor(retry, testing::case_of_test_drive(smith).file(CaseFile::income)));
       clear_file_fault();
       EXPECT_EQ(retry_folder.folder().get("SMITH.INC"), new_record);
     }

@@ -15,6 +15,10 @@ namespace tallowmere::testing {
 
 inline constexpr const char* smith_case = "C:\\SMITH";
 
+// The case C:\SMITH and its income file in the test's case folder.
+inline Case smith() { return case_of_test_drive(smith_case); }
+inline std::filesystem::path smith_income_file() { return smith().file(CaseFile::income); }
+
 class IncomeCase {
  public:
   IncomeCase() : current_(folder_.path()) {}

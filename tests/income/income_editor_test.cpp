@@ -18,7 +18,9 @@ namespace {
 using testing::amount;
 using testing::IncomeCase;
 using testing::record_with;
+using testing::smith;
 using testing::smith_case;
+using testing::smith_income_file;
 
 using namespace testing::keys;
 
@@ -38,14 +40,14 @@ bool highlighted(const Console& console, int field) {
 
 // Runs the editor until its keys run out (it has not saved).
 void run_until_keys_end(ScriptedConsole& console) {
-  EXPECT_THROW(run_income_editor(console, smith_case), KeysExhausted);
+  EXPECT_THROW(run_income_editor(console, smith_income_file()), KeysExhausted);
 }
 
 TEST(IncomeEditor, EscAtOnceOnANewCaseWritesTheRecordWithFieldThreeAsZero) {
   IncomeCase income_case;
   ScriptedConsole console;
   console.push(esc);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   const auto bytes = income_case.stored();
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(*bytes, std::string(13, ' ') + "         0" + std::string(1737 - 23, ' '));
@@ -96,7 +98,7 @@ TEST(IncomeEditor, CarriedFieldsAreWrittenBackByteForByte) {
   console.push({enter, pgdn, pgdn, pgdn});
   console.type("Jane");
   console.push(esc);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[1], record[1]);
   EXPECT_EQ(saved[2], record[2]);
@@ -156,7 +158,7 @@ TEST(IncomeEditor, RunningTotalsMoveByTheChangeOnly) {
     for (const DosKey& key : c.moves) console.push(key);
     console.type(c.typed);
     console.push(esc);
-    run_income_editor(console, smith_case);
+    run_income_editor(console, smith_income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
   }
@@ -176,7 +178,7 @@ TEST(IncomeEditor, AmountThatWouldOverflowATotalIsRefused) {
       console.push(enter);
     }
     console.push(esc);
-    run_income_editor(console, smith_case);
+    run_income_editor(console, smith_income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     EXPECT_EQ(saved[3], amount(2345678901));
     EXPECT_EQ(saved[4], amount(99999999));
@@ -227,7 +229,7 @@ TEST(IncomeEditor, AmountThatWouldOverflowATotalIsRefused) {
     for (const DosKey& key : c.moves) console.push(key);
     console.type(c.typed);
     console.push(esc);
-    run_income_editor(console, smith_case);
+    run_income_editor(console, smith_income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
     EXPECT_EQ(console.beeps(), c.beeps) << c.name;
@@ -244,7 +246,7 @@ TEST(IncomeEditor, AccentedLettersAreStoredAsTheirCodePage437Bytes) {
   console.type("COLE");
   console.push(DosKey::character(154));
   console.push(esc);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[8], left_justify("\x90"
                                    "COLE\x9a",
@@ -294,7 +296,7 @@ TEST(IncomeEditor, PassingThroughBlankFields) {
   console.push({pgdn});                    // page 4, field 58
   console.push({down, down, down});
   console.push(esc);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   for (int field : {3, 4, 5, 6, 7, 9, 20, 37}) EXPECT_EQ(saved[field], amount(0)) << field;
   EXPECT_EQ(saved[8], "NONE" + std::string(46, ' '));
@@ -391,7 +393,7 @@ TEST(IncomeEditor, FailedSaveKeepsEverythingAndTheNextEscSaves) {
   console.push(down);
   console.type("7");
   console.push(esc);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   clear_file_fault();
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[3], amount(25));
@@ -431,7 +433,7 @@ TEST(IncomeEditor, F10AfterAFailedSaveLeavesTheOldFileAndOnlyThen) {
   console.push(f10);  // no failed save yet: F10 is just another key
   console.push(esc);  // fails
   console.push(f10);
-  run_income_editor(console, smith_case);
+  run_income_editor(console, smith_income_file());
   clear_file_fault();
   EXPECT_EQ(*income_case.stored(), old_record);
   EXPECT_EQ(console.keys_left(), 0u);

@@ -7,7 +7,6 @@
 #include "cases/case_folder.h"
 #include "menu/handoff_flag.h"
 #include "suite/number.h"
-#include "support/environment_guard.h"
 #include "support/keys.h"
 #include "support/scratch_folder.h"
 #include "terminal/scripted_console.h"
@@ -15,8 +14,6 @@
 namespace tallowmere {
 namespace {
 
-using testing::CurrentFolderGuard;
-using testing::EnvironmentGuard;
 using testing::ScratchFolder;
 
 using namespace testing::keys;
@@ -28,7 +25,7 @@ std::string setup_bytes(std::string_view case_name) {
 // A suite folder with the cases SMITH and JONES (and a file that is no case).
 class MenuTest : public ::testing::Test {
  protected:
-  MenuTest() : in_folder_(folder_.path()), drive_c_("TALLOWMERE_DRIVE_C", std::nullopt) {
+  MenuTest() {
     folder_.put("SETUP.DAT", setup_bytes("SMITH"));
     folder_.put("DATA/SMITH.MAT", std::string(626 * 3, ' '));
     folder_.put("DATA/SMITH.PLD", "1  ");
@@ -39,12 +36,12 @@ class MenuTest : public ::testing::Test {
 
   SuiteProgramChoice run(std::initializer_list<DosKey> keys) {
     console_.push(keys);
-    return run_menu(console_, programs_, notice_);
+    return run_menu(console_, programs_, suite_, notice_);
   }
 
   ScratchFolder folder_;
-  CurrentFolderGuard in_folder_;
-  EnvironmentGuard drive_c_;
+  // The suite folder; every drive lies in it.
+  SuiteFolder suite_{folder_.path(), DriveMap(folder_.path())};
   ScriptedConsole console_;
   MenuPrograms programs_{"/opt/suite/veldor", "/opt/suite/mardeli"};
   std::string notice_;
@@ -94,11 +91,11 @@ TEST_F(MenuTest, KeysChooseAndQuit) {
   };
   for (const auto& c : cases) {
     ScriptedConsole console(c.keys);
-    EXPECT_EQ(run_menu(console, programs_), c.choice);
+    EXPECT_EQ(run_menu(console, programs_, suite_), c.choice);
     EXPECT_EQ(console.keys_left(), 0u);
   }
   ScriptedConsole console({DosKey::character('x'), DosKey::scan(scan::f1), esc});
-  run_menu(console, programs_);
+  run_menu(console, programs_, suite_);
   EXPECT_EQ(console.beeps(), 2);
 }
 
@@ -107,7 +104,7 @@ TEST_F(MenuTest, KeysChooseAndQuit) {
 TEST_F(MenuTest, NumberKeyMovesTheChoiceAndStartsNothing) {
   for (int k = 1; k <= 4; ++k) {
     ScriptedConsole console({DosKey::character(static_cast<unsigned char>('0' + k))});
-    EXPECT_THROW(run_menu(console, programs_), KeysExhausted) << k;
+    EXPECT_THROW(run_menu(console, programs_, suite_), KeysExhausted) << k;
     for (int entry = 1; entry <= 4; ++entry) {
       const int row = 9 + 2 * (entry - 1);
       EXPECT_EQ(console.cell(row, 57).bg, entry == k ? 15 : 0) << k << " " << entry;
@@ -117,7 +114,7 @@ TEST_F(MenuTest, NumberKeyMovesTheChoiceAndStartsNothing) {
   }
   // Enter starts the chosen entry and leaves the keys after it unread.
   ScriptedConsole console({DosKey::character('2'), enter, enter});
-  EXPECT_EQ(run_menu(console, programs_), SuiteProgramChoice::income_expenses);
+  EXPECT_EQ(run_menu(console, programs_, suite_), SuiteProgramChoice::income_expenses);
   EXPECT_EQ(console.keys_left(), 1u);
 }
 
@@ -132,20 +129,20 @@ TEST_F(MenuTest, RefusesToStartWhatCannotRun) {
   EXPECT_EQ(console_.cell(20, 19).fg, 14);
   // A notice stays until the next key, then the menu is drawn afresh.
   ScriptedConsole refused({enter, down});
-  EXPECT_THROW(run_menu(refused, programs_), KeysExhausted);
+  EXPECT_THROW(run_menu(refused, programs_, suite_), KeysExhausted);
   EXPECT_EQ(trim_right(refused.row_text(20)), "");
 
   // A program that is not installed.
   folder_.put("SETUP.DAT", setup_bytes("SMITH"));
   programs_.income_expenses.clear();
   ScriptedConsole missing({DosKey::character('2'), enter});
-  EXPECT_THROW(run_menu(missing, programs_), KeysExhausted);
+  EXPECT_THROW(run_menu(missing, programs_, suite_), KeysExhausted);
   EXPECT_NE(missing.row_text(20).find("MARDELI IS NOT INSTALLED BESIDE THE MENU NOR ON THE PATH."), std::string::npos);
 
   // No SETUP.DAT: the reason is shown and the menu still quits.
   std::filesystem::remove(folder_ / "SETUP.DAT");
   ScriptedConsole no_setup({DosKey::character('1'), enter, esc});
-  EXPECT_EQ(run_menu(no_setup, programs_), SuiteProgramChoice::quit);
+  EXPECT_EQ(run_menu(no_setup, programs_, suite_), SuiteProgramChoice::quit);
   EXPECT_EQ(no_setup.beeps(), 1);
 }
 
@@ -163,11 +160,11 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
 
   // Esc leaves SETUP.DAT alone; Enter on a case writes only its name.
   ScriptedConsole back({DosKey::character('3'), enter, up, esc, esc});
-  EXPECT_EQ(run_menu(back, programs_), SuiteProgramChoice::quit);
+  EXPECT_EQ(run_menu(back, programs_, suite_), SuiteProgramChoice::quit);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("SMITH"));
 
   ScriptedConsole chosen({DosKey::character('3'), enter, up, enter});
-  EXPECT_THROW(run_menu(chosen, programs_), KeysExhausted);
+  EXPECT_THROW(run_menu(chosen, programs_, suite_), KeysExhausted);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("jones"));
   EXPECT_EQ(chosen.text(4, 35, 6), "jones ");
   EXPECT_NE(chosen.row_text(20).find("jones IS NOW THE CURRENT CASE."), std::string::npos);
@@ -176,7 +173,7 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
   std::filesystem::remove_all(folder_ / "DATA");
   std::filesystem::create_directory(folder_ / "DATA");
   ScriptedConsole empty({DosKey::character('3'), enter, down, enter, esc});
-  EXPECT_EQ(run_menu(empty, programs_), SuiteProgramChoice::quit);
+  EXPECT_EQ(run_menu(empty, programs_, suite_), SuiteProgramChoice::quit);
   EXPECT_EQ(empty.beeps(), 1);
   EXPECT_EQ(folder_.get("SETUP.DAT"), setup_bytes("jones"));
 }
@@ -184,7 +181,7 @@ TEST_F(MenuTest, ChoosingACaseWritesSetup) {
 TEST_F(MenuTest, LongCaseListScrolls) {
   for (int k = 1; k <= 20; ++k) folder_.put("DATA/CASE" + std::to_string(100 + k).substr(1) + ".MAT", "");
   ScriptedConsole console({DosKey::character('3'), enter, DosKey::scan(scan::home), DosKey::scan(scan::pgdn), down});
-  EXPECT_THROW(run_menu(console, programs_), KeysExhausted);
+  EXPECT_THROW(run_menu(console, programs_, suite_), KeysExhausted);
   // 22 cases; the 15th is selected, the window shows cases 3 to 15.
   EXPECT_EQ(console.text(7, 35, 10), " CASE03   ");
   EXPECT_EQ(console.text(19, 35, 10), " CASE15   ");
@@ -194,21 +191,21 @@ TEST_F(MenuTest, LongCaseListScrolls) {
 
 TEST_F(MenuTest, NoticeOfAProgramThatDidNotEndNormally) {
   folder_.put("TRANSIT.DAT", "Yab");
-  write_start_flag(SuiteProgramChoice::income_expenses);
+  write_start_flag(folder_.path(), SuiteProgramChoice::income_expenses);
   EXPECT_EQ(folder_.get("TRANSIT.DAT"), "Mab");
-  notice_ = take_unfinished_notice();
+  notice_ = take_unfinished_notice(folder_.path());
   EXPECT_EQ(notice_, unfinished_income_expenses_text);
   EXPECT_EQ(folder_.get("TRANSIT.DAT"), "Yab");  // shown once
-  EXPECT_EQ(take_unfinished_notice(), "");
+  EXPECT_EQ(take_unfinished_notice(folder_.path()), "");
 
   EXPECT_EQ(run({esc}), SuiteProgramChoice::quit);
   EXPECT_THROW(run({}), KeysExhausted);
   EXPECT_NE(console_.row_text(20).find(unfinished_income_expenses_text), std::string::npos);
 
-  write_start_flag(SuiteProgramChoice::plan_editor);
-  EXPECT_EQ(take_unfinished_notice(), unfinished_plan_editor_text);
+  write_start_flag(folder_.path(), SuiteProgramChoice::plan_editor);
+  EXPECT_EQ(take_unfinished_notice(folder_.path()), unfinished_plan_editor_text);
   std::filesystem::remove(folder_ / "TRANSIT.DAT");
-  EXPECT_EQ(take_unfinished_notice(), "");
+  EXPECT_EQ(take_unfinished_notice(folder_.path()), "");
   EXPECT_FALSE(std::filesystem::exists(folder_ / "TRANSIT.DAT"));
 }
 

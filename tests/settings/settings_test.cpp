@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 
+#include "settings/startup.h"
+
 namespace tallowmere {
 namespace {
 
@@ -138,6 +140,32 @@ TEST_F(SettingsFile, AnEscapeDelayOutOfRangeIsAWarningAndTheDelayStays) {
   EXPECT_EQ(settings.warnings, (std::vector<std::string>{"environment TALLOWMERE_ESCDELAY=fast: must be whole "
                                                          "milliseconds from 10 to 10000; the delay stays 150"}));
   EXPECT_EQ(settings.escape_delay_ms, 150);
+}
+
+// The drive map the programs are given: the settings' drives (the
+// environment over the file), a relative folder taken in the suite folder,
+// every other drive at the unmapped root.
+TEST_F(SettingsFile, TheDriveMapOfTheSettings) {
+  const SuiteSettings settings =
+      read("[drives]\nC = \"/srv/cases\"\nD = \"data\"\nE = \"/mnt/e\"\n", {{"TALLOWMERE_DRIVE_E", "/mnt/other"}});
+  ASSERT_TRUE(settings.errors.empty());
+  const DriveMap here = settings_drive_map(settings, "/start");
+  EXPECT_EQ(here.root('C'), "/srv/cases");
+  EXPECT_EQ(here.root('D'), "data");
+  EXPECT_EQ(here.root('E'), "/mnt/other");
+  EXPECT_EQ(here.root('F'), "/start");
+  const DriveMap elsewhere = settings_drive_map(settings, "/suite", "/suite");
+  EXPECT_EQ(elsewhere.root('C'), "/srv/cases");
+  EXPECT_EQ(elsewhere.root('D'), "/suite/data");
+  EXPECT_EQ(elsewhere.root('F'), "/suite");
+}
+
+// TALLOWMERE_ESCDELAY alone: the delay in force, the 100 ms default when it
+// is unset or holds no delay.
+TEST_F(SettingsFile, TheEscapeDelayOfTheEnvironment) {
+  EXPECT_EQ(read("").escape_delay_ms, 100);
+  EXPECT_EQ(read("", {{"TALLOWMERE_ESCDELAY", "400"}}).escape_delay_ms, 400);
+  EXPECT_EQ(read("", {{"TALLOWMERE_ESCDELAY", "slow"}}).escape_delay_ms, 100);
 }
 
 TEST_F(SettingsFile, TheEnvironmentOverridesTheFile) {

@@ -235,8 +235,9 @@ TEST(KeyDecoder, AnyBytesDecodeToAnEnd) {
 namespace tallowmere {
 namespace {
 
-// TALLOWMERE_ESCDELAY: whole milliseconds from 10 to 10000; anything else
-// leaves the 100 ms default.
+// The escape delay setting: whole milliseconds from 10 to 10000; anything
+// else is no delay (the settings then keep the 100 ms default, see
+// tests/settings).
 TEST(EscapeDelay, TheSettingInMilliseconds) {
   const struct {
     const char* text;
@@ -254,13 +255,6 @@ TEST(EscapeDelay, TheSettingInMilliseconds) {
       {" 50", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(read_escape_delay(c.text), c.delay) << c.text;
-  ::unsetenv("TALLOWMERE_ESCDELAY");
-  EXPECT_EQ(escape_delay_ms(), 100);
-  ::setenv("TALLOWMERE_ESCDELAY", "400", 1);
-  EXPECT_EQ(escape_delay_ms(), 400);
-  ::setenv("TALLOWMERE_ESCDELAY", "slow", 1);
-  EXPECT_EQ(escape_delay_ms(), 100);
-  ::unsetenv("TALLOWMERE_ESCDELAY");
 }
 
 }  // namespace

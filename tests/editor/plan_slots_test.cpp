@@ -1,7 +1,7 @@
 // The slot lists of load_plan, store_plan, delete_plan and choose_plan_slot
 // on the scripted console: whole screens, moving, choosing, and the files
 // each one writes.
-#include "views/slot_lists.h"
+#include "editor/plan_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +72,32 @@ struct SlotCase {
   }
 };
 
+// The case's folder is found once, when the case is made: the slot list and
+// loading the chosen plan look up their files in it, and resolve nothing.
+TEST(LoadPlan, ResolvesNoFolderAgain) {
+  SlotCase c("1 1");
+  int resolutions = 0;
+  DriveMap drives = c.folder.drives();
+  drives.count_resolutions_in(resolutions);
+  const Case kase("SMITH", c.folder.case_path, drives);
+  EXPECT_EQ(resolutions, 1);
+  Plan plan;
+  int current_plan = 0;
+  ScriptedConsole console;
+  console.push({right, right, enter});
+  EXPECT_FALSE(load_plan(console, kase, plan, current_plan).cancelled);
+  EXPECT_EQ(current_plan, 3);
+  EXPECT_EQ(plan.value(pv::plan_duration).substr(0, 2), "33");
+  EXPECT_EQ(resolutions, 1);
+}
+
 TEST(LoadPlan, ListTextsAndColours) {
   SlotCase c("1 1");
   Plan plan;
   int current_plan = 0;
   // The list as it waits for the first key (the scripted console has none).
   ScriptedConsole waiting;
-  EXPECT_THROW(load_plan(waiting, c.folder.case_path, plan, current_plan), KeysExhausted);
+  EXPECT_THROW(load_plan(waiting, c.folder.smith(), plan, current_plan), KeysExhausted);
   expect_screen(waiting,
                 {
                     "                                                                                ",
@@ -141,7 +160,7 @@ TEST(LoadPlan, ListTextsAndColours) {
 
   ScriptedConsole console;
   console.push({esc});
-  const SlotChoice choice = load_plan(console, c.folder.case_path, plan, current_plan);
+  const SlotChoice choice = load_plan(console, c.folder.smith(), plan, current_plan);
   EXPECT_TRUE(choice.cancelled);
   EXPECT_EQ(choice.slot, 0);
   EXPECT_EQ(current_plan, 0);
@@ -212,13 +231,13 @@ TEST(LoadPlan, EnterIgnoredOnAnEmptySlotAndLeftWraps) {
   Plan plan;
   int current_plan = 1;
   console.push({right, enter, down});
-  EXPECT_THROW(load_plan(console, c.folder.case_path, plan, current_plan), KeysExhausted);
+  EXPECT_THROW(load_plan(console, c.folder.smith(), plan, current_plan), KeysExhausted);
   EXPECT_EQ(highlighted_slot(console), 2);  // the list stays on the empty slot
   EXPECT_EQ(current_plan, 1);
 
   ScriptedConsole again;
   again.push({left, enter});  // before slot 1 comes slot 3
-  const SlotChoice choice = load_plan(again, c.folder.case_path, plan, current_plan);
+  const SlotChoice choice = load_plan(again, c.folder.smith(), plan, current_plan);
   EXPECT_FALSE(choice.cancelled);
   EXPECT_EQ(choice.slot, 3);
   EXPECT_EQ(current_plan, 3);
@@ -287,7 +306,7 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
   SlotCase c("111");
   {
     ScriptedConsole console;
-    EXPECT_THROW(delete_plan(console, c.folder.case_path, 2), KeysExhausted);
+    EXPECT_THROW(delete_plan(console, c.folder.smith(), 2), KeysExhausted);
     expect_screen(console,
                   {
                       "                                                                                ",
@@ -361,7 +380,7 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
   for (const auto& step : steps) {
     ScriptedConsole console;
     for (const DosKey& key : step.keys) console.push(key);
-    EXPECT_THROW(delete_plan(console, c.folder.case_path, step.current_plan), KeysExhausted);
+    EXPECT_THROW(delete_plan(console, c.folder.smith(), step.current_plan), KeysExhausted);
     EXPECT_EQ(highlighted_slot(console), step.slot)
         << "current " << step.current_plan << ", " << step.keys.size() << " keys";
   }
@@ -372,7 +391,7 @@ TEST(DeletePlan, DeletesTheChosenSlot) {
   const std::string slot_1 = *c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1);
   ScriptedConsole console;
   console.push({right, enter});  // current 2: from slot 1 to slot 3
-  const SlotChoice choice = delete_plan(console, c.folder.case_path, 2);
+  const SlotChoice choice = delete_plan(console, c.folder.smith(), 2);
   EXPECT_EQ(choice.slot, 3);
   EXPECT_EQ(c.folder.get("SMITH.PLD"), "110");
   EXPECT_FALSE(c.folder.get("SMITH.PL3"));
@@ -444,7 +463,7 @@ TEST(DeletePlan, OnlyTheCurrentSlotInUse) {
   const std::string files = c.files();
   ScriptedConsole console;
   console.push({enter, right, enter, down, left, enter, esc});
-  const SlotChoice choice = delete_plan(console, c.folder.case_path, 2);
+  const SlotChoice choice = delete_plan(console, c.folder.smith(), 2);
   EXPECT_TRUE(choice.cancelled);
   EXPECT_EQ(console.keys_left(), 0u);
   EXPECT_EQ(c.files(), files);
@@ -460,7 +479,7 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
   int current_plan = 1;
   ScriptedConsole console;
   console.push({right, enter});
-  const SlotChoice choice = store_plan(console, c.folder.case_path, plan, current_plan);
+  const SlotChoice choice = store_plan(console, c.folder.smith(), plan, current_plan);
   EXPECT_EQ(choice.slot, 2);
   EXPECT_EQ(current_plan, 2);
   expect_screen(console,
@@ -528,7 +547,7 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
   EXPECT_EQ(read_stored_plan(c.folder.case_path, 2).value(pv::plan_duration), "48");
 
   ScriptedConsole next;
-  EXPECT_THROW(store_plan(next, c.folder.case_path, plan, current_plan), KeysExhausted);
+  EXPECT_THROW(store_plan(next, c.folder.smith(), plan, current_plan), KeysExhausted);
   expect_screen(next,
                 {
                     "                                                                                ",
@@ -596,7 +615,7 @@ TEST(StorePlan, EscWritesNothingButTheDirectory) {
   int current_plan = 3;
   ScriptedConsole console;
   console.push({right, esc});
-  const SlotChoice choice = store_plan(console, c.folder.case_path, plan, current_plan);
+  const SlotChoice choice = store_plan(console, c.folder.smith(), plan, current_plan);
   EXPECT_TRUE(choice.cancelled);
   EXPECT_EQ(current_plan, 3);
   EXPECT_EQ(c.files(), files);
@@ -606,7 +625,7 @@ TEST(StorePlan, EscWritesNothingButTheDirectory) {
   const std::string others = c.files();
   ScriptedConsole again;
   again.push({esc});
-  store_plan(again, c.folder.case_path, plan, current_plan);
+  store_plan(again, c.folder.smith(), plan, current_plan);
   EXPECT_EQ(c.folder.get("SMITH.PLD"), "1 1");
   std::string expected = others;
   expected.replace(expected.find("SMITH.PLD=1 0"), 13, "SMITH.PLD=1 1");
@@ -618,7 +637,7 @@ TEST(ChoosePlanSlot, AnySlotAndNothingWritten) {
   const std::string files = c.files();
   ScriptedConsole console;
   console.push({right, right, enter});
-  const SlotChoice choice = choose_plan_slot(console, c.folder.case_path);
+  const SlotChoice choice = choose_plan_slot(console, c.folder.smith());
   EXPECT_FALSE(choice.cancelled);
   EXPECT_EQ(choice.slot, 3);
   expect_screen(console,
@@ -683,7 +702,7 @@ TEST(ChoosePlanSlot, AnySlotAndNothingWritten) {
 
   ScriptedConsole cancel;
   cancel.push({esc});
-  const SlotChoice none = choose_plan_slot(cancel, c.folder.case_path);
+  const SlotChoice none = choose_plan_slot(cancel, c.folder.smith());
   EXPECT_TRUE(none.cancelled);
   EXPECT_EQ(none.slot, 0);
   EXPECT_EQ(c.files(), files);

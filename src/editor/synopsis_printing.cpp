@@ -1,0 +1,32 @@
+#include "editor/synopsis_printing.h"
+
+#include <string>
+
+#include "platform/error.h"
+#include "views/field_prompt.h"
+
+namespace tallowmere {
+
+PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination) {
+  show_synopsis_processing(console);
+  const std::string printout = synopsis_printout(plan);
+  wait_until_printer_ready(console);
+
+  PrintOutcome outcome;
+  try {
+    outcome.message = send_to_printer(printout, destination);
+    outcome.printed = true;
+  } catch (const SuiteError& error) {
+    outcome.message = std::string(synopsis_failed_text) + error.what();
+  }
+  clear_prompt_area(console);
+  return outcome;
+}
+
+// transitional: the report tests print this way until they move to the
+// overload above after the merge.
+PrintOutcome print_synopsis(Console& console, const Plan& plan) {
+  return print_synopsis(console, plan, printer_destination());
+}
+
+}  // namespace tallowmere
