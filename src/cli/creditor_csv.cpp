@@ -110,21 +110,18 @@ std::string column_key(std::string_view header) {
   return key;
 }
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 // A one-letter code from a set, or blank; nullopt when it is anything else.
 std::optional<char> read_letter(std::string_view text, std::string_view letters) {
   const std::string value = trim_field(text);
   if (value.empty()) return ' ';
   if (value.size() != 1) return std::nullopt;
-  const char letter = upper(value[0]);
+  const char letter = upper_case(value)[0];
   if (letters.find(letter) == std::string_view::npos) return std::nullopt;
   return letter;
 }
 
 std::optional<bool> read_yes_no(std::string_view text) {
-  std::string value = trim_field(text);
-  for (char& c : value) c = upper(c);
+  const std::string value = upper_case(trim_field(text));
   if (value.empty() || value == "N" || value == "NO" || value == "0" || value == "FALSE") return false;
   if (value == "X" || value == "Y" || value == "YES" || value == "1" || value == "TRUE") return true;
   return std::nullopt;
@@ -199,7 +196,7 @@ class RowReader {
 
   void read_codes(CreditorEntry& entry) {
     const std::string type = trim_field(field("type"));
-    if (type.size() == 1 && upper(type[0]) == 'A') {
+    if (same_ignoring_case(type, "A")) {
       fail("type A is the attorney's: give the attorney with --attorney \"NAME,FEE\"");
     } else if (const auto letter = read_letter(type, debt_type_letters)) {
       entry.debt_type = *letter == ' ' ? 'E' : *letter;
