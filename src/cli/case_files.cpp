@@ -1,7 +1,6 @@
 // Building the creditor and income files of a new case and writing them.
 #include "cli/case_files.h"
 
-#include <cctype>
 #include <cmath>
 #include <system_error>
 
@@ -11,6 +10,7 @@
 #include "files/paths.h"
 #include "files/record_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -67,12 +67,6 @@ CaseCreditorRecord creditor_record(const CreditorEntry& entry) {
   return record;
 }
 
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
-
 }  // namespace
 
 bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason) {
@@ -95,7 +89,7 @@ bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& 
   return true;
 }
 
-bool read_disposable_income(std::string_view text, double& dollars, std::string& reason) {
+bool parse_disposable_amount(std::string_view text, double& dollars, std::string& reason) {
   const std::string value = trim(text);
   const std::size_t point = value.find('.');
   const std::string whole = value.substr(0, point);
@@ -140,7 +134,7 @@ std::string make_income_result_file(double disposable_dollars) {
 
 void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEntry& attorney,
                     const std::vector<CreditorEntry>& creditors, double disposable_dollars) {
-  const std::string case_name = upper(name);
+  const std::string case_name = upper_case(name);
   if (!valid_case_name(case_name)) {
     throw SuiteError("\"" + std::string(name) +
                      "\" is not a case name: a case name is 1 to 8 characters, each a letter, a digit or one "

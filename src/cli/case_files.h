@@ -27,7 +27,7 @@ struct AttorneyEntry {
 bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason);
 // Reads --disposable AMOUNT (dollars, at most two decimals, small enough
 // for the plan's 7-character field); false with a reason otherwise.
-bool read_disposable_income(std::string_view text, double& dollars, std::string& reason);
+bool parse_disposable_amount(std::string_view text, double& dollars, std::string& reason);
 
 // The creditor file's content. Record 1 carries the case name, record 2 is
 // the attorney (contingency N, no marks), record 3 is blank; records 4 on

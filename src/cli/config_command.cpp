@@ -6,48 +6,14 @@
 #include <ostream>
 #include <system_error>
 
+#include "cli/command_context.h"
+#include "cli/commands.h"
+#include "cli/usage_texts.h"
 #include "files/record_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace tallowmere {
-
-const std::string_view config_usage =
-    "Usage: tallowmere config\n"
-    "  or:  tallowmere config KEY\n"
-    "  or:  tallowmere config KEY VALUE\n"
-    "  or:  tallowmere config --unset KEY\n"
-    "Shows and changes the settings of the suite folder, kept in its file\n"
-    "tallowmere.toml beside SETUP.DAT ('tallowmere init' writes one with every key\n"
-    "commented out). An environment variable overrides its key.\n"
-    "\n"
-    "  config              list every key in force and where it comes from (file\n"
-    "                      and line, environment, default)\n"
-    "  config KEY          print the value in force of KEY (status 1: not set and\n"
-    "                      no default value)\n"
-    "  config KEY VALUE    set KEY in the file; the value is checked first\n"
-    "  config --unset KEY  remove KEY from the file (its default holds again)\n"
-    "Changes are made only in a suite folder (one that holds SETUP.DAT).\n"
-    "\n"
-    "Keys:\n"
-    "  printer                     a file, or |command (TALLOWMERE_PRINTER)\n"
-    "  drives.X                    the host folder of drive letter X\n"
-    "                              (TALLOWMERE_DRIVE_X)\n"
-    "  trustee.percent             the trustee's fee, 0 to 10 with at most two\n"
-    "                              decimals (TALLOWMERE_TRUSTEE_PERCENT); unset: ten\n"
-    "                              percent added to every payment\n"
-    "  trustee.base                receipts or payments (TALLOWMERE_TRUSTEE_BASE)\n"
-    "  keys.escape_delay_ms        10 to 10000 (TALLOWMERE_ESCDELAY)\n"
-    "  case.NAME.trustee.percent   the trustee's fee for case NAME only\n"
-    "  case.NAME.trustee.base\n"
-    "\n"
-    "The file is changed line by line and replaced atomically: its comments, blank\n"
-    "lines and the order of the other keys stay. A key already set gets its new\n"
-    "value on its own line (a comment after it stays); a new key goes below its\n"
-    "commented default, else at the end of its table, else into a new table at\n"
-    "the end of the file. --unset removes the key's line, with a comment on that\n"
-    "line. A key written inside an inline table or over several lines is refused:\n"
-    "edit the file by hand then. The changed file is read back before it is\n"
-    "written and must hold every other key as before.\n";
 
 namespace {
 
@@ -65,69 +31,51 @@ std::string plain_value(const std::string& literal) {
 
 // The key as the listing names it: case names and drive letters upper case.
 std::string normal_key(const std::string& key) {
-  std::string result = key;
-  if (result.starts_with("drives.") && result.size() == 8) {
-    result[7] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[7])));
+  if (key.starts_with("drives.") && key.size() == 8) return key.substr(0, 7) + upper_case(key.substr(7));
+  if (key.starts_with("case.")) {
+    const std::size_t end = key.find('.', 5);
+    if (end == std::string::npos) return key.substr(0, 5) + upper_case(key.substr(5));
+    return key.substr(0, 5) + upper_case(key.substr(5, end - 5)) + key.substr(end);
   }
-  if (result.starts_with("case.")) {
-    const std::size_t end = result.find('.', 5);
-    for (std::size_t i = 5; i < end && i < result.size(); ++i) {
-      result[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[i])));
-    }
-  }
-  return result;
+  return key;
 }
 
-SuiteSettings read_checked(std::ostream& err, const Environment& environment) {
-  SuiteSettings settings = read_suite_settings(".", environment);
-  for (const std::string& warning : settings.warnings) err << "tallowmere: warning: " << warning << "\n";
-  if (!settings.errors.empty()) {
-    std::string message;
-    for (std::size_t i = 0; i < settings.errors.size(); ++i)
-      message += (i ? "\ntallowmere: " : "") + settings.errors[i];
-    throw SuiteError(message);
+// config: every key in force and where it comes from.
+int list_settings(std::ostream& out, std::ostream& err, const Environment& environment) {
+  const SuiteSettings settings = checked_settings(err, environment);
+  for (const SettingInForce& entry : settings.in_force) {
+    std::string line = entry.key + (entry.value.empty() ? "" : " = " + entry.value);
+    if (line.size() < 36) line.resize(36, ' ');
+    out << line << "  # " << entry.origin << "\n";
   }
-  return settings;
+  return 0;
 }
 
-}  // namespace
-
-int run_config(const std::vector<std::string>& operands, bool unset, std::ostream& out, std::ostream& err,
-               const Environment& environment) {
-  if (operands.empty() && !unset) {
-    const SuiteSettings settings = read_checked(err, environment);
+// config KEY: the value in force. A case key not set is the folder's key; a
+// default that is a value is printed; a key with neither prints nothing
+// (status 1).
+int print_setting(const std::string& key, const std::string& case_name, const SettingKey& setting, std::ostream& out,
+                  std::ostream& err, const Environment& environment) {
+  const SuiteSettings settings = checked_settings(err, environment);
+  const auto value_of = [&settings](const std::string& name) -> std::optional<std::string> {
     for (const SettingInForce& entry : settings.in_force) {
-      std::string line = entry.key + (entry.value.empty() ? "" : " = " + entry.value);
-      if (line.size() < 36) line.resize(36, ' ');
-      out << line << "  # " << entry.origin << "\n";
+      if (entry.key == name && !entry.value.empty()) return plain_value(entry.value);
     }
-    return 0;
-  }
-  const std::string key = normal_key(operands.at(0));
-  std::string case_name;
-  const SettingKey* setting = find_setting_key(key, &case_name);
-  if (setting == nullptr)
-    throw SuiteError("no such setting: " + operands[0] + " ('tallowmere config --help' lists them)");
+    return std::nullopt;
+  };
+  std::optional<std::string> value = value_of(key);
+  if (!value && !case_name.empty()) value = value_of(key.substr(key.find('.', 5) + 1));
+  if (!value && setting.kind == SettingKind::base) value = "receipts";
+  if (!value && setting.kind == SettingKind::milliseconds) value = std::string(setting.default_text);
+  if (!value) return 1;
+  out << *value << "\n";
+  return 0;
+}
 
-  if (operands.size() == 1 && !unset) {
-    const SuiteSettings settings = read_checked(err, environment);
-    const auto value_of = [&settings](const std::string& name) -> std::optional<std::string> {
-      for (const SettingInForce& entry : settings.in_force) {
-        if (entry.key == name && !entry.value.empty()) return plain_value(entry.value);
-      }
-      return std::nullopt;
-    };
-    // A case key not set is the folder's key; a default that is a value is
-    // printed; a key with neither prints nothing (status 1).
-    std::optional<std::string> value = value_of(key);
-    if (!value && !case_name.empty()) value = value_of(key.substr(key.find('.', 5) + 1));
-    if (!value && setting->kind == SettingKind::base) value = "receipts";
-    if (!value && setting->kind == SettingKind::milliseconds) value = std::string(setting->default_text);
-    if (!value) return 1;
-    out << *value << "\n";
-    return 0;
-  }
-
+// config KEY VALUE and config --unset KEY: the settings file changed line by
+// line and replaced whole.
+void change_settings_file(const std::vector<std::string>& operands, bool unset, const std::string& key,
+                          const SettingKey& setting) {
   // The file belongs beside SETUP.DAT: a change made anywhere else would
   // be read by no program.
   std::error_code no_folder;
@@ -144,22 +92,63 @@ int run_config(const std::vector<std::string>& operands, bool unset, std::ostrea
     changed = unset_in_settings_text(text, key, reason);
   } else {
     if (operands.size() != 2) throw SuiteError("config takes a key and one value");
-    const std::optional<std::string> literal = setting_literal(setting->kind, operands[1], reason);
+    const std::optional<std::string> literal = setting_literal(setting.kind, operands[1], reason);
     if (!literal) throw SuiteError(key + ": " + reason);
     changed = set_in_settings_text(text, key, *literal, reason);
   }
   if (!changed) throw SuiteError("cannot change " + key + " in " + file.string() + ": " + reason);
   if (*changed != text) replace_file(file, *changed);
+}
 
-  // The environment still decides for this session where it sets the key.
-  std::string variable(setting->variable);
+// The environment still decides for this session where it sets the key.
+void note_environment_override(const std::string& key, const SettingKey& setting, std::ostream& err,
+                               const Environment& environment) {
+  std::string variable(setting.variable);
   if (key.starts_with("drives.")) variable.back() = key[7];
-  if (!variable.empty()) {
-    if (const auto value = environment ? environment(variable) : std::nullopt; value && !value->empty()) {
-      err << "tallowmere: note: " << variable << " is set and overrides " << key << " while it is\n";
+  if (variable.empty()) return;
+  if (const auto value = environment ? environment(variable) : std::nullopt; value && !value->empty()) {
+    err << "tallowmere: note: " << variable << " is set and overrides " << key << " while it is\n";
+  }
+}
+
+}  // namespace
+
+int run_config(const std::vector<std::string>& operands, bool unset, std::ostream& out, std::ostream& err,
+               const Environment& environment) {
+  if (operands.empty() && !unset) return list_settings(out, err, environment);
+  const std::string key = normal_key(operands.at(0));
+  std::string case_name;
+  const SettingKey* setting = find_setting_key(key, &case_name);
+  if (setting == nullptr)
+    throw SuiteError("no such setting: " + operands[0] + " ('tallowmere config --help' lists them)");
+  if (operands.size() == 1 && !unset) return print_setting(key, case_name, *setting, out, err, environment);
+  change_settings_file(operands, unset, key, *setting);
+  note_environment_override(key, *setting, err, environment);
+  return 0;
+}
+
+int config_command(const Arguments& arguments, const CommandContext& context) {
+  std::vector<std::string> operands;
+  bool unset = false;
+  bool options_done = false;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (!options_done && argument == "--") {
+      options_done = true;
+    } else if (!options_done && argument == "--help") {
+      context.out << usage_text("config");
+      return 0;
+    } else if (!options_done && argument == "--unset") {
+      unset = true;
+    } else if (!options_done && argument.size() > 1 && argument[0] == '-' && operands.empty()) {
+      throw UsageError("unrecognized option '" + argument + "'", "config");
+    } else {
+      operands.push_back(argument);
     }
   }
-  return 0;
+  if (unset && operands.size() != 1) throw UsageError("--unset takes one KEY", "config");
+  if (operands.size() > 2) throw UsageError("unexpected argument '" + operands[2] + "'", "config");
+  return run_config(operands, unset, context.out, context.err, process_environment());
 }
 
 }  // namespace tallowmere

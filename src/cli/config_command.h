@@ -5,14 +5,11 @@
 
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "settings/settings.h"
 
 namespace tallowmere {
-
-extern const std::string_view config_usage;
 
 // `operands` are the arguments after "config" without the options; `unset`
 // is --unset. Returns the exit status; a fault is a SuiteError.

@@ -25,6 +25,64 @@ struct CsvText {
 
 // RFC 4180 records. Empty lines are skipped; a record's line is the line
 // it starts on.
+// Reads a quoted field from its opening quote at `at`: everything to the
+// closing quote, "" standing for a quote, CRs dropped, line ends counted.
+// False when the text ends before the closing quote.
+bool read_quoted_field(std::string_view text, std::size_t& at, int& line, std::string& field) {
+  field.clear();
+  ++at;
+  while (at < text.size()) {
+    if (text[at] == '"') {
+      if (at + 1 < text.size() && text[at + 1] == '"') {
+        field.push_back('"');
+        at += 2;
+        continue;
+      }
+      ++at;
+      return true;
+    }
+    if (text[at] == '\n') ++line;
+    if (text[at] != '\r') field.push_back(text[at]);
+    ++at;
+  }
+  return false;
+}
+
+// Reads the record that starts at `at`, to its line end or the end of the
+// text; false with `error` set when a quoted field is not closed.
+bool read_csv_record(std::string_view text, std::size_t& at, int& line, CsvRecord& record, std::string& error) {
+  std::string field;
+  bool quoted_field = false;
+  while (at < text.size()) {
+    const char c = text[at];
+    if (c == '"' && field.find_first_not_of(" \t") == std::string::npos) {
+      const int quote_line = line;
+      quoted_field = true;
+      if (!read_quoted_field(text, at, line, field)) {
+        error = "line " + std::to_string(quote_line) + ": a quoted field is not closed";
+        return false;
+      }
+    } else if (c == ',') {
+      record.fields.push_back(field);
+      field.clear();
+      quoted_field = false;
+      ++at;
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+      ++at;
+      ++line;
+      break;
+    } else {
+      // Blanks after a closing quote are dropped; other text after it
+      // joins the field, as spreadsheets read it.
+      if (!(quoted_field && (c == ' ' || c == '\t'))) field.push_back(c);
+      ++at;
+    }
+  }
+  record.fields.push_back(field);
+  return true;
+}
+
 CsvText split_csv(std::string_view text) {
   CsvText result;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -33,61 +91,7 @@ CsvText split_csv(std::string_view text) {
   while (at < text.size()) {
     CsvRecord record;
     record.line = line;
-    std::string field;
-    bool quoted_field = false;
-    bool record_done = false;
-    while (!record_done) {
-      if (at >= text.size()) {
-        record.fields.push_back(field);
-        break;
-      }
-      const char c = text[at];
-      if (c == '"' && field.find_first_not_of(" \t") == std::string::npos) {
-        // A quoted field: everything to the closing quote, "" for a quote.
-        const int quote_line = line;
-        field.clear();
-        quoted_field = true;
-        ++at;
-        for (;;) {
-          if (at >= text.size()) {
-            result.error = "line " + std::to_string(quote_line) + ": a quoted field is not closed";
-            return result;
-          }
-          if (text[at] == '"') {
-            if (at + 1 < text.size() && text[at + 1] == '"') {
-              field.push_back('"');
-              at += 2;
-              continue;
-            }
-            ++at;
-            break;
-          }
-          if (text[at] == '\n') ++line;
-          if (text[at] != '\r') field.push_back(text[at]);
-          ++at;
-        }
-        continue;
-      }
-      if (c == ',') {
-        record.fields.push_back(field);
-        field.clear();
-        quoted_field = false;
-        ++at;
-        continue;
-      }
-      if (c == '\r' || c == '\n') {
-        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
-        ++at;
-        ++line;
-        record.fields.push_back(field);
-        record_done = true;
-        continue;
-      }
-      // Blanks after a closing quote are dropped; other text after it joins
-      // the field, as spreadsheets read it.
-      if (!(quoted_field && (c == ' ' || c == '\t'))) field.push_back(c);
-      ++at;
-    }
+    if (!read_csv_record(text, at, line, record, result.error)) return result;
     const bool empty_line = record.fields.size() == 1 && record.fields[0].find_first_not_of(" \t") == std::string::npos;
     if (!empty_line) result.records.push_back(std::move(record));
   }
@@ -106,21 +110,18 @@ std::string column_key(std::string_view header) {
   return key;
 }
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 // A one-letter code from a set, or blank; nullopt when it is anything else.
 std::optional<char> read_letter(std::string_view text, std::string_view letters) {
   const std::string value = trim_field(text);
   if (value.empty()) return ' ';
   if (value.size() != 1) return std::nullopt;
-  const char letter = upper(value[0]);
+  const char letter = upper_case(value)[0];
   if (letters.find(letter) == std::string_view::npos) return std::nullopt;
   return letter;
 }
 
 std::optional<bool> read_yes_no(std::string_view text) {
-  std::string value = trim_field(text);
-  for (char& c : value) c = upper(c);
+  const std::string value = upper_case(trim_field(text));
   if (value.empty() || value == "N" || value == "NO" || value == "0" || value == "FALSE") return false;
   if (value == "X" || value == "Y" || value == "YES" || value == "1" || value == "TRUE") return true;
   return std::nullopt;
@@ -195,7 +196,7 @@ class RowReader {
 
   void read_codes(CreditorEntry& entry) {
     const std::string type = trim_field(field("type"));
-    if (type.size() == 1 && upper(type[0]) == 'A') {
+    if (same_ignoring_case(type, "A")) {
       fail("type A is the attorney's: give the attorney with --attorney \"NAME,FEE\"");
     } else if (const auto letter = read_letter(type, debt_type_letters)) {
       entry.debt_type = *letter == ' ' ? 'E' : *letter;
@@ -248,6 +249,41 @@ class RowReader {
   const std::array<int, std::size(creditor_csv_columns)>& positions_;
   std::vector<std::string>& errors_;
 };
+
+// Where each known column stands in the header row (-1: not there); every
+// unknown, doubled or missing required column is added to `errors`.
+std::array<int, std::size(creditor_csv_columns)> header_positions(const CsvRecord& header,
+                                                                  std::vector<std::string>& errors) {
+  std::array<int, std::size(creditor_csv_columns)> positions{};
+  positions.fill(-1);
+  const auto header_error = [&](const std::string& message) {
+    errors.push_back("line " + std::to_string(header.line) + ": " + message);
+  };
+  for (std::size_t i = 0; i < header.fields.size(); ++i) {
+    const std::string key = column_key(header.fields[i]);
+    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), key);
+    if (found == std::end(creditor_csv_columns)) {
+      std::string known;
+      for (const std::string_view column : creditor_csv_columns)
+        known += (known.empty() ? "" : ", ") + std::string(column);
+      header_error("unknown column " + quoted(trim_field(header.fields[i])) + " (columns: " + known + ")");
+      continue;
+    }
+    int& position = positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))];
+    if (position >= 0) {
+      header_error("column " + quoted(key) + " is named twice");
+    } else {
+      position = static_cast<int>(i);
+    }
+  }
+  for (const std::string_view required : {std::string_view("name"), std::string_view("claim")}) {
+    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), required);
+    if (positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))] < 0) {
+      header_error("the column " + quoted(required) + " is missing");
+    }
+  }
+  return positions;
+}
 
 }  // namespace
 
@@ -345,34 +381,7 @@ CreditorTable read_creditor_table(std::string_view csv) {
     return table;
   }
   const CsvRecord& header = text.records.front();
-  std::array<int, std::size(creditor_csv_columns)> positions{};
-  positions.fill(-1);
-  const auto header_error = [&](const std::string& message) {
-    table.errors.push_back("line " + std::to_string(header.line) + ": " + message);
-  };
-  for (std::size_t i = 0; i < header.fields.size(); ++i) {
-    const std::string key = column_key(header.fields[i]);
-    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), key);
-    if (found == std::end(creditor_csv_columns)) {
-      std::string known;
-      for (const std::string_view column : creditor_csv_columns)
-        known += (known.empty() ? "" : ", ") + std::string(column);
-      header_error("unknown column " + quoted(trim_field(header.fields[i])) + " (columns: " + known + ")");
-      continue;
-    }
-    int& position = positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))];
-    if (position >= 0) {
-      header_error("column " + quoted(key) + " is named twice");
-    } else {
-      position = static_cast<int>(i);
-    }
-  }
-  for (const std::string_view required : {std::string_view("name"), std::string_view("claim")}) {
-    const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), required);
-    if (positions[static_cast<std::size_t>(found - std::begin(creditor_csv_columns))] < 0) {
-      header_error("the column " + quoted(required) + " is missing");
-    }
-  }
+  const auto positions = header_positions(header, table.errors);
   if (!table.errors.empty()) return table;
 
   for (std::size_t r = 1; r < text.records.size(); ++r) {

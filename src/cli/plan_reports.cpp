@@ -1,38 +1,67 @@
-// The reports of a stored plan, made by the editor's own routines: the
-// synopsis printout builder, and the estimate screen drawn on a console in
-// memory that is read back when the screen waits for Enter.
+// The reports of a stored plan: the synopsis by the editor's printout
+// builder, the estimate laid out from the calculation's figures where the
+// estimate screen puts them.
 #include "cli/plan_reports.h"
 
+#include <string_view>
 #include <vector>
 
+#include "calc/estimate.h"
 #include "casefiles/plan_files.h"
+#include "platform/text.h"
 #include "reports/report_case.h"
 #include "suite/number.h"
-#include "terminal/console.h"
 #include "views/estimate_screen.h"
 #include "views/synopsis.h"
 
 namespace tallowmere {
 namespace {
 
-constexpr int estimate_last_table_row = 18;
+constexpr int screen_columns = 80;
+constexpr int table_last_row = 18;
+constexpr int table_first_row = 6;
+constexpr int columns_row = 4;
+constexpr int right_half_column = 40;
+constexpr int amount_offset = 16;      // the payment stands 16 columns right of its length
+constexpr int right_half_offset = 13;  // the right half shows n + 13
+constexpr std::string_view amount_picture = " ######.##";
 
-// A console that keeps the screen as it stood when the first key was
-// waited for, and answers that wait with Enter.
-class CapturingConsole : public Console {
+// Rows of an 80-column screen, written as the console writes them: text
+// past column 80 goes on at column 1 of the next row; rows past the last
+// are not kept.
+class ScreenRows {
  public:
-  void beep() override {}
-  DosKey wait_key() override {
-    if (captured_.empty()) {
-      for (int row = 1; row <= rows; ++row) captured_.push_back(text(row, 1, columns));
+  explicit ScreenRows(int count) : rows_(static_cast<std::size_t>(count), std::string(screen_columns, ' ')) {}
+
+  void put(int row, int column, std::string_view text) {
+    for (const char c : text) {
+      if (row > static_cast<int>(rows_.size())) return;
+      rows_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = c;
+      if (++column > screen_columns) {
+        column = 1;
+        ++row;
+      }
     }
-    return DosKey::character(chr::enter);
   }
-  const std::vector<std::string>& captured() const { return captured_; }
+
+  // Each row without its trailing blanks, ended by LF.
+  std::string text() const {
+    std::string lines;
+    for (const std::string& row : rows_) lines += trim_right(row) + '\n';
+    return lines;
+  }
 
  private:
-  std::vector<std::string> captured_;
+  std::vector<std::string> rows_;
 };
+
+// The print form of a number: its number text and one trailing blank.
+std::string print_form(float value) { return number_text(value) + " "; }
+
+void put_length(ScreenRows& screen, int row, int column, const PaymentEstimate& estimate, int n) {
+  screen.put(row, column, print_form(static_cast<float>(n)));
+  screen.put(row, column + amount_offset, format_picture(estimate.monthly_cents[n] / 100, amount_picture));
+}
 
 }  // namespace
 
@@ -42,16 +71,27 @@ std::string synopsis_report(const std::string& case_path, int slot) {
   return synopsis_printout(read_stored_plan(case_path, report_slot(case_path, slot)));
 }
 
-std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule) {
-  const Plan plan = read_stored_plan(case_path, report_slot(case_path, slot));
-  CapturingConsole console;
-  show_payment_estimate(console, plan, rule);
-  std::string report;
-  for (int row = 1; row <= estimate_last_table_row; ++row) {
-    report += trim_right(console.captured().at(static_cast<std::size_t>(row - 1)));
-    report += '\n';
+std::string estimate_text(const Plan& plan, const TrusteeRule& rule) {
+  const PaymentEstimate estimate = estimate_payments(plan, rule);
+  ScreenRows screen(table_last_row);
+  screen.put(1, 1,
+             std::string(estimate_heading_text) + print_form(estimate.unsecured_share_percent) +
+                 std::string(estimate_heading_end_text));
+  if (!rule.is_ten_percent_on_top()) screen.put(estimate_rule_row, 1, rule.describe());
+  screen.put(columns_row, 1, estimate_left_columns_text);
+  screen.put(columns_row, right_half_column, estimate_right_columns_text);
+  for (int n = estimate_first_length; n < estimate_first_length + right_half_offset; ++n) {
+    const int row = table_first_row + n - estimate_first_length;
+    put_length(screen, row, 1, estimate, n);
+    if (n + right_half_offset <= estimate_last_length) {
+      put_length(screen, row, right_half_column, estimate, n + right_half_offset);
+    }
   }
-  return report;
+  return screen.text();
+}
+
+std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule) {
+  return estimate_text(read_stored_plan(case_path, report_slot(case_path, slot)), rule);
 }
 
 }  // namespace tallowmere

@@ -1,11 +1,12 @@
 // A stored plan's reports without the editor: the printed synopsis exactly
 // as Ctrl+P sends it to the printer, and the estimate screen's table as
-// lines of text.
+// lines of text, made from the estimate's figures.
 #pragma once
 
 #include <string>
 
 #include "calc/trustee_rule.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 
@@ -18,9 +19,13 @@ int report_slot(const std::string& case_path, int slot);
 // form feeds).
 std::string synopsis_report(const std::string& case_path, int slot);
 
-// The estimate screen of the plan stored in the slot as it stands when the
-// table is shown: rows 1 to 18, trailing blanks removed, each ended by LF.
-// The trustee's fee added is `rule`'s.
+// The estimate of the plan as the estimate screen shows its table: rows 1
+// to 18 of the 80-column screen, trailing blanks removed, each ended by LF.
+// The trustee's fee added is `rule`'s; a rule other than the ten percent on
+// top is named on row 2.
+std::string estimate_text(const Plan& plan, const TrusteeRule& rule = TrusteeRule{});
+
+// estimate_text of the plan stored in the slot.
 std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule = TrusteeRule{});
 
 }  // namespace tallowmere

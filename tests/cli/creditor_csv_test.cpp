@@ -244,7 +244,7 @@ TEST(CaseFiles, IncomeFileAndOptionValues) {
                                                                                              {"", false, 0},
                                                                                              {".", false, 0},
                                                                                              {"1.234", false, 0}}) {
-    EXPECT_EQ(read_disposable_income(text, dollars, reason), valid) << text;
+    EXPECT_EQ(parse_disposable_amount(text, dollars, reason), valid) << text;
     if (valid) {
       EXPECT_DOUBLE_EQ(dollars, value) << text;
     }

@@ -1,0 +1,122 @@
+// tallowmere case new|list|use: makes a case from a creditor table, lists
+// the cases of the data folder, makes one the current case.
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <system_error>
+
+#include "cases/case_folder.h"
+#include "cases/setup.h"
+#include "cli/case_files.h"
+#include "cli/commands.h"
+#include "cli/creditor_csv.h"
+#include "cli/usage_texts.h"
+#include "files/record_file.h"
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace tallowmere {
+namespace {
+
+// Reads --attorney "NAME,FEE" into `attorney` when given; returns the name
+// as typed ("" without the option), since the record holds its CP437 bytes.
+std::string attorney_option(const CommandLine& line, AttorneyEntry& attorney) {
+  const std::string* text = line.option("--attorney");
+  if (text == nullptr) return {};
+  std::string reason;
+  if (!read_attorney(*text, attorney, reason)) throw UsageError(reason, "case");
+  return trim(std::string_view(*text).substr(0, text->rfind(',')));
+}
+
+// The dollars of --disposable AMOUNT, 0 when not given.
+double disposable_option(const CommandLine& line) {
+  double disposable = 0;
+  std::string reason;
+  if (const std::string* text = line.option("--disposable")) {
+    if (!parse_disposable_amount(*text, disposable, reason)) throw UsageError(reason, "case");
+  }
+  return disposable;
+}
+
+int new_case(const CommandLine& line, const CommandContext& context) {
+  expect_operands(line, 2, "the case name (tallowmere case new NAME --creditors FILE.csv)", "case");
+  const std::string* csv_name = line.option("--creditors");
+  if (csv_name == nullptr) throw UsageError("missing --creditors FILE.csv", "case");
+  AttorneyEntry attorney;
+  const std::string attorney_shown = attorney_option(line, attorney);
+  const double disposable = disposable_option(line);
+  const std::optional<std::string> csv = read_whole_file(given_file(context.start_folder, *csv_name));
+  if (!csv) throw SuiteError("cannot read " + *csv_name + ": No such file or directory");
+
+  SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
+  const CreditorTable table = read_creditor_table(*csv);
+  if (!table.errors.empty()) {
+    for (const std::string& error : table.errors)
+      context.err << program_name << ": " << *csv_name << ": " << error << "\n";
+    context.err << program_name << ": nothing written\n";
+    return 1;
+  }
+  write_new_case(setup, line.operands[1], attorney, table.creditors, disposable);
+  const std::size_t count = table.creditors.size();
+  std::ostream& out = context.out;
+  out << "case " << current_case_name(setup) << " made with " << count << (count == 1 ? " creditor" : " creditors");
+  if (line.option("--attorney") == nullptr) {
+    out << " and a placeholder attorney row " << attorney.name << " with fee 0 (no --attorney given)";
+  } else {
+    out << " and the attorney " << attorney_shown;
+  }
+  out << " in " << data_folder_path(setup) << "; it is the current case\n";
+  return 0;
+}
+
+int list_cases_action(const CommandLine& line, std::ostream& out) {
+  expect_operands(line, 1, "", "case");
+  const SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
+  std::error_code error;
+  if (!std::filesystem::is_directory(data_folder(setup), error)) {
+    throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
+  }
+  const std::string current = current_case_name(setup);
+  for (const std::string& name : list_cases(setup))
+    out << (same_case_name(name, current) ? "* " : "  ") << name << "\n";
+  return 0;
+}
+
+int use_case_action(const CommandLine& line, std::ostream& out) {
+  expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
+  SetupRecord setup = read_setup_file();
+  check_data_directory(setup);
+  const std::string found = find_case(setup, line.operands[1]);
+  if (found.empty()) {
+    throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
+                     " ('tallowmere case list' shows the cases)");
+  }
+  make_current_case(setup, found);
+  out << "case " << found << " is now the current case\n";
+  return 0;
+}
+
+}  // namespace
+
+int case_command(const Arguments& arguments, const CommandContext& context) {
+  // A fault in the settings stops the command before anything else.
+  command_settings(context.err);
+  const CommandLine line = parse_command_line(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
+  if (line.help) {
+    context.out << usage_text("case");
+    return 0;
+  }
+  if (line.operands.empty()) throw UsageError("missing new, list or use", "case");
+  const std::string& action = line.operands[0];
+  if (action == "new") return new_case(line, context);
+  if (!line.options.empty()) {
+    throw UsageError("option '" + line.options.begin()->first + "' belongs to case new", "case");
+  }
+  if (action == "list") return list_cases_action(line, context.out);
+  if (action == "use") return use_case_action(line, context.out);
+  throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
+}
+
+}  // namespace tallowmere

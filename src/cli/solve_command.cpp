@@ -1,0 +1,144 @@
+// tallowmere solve: the highest unsecured percent a monthly payment affords
+// at each plan duration, and storing the solved plan of one duration.
+#include <optional>
+#include <ostream>
+
+#include "calc/plan_solver.h"
+#include "casefiles/case_budget.h"
+#include "casefiles/plan_files.h"
+#include "cases/case_recovery.h"
+#include "cli/commands.h"
+#include "cli/plan_reports.h"
+#include "cli/plan_solve.h"
+#include "cli/trustee_inputs.h"
+#include "cli/usage_texts.h"
+#include "files/case_lock.h"
+#include "platform/error.h"
+#include "suite/number.h"
+
+namespace tallowmere {
+namespace {
+
+// The largest month total the plan file's 7-character cells hold.
+constexpr double largest_stored_total = 9999999;
+
+// What the command line asks to solve: the durations, the slot to store
+// into (0: none) and the amount typed with --payment, if that is the source.
+struct SolveRequest {
+  int first = solve_first_duration;
+  int last = solve_last_duration;
+  int store_slot = 0;
+  std::optional<double> payment;
+};
+
+SolveRequest solve_request(const CommandLine& line) {
+  const int sources = (line.option("--payment") ? 1 : 0) + static_cast<int>(line.flags.count("--budget")) +
+                      static_cast<int>(line.flags.count("--disposable"));
+  if (sources != 1) throw UsageError("give one of --payment AMOUNT, --budget or --disposable", "solve");
+  SolveRequest request;
+  if (const std::string* duration = line.option("--duration")) {
+    const double months = read_number(*duration);
+    if (duration->empty() || duration->find_first_not_of("0123456789") != std::string::npos || months < 1 ||
+        months > plan_months) {
+      throw UsageError("--duration wants a number of months from 1 to 60", "solve");
+    }
+    request.first = request.last = static_cast<int>(months);
+  }
+  request.store_slot = slot_option(line, "solve", "--store");
+  if (request.store_slot != 0 && !line.option("--duration")) throw UsageError("--store wants --duration N", "solve");
+  if (const std::string* text = line.option("--payment")) {
+    request.payment = read_payment_cents(*text);
+    if (!request.payment) throw UsageError("--payment wants dollars and cents, such as 612.50", "solve");
+  }
+  return request;
+}
+
+// The amount to fit: the typed payment, the case's budget or its
+// disposable income.
+SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, const ChosenCase& chosen) {
+  if (request.payment) return {*request.payment, "--payment"};
+  if (line.flags.contains("--budget")) {
+    const std::optional<double> budget = read_income_less_expenses_cents(chosen.path);
+    if (!budget) {
+      throw SuiteError("case " + chosen.name + " has no income and expenses file " + case_budget_name(chosen.path) +
+                       ": enter the budget in mardeli first");
+    }
+    return {*budget, budget_source(chosen)};
+  }
+  const std::optional<double> disposable = read_disposable_income_cents(chosen.path);
+  if (!disposable)
+    throw SuiteError("case " + chosen.name + " has no Chapter 13 income file " + case_income_name(chosen.path));
+  return {*disposable, disposable_source(chosen)};
+}
+
+// A store takes the editor's lock first: a VELDOR working on the case
+// refuses it, and none starts on the case until the slot is written. An
+// interrupted slot save is finished before the plan is read.
+void ready_for_solving(const std::string& path, bool store, std::optional<CaseLock>& lock, std::ostream& err) {
+  if (store) {
+    lock.emplace(path, CaseEditor::veldor);
+    tell_of_recovery(finish_interrupted_slot_save(path), path, err);
+    warn_of_damaged_directory(path, err);
+  } else {
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+  }
+}
+
+void check_month_totals_fit(const Plan& plan) {
+  for (int k = 1; k <= plan_months; ++k) {
+    for (int total_row = mt::to_creditors; total_row <= mt::to_unsecureds; ++total_row) {
+      if (plan.total(total_row, k) > largest_stored_total) {
+        throw SuiteError("a month total of the solved plan is too large for the plan file: nothing stored");
+      }
+    }
+  }
+}
+
+// Stores the plan solved for the one duration into the request's slot.
+void store_solved_plan(const Plan& base, const SolvedDuration& solved, const SolveRequest& request,
+                       const CaseInForce& in_force, const SolveAmount& amount, std::optional<CaseLock>& lock,
+                       std::ostream& out) {
+  if (!solved.percent) {
+    throw SuiteError("no unsecured percent fits " + dollars_text(amount.cents) + " at " +
+                     std::to_string(request.first) + " months, not even 0 %: nothing stored");
+  }
+  const Plan plan = candidate_plan(base, request.first, *solved.percent, in_force.rule);
+  check_month_totals_fit(plan);
+  write_stored_plan(in_force.chosen.path, request.store_slot, plan);
+  lock.reset();
+  out << "plan " << request.store_slot << " of case " << in_force.chosen.name << " stored: " << request.first
+      << " months, " << *solved.percent << " % to unsecureds, highest monthly payment "
+      << dollars_text(solved.figures.highest_payment) << ", total paid " << dollars_text(solved.figures.total_paid)
+      << ", unsecured pool " << dollars_text(solved.figures.unsecured_pool) << "\n";
+}
+
+}  // namespace
+
+int solve_command(const Arguments& arguments, const CommandContext& context) {
+  const CommandLine line = parse_command_line(arguments, 1, {"--slot", "--case", "--payment", "--duration", "--store"},
+                                              "solve", {"--budget", "--disposable", "--csv"});
+  if (line.help) {
+    context.out << usage_text("solve");
+    return 0;
+  }
+  expect_operands(line, 0, "", "solve");
+  const SolveRequest request = solve_request(line);
+  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
+  const ChosenCase& chosen = in_force.chosen;
+  const int wanted_slot = slot_option(line, "solve");
+  const SolveAmount amount = solve_amount(line, request, chosen);
+  std::optional<CaseLock> lock;
+  ready_for_solving(chosen.path, request.store_slot != 0, lock, context.err);
+  const int slot = report_slot(chosen.path, wanted_slot);
+  const Plan base = read_stored_plan(chosen.path, slot);
+  const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, request.first, request.last, in_force.rule);
+  if (request.store_slot != 0) {
+    store_solved_plan(base, rows.front(), request, in_force, amount, lock, context.out);
+    return 0;
+  }
+  context.out << (line.flags.contains("--csv") ? solve_csv_text(rows)
+                                               : solve_table_text(chosen.name, slot, amount, rows));
+  return 0;
+}
+
+}  // namespace tallowmere
