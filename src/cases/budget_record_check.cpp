@@ -43,13 +43,11 @@ bool is_numeral(std::string_view text) {
 // A field of blanks, or a numeral after the blanks (and, when
 // `trailing_blanks`, before blanks too).
 bool is_amount_text(std::string_view field, bool trailing_blanks) {
-  const std::size_t first =
-      std::string_view::size_type(std::find_if_not(field.begin(), field.end(), is_blank) - field.begin());
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
   field.remove_prefix(first);
-  if (trailing_blanks) {
-    while (!field.empty() && is_blank(field.back())) field.remove_suffix(1);
-  }
-  return field.empty() || is_numeral(field);
+  if (trailing_blanks) field = field.substr(0, field.find_last_not_of(' ') + 1);
+  return is_numeral(field);
 }
 
 // What a field holds, for a message: its leading blanks left off, every
