@@ -158,6 +158,20 @@ TEST_F(StoredFigures, OnlyFiguresThatFollowTheTermsAreJudged) {
   }
 }
 
+TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "plan.pdf"}).status, 0);
+  EXPECT_NE(as_one_line(pdf_text("plan.pdf"))
+                .find("J. MARSH (FAMILY LOAN) E 2000 marked excluded in the creditor file: left out of every plan"),
+            std::string::npos);
+  // A creditor file that no longer reads: the name alone, as read before.
+  ReportCase report = read_report_case(case_path, "DEMO", 0, "2026-03-02");
+  std::filesystem::remove("DATA/DEMO.MAT");
+  std::ofstream("names.pdf", std::ios::binary) << plan_pdf(report, PaperSize::letter);
+  EXPECT_NE(as_one_line(pdf_text("names.pdf"))
+                .find("J. MARSH (FAMILY LOAN) marked excluded in the creditor file: left out of every plan"),
+            std::string::npos);
+}
+
 TEST_F(StoredFigures, CheckLinesOfAPlanNotJudgedAndOfOneRecalculated) {
   Plan plan = read_stored_plan(case_path, 1);
   set_value(plan, pv::unsecured_percent, "90");
@@ -248,6 +262,203 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   // Nothing was written.
   EXPECT_EQ(read_stored_plan(case_path, 1).value(pv::unsecured_percent), plan.value(pv::unsecured_percent));
   EXPECT_EQ(plan_figures(read_stored_plan(case_path, 1), 60), plan_figures(plan, 60));
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+using namespace testing;
+
+// The README's example creditor table, the tax's intent blank (read as D).
+constexpr std::string_view readme_creditors =
+    "name,claim,value,type,intent,contingency,exclude,mortgage_amount,remarks,collateral\n"
+    "FIRST NATIONAL MORTGAGE,142000,165000,M,T,,,1500,,12 ELM STREET\n"
+    "CITY AUTO FINANCE,18500,11000,S,T,,,,,2019 FORD FOCUS\n"
+    "STATE TAX BOARD,2400,,P,,,,,,\n"
+    "MEGACARD,6200,,U,N,,,,\"SINCE 2019, DISPUTED LATE FEES\",\n";
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// Without --attorney the case gets a placeholder attorney with a fee of 0.
+const std::string attorney_unpaid = "ATTORNEY A 0 its plan amount is 0";
+
+class ReadmeExample : public ::testing::Test {
+ protected:
+  void SetUp() override { suite_.make_suite(); }
+
+  // Makes case SMITH from the table with its plan calculated (36 months,
+  // 50 %) in slot 1; gives the report's text as one line.
+  std::string report_of(const std::string& table) {
+    suite_.scratch().put("smith.csv", table);
+    const CommandResult made = suite_.run({"case", "new", "SMITH", "--creditors", "../smith.csv"});
+    EXPECT_EQ(made.status, 0) << made.err;
+    store_calculated_plan(case_path, 1, PlanTerms{});
+    const CommandResult reported = suite_.run({"report", "--case", "SMITH", "--pdf", "smith.pdf"});
+    EXPECT_EQ(reported.status, 0) << reported.err;
+    return as_one_line(pdf_text("smith.pdf"));
+  }
+
+  SuiteFixture suite_;
+  const std::string case_path = "C:\\DATA\\SMITH";
+};
+
+TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
+  const struct {
+    const char* what;
+    std::string table;
+    std::vector<std::string> not_paid;  // the lines under "does not pay", in order
+    std::string priority;               // the priority test's line
+    std::string secured;                // the start of the secured test's line
+    int status;                         // check_plan's status
+  } cases[] = {
+      {"the README's table: the tax's intent blank",
+       std::string(readme_creditors),
+       {attorney_unpaid,
+        "STATE TAX BOARD P 2400 intent D (redeem): the calculation pays this creditor only for intent T, M or R"},
+       "Priority claims paid in full: not met by 2400.00: STATE TAX BOARD is paid 0.00 of its plan amount 2400.00, "
+       "2400.00 short",
+       "Secured claims kept are paid: met: ",
+       3},
+      {"the tax's intent T",
+       replaced(std::string(readme_creditors), "STATE TAX BOARD,2400,,P,,", "STATE TAX BOARD,2400,,P,T,"),
+       {attorney_unpaid},
+       "Priority claims paid in full: met: STATE TAX BOARD is paid ",
+       "Secured claims kept are paid: met: ",
+       0},
+      {"the car surrendered",
+       replaced(std::string(readme_creditors), "CITY AUTO FINANCE,18500,11000,S,T,",
+                "CITY AUTO FINANCE,18500,11000,S,S,"),
+       {attorney_unpaid,
+        "CITY AUTO FINANCE S 18500 intent S (surrender): deficiency 7500.00 (claim 18500.00 less value 11000.00) "
+        "Warning: " +
+            std::string(deficiency_warning) + ".",
+        "STATE TAX BOARD P 2400 intent D (redeem)"},
+       "Priority claims paid in full: not met by 2400.00: ",
+       "Secured claims kept are paid: met: FIRST NATIONAL MORTGAGE is paid ",
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::filesystem::exists("DATA/SMITH.MAT")) {
+      for (const auto& entry : std::filesystem::directory_iterator("DATA")) {
+        if (entry.path().stem() == "SMITH") std::filesystem::remove(entry.path());
+      }
+    }
+    const std::string text = report_of(c.table);
+    const std::size_t paid_at = text.find("Creditors paid through the plan");
+    const std::size_t not_paid_at = text.find("Creditors the plan does not pay");
+    const std::size_t tests_at = text.find(" Tests ");
+    ASSERT_NE(paid_at, std::string::npos);
+    ASSERT_NE(not_paid_at, std::string::npos);
+    ASSERT_NE(tests_at, std::string::npos);
+    const std::string paid = text.substr(paid_at, not_paid_at - paid_at);
+    const std::string not_paid = text.substr(not_paid_at, text.find("Monthly payment the plan needs") - not_paid_at);
+    for (const std::string& line : c.not_paid) {
+      EXPECT_NE(not_paid.find(line), std::string::npos) << line << "\n" << not_paid;
+      // Listed as paid nowhere.
+      EXPECT_EQ(paid.find(line.substr(0, line.find(' ', 6))), std::string::npos) << paid;
+    }
+    EXPECT_EQ(not_paid.find("STATE TAX BOARD") != std::string::npos, c.priority.find("not met") != std::string::npos);
+    EXPECT_NE(text.find(c.priority, tests_at), std::string::npos) << text.substr(tests_at);
+    EXPECT_NE(text.find(c.secured, tests_at), std::string::npos) << text.substr(tests_at);
+
+    // The lines check prints are the report's.
+    const PlanCheck check = check_plan(read_stored_plan(case_path, 1), {}, {});
+    EXPECT_EQ(check.status, c.status);
+    for (std::size_t i = 4; i < check.lines.size(); ++i) {
+      EXPECT_NE(text.find(single_spaced(check.lines[i]), tests_at), std::string::npos) << check.lines[i];
+    }
+  }
+}
+
+// The table of the monthly payment the plan needs is the solver's: on the
+// demo at 48 months and 70 %, the row for 48 is the plan's own highest
+// payment, and every row is what `solve` gives for its duration and 70 %.
+class NeededPayments : public DemoSuite {
+ protected:
+  void SetUp() override {
+    DemoSuite::SetUp();
+    store_calculated_plan(case_path, 1, PlanTerms{"48", "70 ", "03/02/26", "04/01/26"});
+    put_income(4000, 2500);
+  }
+};
+
+TEST_F(NeededPayments, EachRowIsWhatF7PCalculatesAtThePlansPercent) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "demo.pdf"}).status, 0);
+  const std::string text = as_one_line(pdf_text("demo.pdf"));
+  const std::size_t table_at =
+      text.find("Monthly payment the plan needs for 36 to 60 months at 70 % (as F7 \"P\" calculates it)");
+  ASSERT_NE(table_at, std::string::npos);
+  EXPECT_EQ(plan_figures(read_stored_plan(case_path, 1), 48).highest_payment, 114555);
+  EXPECT_NE(text.find(" 48 1145.55 ", table_at), std::string::npos) << text.substr(table_at, 900);
+
+  const Plan stored = read_stored_plan(case_path, 1);
+  PlanTable table(stored);
+  for (int n = solve_first_duration; n <= solve_last_duration; ++n) {
+    const std::string needed = cents_text(table.figures(n, 70).highest_payment);
+    // The left column holds 36 to 48, the right one 49 to 60 beside them.
+    const std::string row =
+        n <= 48 ? " " + std::to_string(n) + " " + needed + " " : " " + std::to_string(n) + " " + needed;
+    EXPECT_NE(text.find(row, table_at), std::string::npos) << row;
+    // solve at that payment and duration: no higher percent costs the same
+    // or less than 70 %, and its highest payment is the row's.
+    const CommandResult solved = suite_.run({"solve", "--payment", needed, "--duration", std::to_string(n), "--csv"});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    std::istringstream lines(solved.out);
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    ASSERT_EQ(fields.size(), 5u) << solved.out;
+    EXPECT_GE(std::stoi(fields[1]), 70) << n;
+    EXPECT_EQ(fields[2], needed) << n;
+  }
+}
+
+TEST_F(NeededPayments, OneCalculationPerDurationAndPercentForTheWholeReport) {
+  std::ofstream("tallowmere.toml") << "[case.DEMO]\ncommitment_months = 60\n";
+  const ReportCase report = read_report_case(case_path, "DEMO", 0, "2026-03-02");
+  const double budget = 150000;
+  const double disposable = 61250;
+  ReportOptions options;
+  options.tests = ReportTestInputs{
+      {budget, disposable, std::nullopt, 60}, {}, "disposable income, DEMO.I13", "income less expenses, DEMO.INC"};
+  PlanTable table(report.plan());
+  ASSERT_TRUE(plan_pdf(report, PaperSize::letter, options, table).starts_with("%PDF-"));
+
+  // Every duration and percent the report's three tables ask for, asked of
+  // a table of its own.
+  PlanTable other(report.plan());
+  std::set<std::pair<int, int>> asked;
+  int separately = 0;
+  for (int n = solve_first_duration; n <= solve_last_duration; ++n) asked.insert({n, 70});
+  separately += solve_last_duration - solve_first_duration + 1;
+  for (const double amount : {disposable, budget}) {
+    std::set<std::pair<int, int>> by_amount;
+    for (int n = solve_first_duration; n <= solve_last_duration; ++n) {
+      search_fitting_percent(n, amount, [&](int percent) -> const PlanFigures& {
+        by_amount.insert({n, percent});
+        return other.figures(n, percent);
+      });
+    }
+    asked.insert(by_amount.begin(), by_amount.end());
+    separately += static_cast<int>(by_amount.size());
+  }
+  EXPECT_EQ(table.calculations(), static_cast<int>(asked.size()));
+  EXPECT_LT(table.calculations(), separately);  // the tables share what they both need
+  // A second report on the same table calculates nothing again.
+  EXPECT_TRUE(plan_pdf(report, PaperSize::letter, options, table).starts_with("%PDF-"));
+  EXPECT_EQ(table.calculations(), static_cast<int>(asked.size()));
 }
 
 }  // namespace
