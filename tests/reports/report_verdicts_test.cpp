@@ -109,6 +109,15 @@ TEST_F(StoredFigures, OnlyFiguresThatFollowTheTermsAreJudged) {
     const Plan stored = read_stored_plan(case_path, 1);
     const PlanTermsCheck terms = check_plan_figures(stored);
     ASSERT_EQ(terms.state, c.state) << plan_terms_reasons_text(terms);
+    // check's first line and status: the notice and 1 where nothing is judged.
+    const PlanCheck check = check_plan(stored, {150000, 61250, std::nullopt, std::nullopt}, {});
+    if (c.state == PlanTermsState::follows) {
+      EXPECT_TRUE(check.lines.front().starts_with("Feasibility: met: ")) << check.lines.front();
+      EXPECT_NE(check.status, 1);
+    } else {
+      EXPECT_EQ(check.lines.front(), plan_terms_notice(terms));
+      EXPECT_EQ(check.status, 1);
+    }
 
     ASSERT_EQ(suite_.run({"report", "--pdf", "plan.pdf"}).status, 0);
     const std::string page = first_page("plan.pdf");
