@@ -28,8 +28,11 @@ class SignalsPutOff {
     install_terminal_guard(-1, termios{}, wake_[1]);
     set_ending_signal_action(EndingSignalAction::end_at_key_wait);
   }
+  // Leaves no signal noted for the code after it: installing forgets it.
   ~SignalsPutOff() {
     set_ending_signal_action(EndingSignalAction::end_at_once);
+    remove_terminal_guard();
+    install_terminal_guard(-1, termios{}, -1);
     remove_terminal_guard();
     for (const int fd : wake_)
       if (fd >= 0) ::close(fd);

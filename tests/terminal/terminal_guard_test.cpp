@@ -94,10 +94,12 @@ TEST(TerminalGuard, ACrashIsNeverPutOff) {
 
 TEST(TerminalGuard, AfterTheGuardIsRemovedTheSignalIsStillToldAndEndByItEnds) {
   const int status = in_child([] {
-    {
-      SignalsPutOff guard;
-      ::raise(SIGHUP);
-    }
+    std::array<int, 2> wake{};
+    if (::pipe(wake.data()) != 0) return false;
+    install_terminal_guard(-1, termios{}, wake[1]);
+    set_ending_signal_action(EndingSignalAction::end_at_key_wait);
+    ::raise(SIGHUP);
+    remove_terminal_guard();
     if (ending_signal_arrived() != SIGHUP) return false;
     end_by_signal(ending_signal_arrived());
   });
