@@ -19,6 +19,7 @@
 #include "settings/startup.h"
 #include "suite/command_line.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_guard.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ int main(int argc, char* argv[]) {
     return fail(error.what());
   }
 
+  // A hang-up or another ending signal waits for the next key, where the
+  // record is saved as on ESC; the program then ends by the signal.
+  set_ending_signal_action(EndingSignalAction::end_at_key_wait);
   try {
     TerminalConsole console(start->settings.escape_delay_ms);
     run_income_program(console, *kase);
@@ -69,10 +73,16 @@ int main(int argc, char* argv[]) {
     console.locate(12, 1);
     console.refresh();
     console.end();
+  } catch (const EndingSignal& ending) {
+    // The console is gone by now: the note stays on the plain terminal.
+    if (!ending.note.empty()) std::fprintf(stderr, "mardeli: %s\n", ending.note.c_str());
+    end_by_signal(ending.number);
   } catch (const std::exception& error) {
     // The console is gone by now, so the terminal is back to normal.
     return fail(error.what());
   }
+  // A signal after the last key: the program ends by it, not by the menu.
+  if (const int sig = ending_signal_arrived()) end_by_signal(sig);
   lock.reset();
   start_menu_program(suite_folder);
 }

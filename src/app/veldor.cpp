@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "casefiles/plan_files.h"
 #include "cases/case_recovery.h"
 #include "cases/program_start.h"
 #include "cases/setup.h"
@@ -17,6 +20,7 @@
 #include "settings/startup.h"
 #include "suite/command_line.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_guard.h"
 
 namespace {
 
@@ -65,17 +69,29 @@ int main(int argc, char* argv[]) {
     // A slot save that a crash cut short is finished or undone before any
     // plan file is read, so every slot is its old plan or its new one.
     const std::string note = recovery_note(finish_interrupted_slot_save(kase), kase.dos_path());
-    // Said on the plain terminal, where it stays once the editor is gone.
+    // A plan deletion cut short after its save leaves an empty creditor file.
+    remove_emptied_slot_files(kase);
+    // Said on the plain terminal, where it stays once the editor is gone,
+    // and on the editor's first screen, where it is seen.
     if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
+    std::vector<std::string> start_notes;
+    if (!note.empty()) start_notes.push_back(note);
     const EditorSettings for_editor = editor_settings(*start, kase);
+    // A hang-up or another ending signal waits for the next key, where the
+    // changed plan is kept as on Esc; the program then ends by the signal.
+    set_ending_signal_action(EndingSignalAction::end_at_key_wait);
     {
       TerminalConsole console(start->settings.escape_delay_ms);
-      run_plan_editor(console, kase, for_editor);
+      run_plan_editor(console, kase, for_editor, std::move(start_notes));
       finish_editor_run(console, suite_folder);
       console.end();
     }
+  } catch (const EndingSignal& ending) {
+    end_by_signal(ending.number);
   } catch (const std::exception& error) {
     return fail(error.what());
   }
+  // A signal after the last key: the program ends by it, not by the menu.
+  if (const int sig = ending_signal_arrived()) end_by_signal(sig);
   start_menu_program(suite_folder);
 }

@@ -8,6 +8,7 @@
 #include "casefiles/record_widths.h"
 #include "files/record_file.h"
 #include "files/save_journal.h"
+#include "files/signal_deferral.h"
 #include "platform/error.h"
 #include "suite/number.h"
 #include "suite/record_fields.h"
@@ -202,16 +203,51 @@ void write_stored_plan(const Case& kase, int slot, const Plan& plan) {
 
 void erase_stored_plan(const Case& kase, int slot) {
   check_slot(slot);
-  // The flag first: from here on the slot is empty, whatever the rest does.
-  mark_plan_slot(kase, slot, false);
-
-  const RecordFile header(kase.file(CaseFile::plan_headers), header_length);
-  if (header.exists()) header.write(static_cast<std::size_t>(slot), std::string(header_length, ' '));
-
   const std::filesystem::path rows_path = plan_slot_path(kase, slot);
-  std::error_code error;
-  std::filesystem::remove(rows_path, error);
-  if (error) throw file_error("delete", rows_path.string(), error.value());
+  const std::filesystem::path header_path = kase.file(CaseFile::plan_headers);
+  const std::filesystem::path directory_path = kase.file(CaseFile::plan_directory);
+
+  std::vector<FileReplacement> files;
+  // The creditor file emptied: no record of the plan is left in it.
+  if (read_whole_file(rows_path)) files.push_back({rows_path, std::string()});
+  if (const std::optional<std::string> old_header = read_whole_file(header_path)) {
+    files.push_back({header_path, with_record(*old_header, header_length, static_cast<std::size_t>(slot),
+                                              std::string(header_length, ' '))});
+  }
+  PlanDirectory directory = read_plan_directory(kase);
+  const std::string flags_before = directory.record;
+  directory.mark(slot, false);
+  if (directory.record != flags_before || directory.damaged) {
+    const std::optional<std::string> old_directory = read_whole_file(directory_path);
+    files.push_back({directory_path, with_record(old_directory.value_or(std::string()), plan_directory_record_length, 1,
+                                                 directory.record)});
+  }
+  // The three as one journalled step, as a save: after a crash the slot is
+  // its old plan, or empty with its header blank and its creditor file
+  // holding no record. The emptied file goes last, once the slot is empty
+  // for good; left by a crash, it reads as no plan.
+  {
+    const SignalsHeldBack held_back;
+    if (!files.empty()) replace_files_whole(kase.file(CaseFile::journal), files);
+    remove_file(rows_path);
+  }
+}
+
+int remove_emptied_slot_files(const Case& kase) {
+  const PlanDirectory directory = read_plan_directory(kase);
+  if (directory.damaged) return 0;
+  int removed = 0;
+  for (int slot = 1; slot <= plan_slot_count; ++slot) {
+    if (directory.in_use(slot)) continue;
+    const std::filesystem::path rows_path = plan_slot_path(kase, slot);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(rows_path, error);
+    if (error || status.type() != std::filesystem::file_type::regular) continue;
+    if (std::filesystem::file_size(rows_path, error) != 0 || error) continue;
+    remove_file(rows_path);
+    ++removed;
+  }
+  return removed;
 }
 
 // transitional: callers in cli/ move to the Case after the merge.

@@ -93,10 +93,18 @@ Plan read_stored_plan(const Case& kase, int slot);
 // is thrown. The signals that end the program wait until it is done.
 void write_stored_plan(const Case& kase, int slot, const Plan& plan);
 
-// Empties a slot: its flag "0" in the directory first (from then on the slot
-// counts as empty whatever happens next), header record `slot` becomes 2319
-// blanks (when the header file exists), the slot's creditor file is deleted.
+// Empties a slot: its creditor file emptied, header record `slot` 2319
+// blanks (when the header file exists) and its flag "0" in the directory,
+// as one journalled save (after a crash at any point the next program on the
+// case finds the slot's old plan or the slot empty), then the emptied
+// creditor file is deleted. If a step of the save fails, the slot is as
+// before and the SuiteError is thrown. The signals that end the program
+// wait until it is done.
 void erase_stored_plan(const Case& kase, int slot);
+// Deletes what a deletion cut short after its save leaves: the empty
+// creditor file of a slot whose flag says empty. Only for a program that
+// holds the case's VELDOR lock. Returns how many were deleted.
+int remove_emptied_slot_files(const Case& kase);
 
 // Writes a slot from ready record texts (creditor file records, header
 // record) and marks the slot in use: the one journalled slot save that

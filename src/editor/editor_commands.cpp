@@ -1,10 +1,12 @@
 // The command keys of the plan editor: help, the plan slot operations, the
 // default plan, copying amounts, calculating, remarks, collateral, the status
 // reset, the printed synopsis, the estimate and the disposable income.
+#include <cmath>
 #include <string>
 
 #include "calc/calculate_command.h"
 #include "casefiles/creditor_import.h"
+#include "casefiles/record_widths.h"
 #include "casefiles/unsaved_plan.h"
 #include "editor/ask_choice.h"
 #include "editor/entry_rules.h"
@@ -33,6 +35,10 @@ constexpr std::string_view plan_remarks_text = " ENTER  REMARKS ABOUT THIS PLAN 
 constexpr std::string_view collateral_text = " ENTER   COLLATERAL INFORMATION ";
 constexpr std::string_view press_enter_text = " PRESS <ENTER> WHEN COMPLETED ";
 constexpr std::string_view press_esc_text = " PRESS  <ESC> TO ABORT";
+// The month total rows by their number, as the summary panel names them.
+constexpr std::string_view month_total_names[] = {"available for payments", "payment to creditors",
+                                                  "trustee allocation", "total monthly payment",
+                                                  "payment to unsecureds"};
 
 void clear_window_area(Console& console) {
   set_video(console, normal_video);
@@ -118,7 +124,33 @@ void PlanEditor::end_file_command(const std::string& failure) {
   if (!failure.empty()) show_failure(failure);
 }
 
+namespace {
+
+// Whole cents as dollars with thousands separated: 12345678 -> "123,456.78".
+std::string dollars_text(double cents) {
+  const auto whole = static_cast<long long>(std::floor(cents));
+  std::string dollars = std::to_string(whole / 100);
+  for (int at = static_cast<int>(dollars.size()) - 3; at > 0; at -= 3)
+    dollars.insert(static_cast<std::size_t>(at), ",");
+  const std::string hundredths = std::to_string(100 + whole % 100).substr(1);
+  return dollars + "." + hundredths;
+}
+
+}  // namespace
+
+std::string month_total_refusal(const Plan& plan, int total_row, int month) {
+  return "the " + std::string(month_total_names[static_cast<std::size_t>(total_row - 1)]) + " of month " +
+         std::to_string(month) + " is " + dollars_text(plan.total(total_row, month)) +
+         ": the plan file holds at most " + dollars_text(largest_month_total) +
+         " in a month total, so nothing was saved";
+}
+
 void PlanEditor::save_plan() {
+  // A month total the file's seven places would cut is never stored.
+  if (const auto place = month_total_too_large(plan_)) {
+    end_file_command(month_total_refusal(plan_, place->total_row, place->month));
+    return;
+  }
   end_file_command(failure_of([&] {
     if (store_plan(console_, case_, plan_, state_.current_plan).cancelled) return;
     note_plan_as_stored();

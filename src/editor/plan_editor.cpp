@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "editor/entry_rules.h"
+#include "editor/first_key_screen.h"
 #include "editor/plan_dates.h"
 #include "editor/plan_slots.h"
 #include "fields/field_editors.h"
@@ -16,6 +19,7 @@
 #include "platform/text.h"
 #include "suite/key_codes.h"
 #include "suite/number.h"
+#include "terminal/terminal_guard.h"
 #include "views/field_prompt.h"
 #include "views/month_grid.h"
 #include "views/screen_places.h"
@@ -67,16 +71,36 @@ std::string damaged_directory_text(const std::string& file) {
          "overwritten";
 }
 
-PlanEditor::PlanEditor(Console& console, Case kase, EditorSettings settings)
-    : console_(console), case_(std::move(kase)), settings_(std::move(settings)) {}
+std::string unsaved_plan_note(const std::string& file) {
+  return "a changed plan that was not saved is kept in " + file +
+         ": 'tallowmere recover' shows it, 'tallowmere recover --slot N' stores it in slot N";
+}
 
-void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings) {
-  PlanEditor editor(console, kase, settings);
+PlanEditor::PlanEditor(Console& console, Case kase, EditorSettings settings, std::vector<std::string> start_notes)
+    : console_(console), case_(std::move(kase)), settings_(std::move(settings)), start_notes_(std::move(start_notes)) {}
+
+void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings,
+                     std::vector<std::string> start_notes) {
+  PlanEditor editor(console, kase, settings, std::move(start_notes));
   editor.run();
+  // A signal that Esc answered ends the program now, the plan kept.
+  throw_if_ending_signal_arrived();
 }
 
 void PlanEditor::run() {
+  try {
+    run_to_esc();
+  } catch (const EndingSignal&) {
+    // Ended by a signal in a wait that Esc does not end: the plan on screen
+    // is kept as Esc keeps it, then the program ends by the signal.
+    if (plan_chosen_) keep_if_changed(plan_, state_.current_plan);
+    throw;
+  }
+}
+
+void PlanEditor::run_to_esc() {
   if (!choose_first_plan()) return;
+  plan_chosen_ = true;
   note_plan_as_stored();
   show_main_screen();
   tell_if_trustee_row_differs();
@@ -97,9 +121,37 @@ void PlanEditor::run() {
 
 // ---- start ----------------------------------------------------------------
 
+std::vector<std::string> PlanEditor::first_screen_notes() const {
+  std::vector<std::string> notes = start_notes_;
+  const std::filesystem::path unsaved = case_.file(CaseFile::unsaved_plan);
+  std::error_code error;
+  if (std::filesystem::symlink_status(unsaved, error).type() != std::filesystem::file_type::not_found && !error) {
+    notes.push_back(unsaved_plan_note(unsaved.filename().string()));
+  }
+  return notes;
+}
+
+// The first screen: the notes, if any, stand above the slot list until the
+// first key; without them the screen is the slot list alone.
 bool PlanEditor::choose_first_plan() {
   set_video_now(normal_video);
   console_.clear();
+  const std::vector<std::string> notes = first_screen_notes();
+  if (notes.empty()) return choose_first_plan_on(console_);
+  int row = start_note_row;
+  for (const std::string& note : notes) {
+    if (row + start_note_rows > start_failure_row) break;  // the rows above the failure rows only
+    const auto lines = failure_lines(note, Console::columns);
+    for (std::size_t i = 0; i < lines.size() && i < start_note_rows; ++i) {
+      print_in_row(console_, row + static_cast<int>(i), 1, lines[i]);
+    }
+    row += start_note_rows;
+  }
+  FirstKeyScreen screen(console_, start_note_row, row - 1);
+  return choose_first_plan_on(screen);
+}
+
+bool PlanEditor::choose_first_plan_on(Console& screen) {
   const PlanDirectory directory = read_plan_directory(case_);
   if (directory.damaged) {
     // Said above the list for as long as it is shown: the slots offered are
@@ -107,18 +159,18 @@ bool PlanEditor::choose_first_plan() {
     const auto lines =
         failure_lines(damaged_directory_text(case_.file(CaseFile::plan_directory).string()), Console::columns);
     for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
-      print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
+      print_in_row(screen, start_failure_row + static_cast<int>(i), 1, lines[i]);
     }
-    console_.beep();
+    screen.beep();
   }
   if (!directory.any_in_use()) {
-    print_in_row(console_, creating_plan_row, creating_plan_column, creating_plan_text);
-    console_.refresh();  // shown while the plan is made, before any key is read
+    print_in_row(screen, creating_plan_row, creating_plan_column, creating_plan_text);
+    screen.refresh();  // shown while the plan is made, before any key is read
     // The import marks slot 1 in use only once the plan is written, so a
     // creditor file that cannot be read leaves the case as it was.
     import_case_creditors(case_, 1);
-    set_video_now(normal_video);
-    console_.blank(creating_plan_row, creating_plan_column, static_cast<int>(creating_plan_text.size()));
+    set_video(screen, normal_video);
+    screen.blank(creating_plan_row, creating_plan_column, static_cast<int>(creating_plan_text.size()));
   }
   // A slot that cannot be read is said so above the list, and the list is
   // offered again: another slot may be fine, and Esc still ends. The list
@@ -126,17 +178,17 @@ bool PlanEditor::choose_first_plan() {
   // the start ends with the reason instead of offering the list again.
   for (;;) {
     try {
-      return !load_plan(console_, case_, plan_, state_.current_plan).cancelled;
+      return !load_plan(screen, case_, plan_, state_.current_plan).cancelled;
     } catch (const SuiteError& error) {
       read_plan_directory(case_);
-      set_video_now(normal_video);
-      console_.blank(start_failure_row, 1, Console::columns);
-      console_.blank(start_failure_row + 1, 1, Console::columns);
+      set_video(screen, normal_video);
+      screen.blank(start_failure_row, 1, Console::columns);
+      screen.blank(start_failure_row + 1, 1, Console::columns);
       const auto lines = failure_lines(error.what(), Console::columns);
       for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
-        print_in_row(console_, start_failure_row + static_cast<int>(i), 1, lines[i]);
+        print_in_row(screen, start_failure_row + static_cast<int>(i), 1, lines[i]);
       }
-      console_.beep();
+      screen.beep();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/trustee_rule.h"
 #include "cases/case.h"
@@ -55,14 +56,30 @@ struct EditorSettings {
 // damaged (`file` is its name on the host).
 std::string damaged_directory_text(const std::string& file);
 
+// Notes on the first screen (the slot list at start), each on two rows from
+// start_note_row on, rows that screen leaves blank; they go at the first
+// key. The unsaved plan's note comes after the notes the program's start
+// passes (a save cut short that was finished or undone).
+inline constexpr int start_note_row = 14;
+inline constexpr int start_note_rows = 2;
+// Said when the case has an unsaved plan (`file`: its file name).
+std::string unsaved_plan_note(const std::string& file);
+
+// The failure of F2 on a plan with a month total the plan file cannot hold.
+std::string month_total_refusal(const Plan& plan, int total_row, int month);
+
 class PlanEditor {
  public:
-  PlanEditor(Console& console, Case kase, EditorSettings settings = {});
+  // `start_notes`: what the program's start tells the user on the first
+  // screen (see start_note_row).
+  PlanEditor(Console& console, Case kase, EditorSettings settings = {}, std::vector<std::string> start_notes = {});
 
   // Start, main loop, end. A failure before a plan is chosen (the creditor
   // file of a new case missing, an unreadable plan directory) is a SuiteError
   // and nothing has been marked; afterwards failures are shown and the plan
-  // stays.
+  // stays. An ending signal put off until a key wait (terminal_guard.h)
+  // reads as Esc, or, in a wait that Esc does not end, as EndingSignal
+  // thrown: either way a changed plan is kept as the unsaved plan first.
   void run();
 
   const Plan& plan() const { return plan_; }
@@ -71,7 +88,10 @@ class PlanEditor {
 
  private:
   // ---- start and screen (plan_editor.cpp)
+  void run_to_esc();
   bool choose_first_plan();
+  bool choose_first_plan_on(Console& screen);
+  std::vector<std::string> first_screen_notes() const;
   void show_main_screen();
   bool has_creditors() const { return plan_.creditor_count() >= 1; }
   void enter_start_state();
@@ -128,10 +148,14 @@ class PlanEditor {
   std::string stored_form_;
   PlanCalendar calendar_;
   EditorState state_;
+  std::vector<std::string> start_notes_;
+  bool plan_chosen_ = false;
   bool ended_ = false;
 };
 
-// Runs the plan editor once on the case.
-void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings = {});
+// Runs the plan editor once on the case. After an ending signal (the plan
+// kept as above) it throws EndingSignal, for the program to end by it.
+void run_plan_editor(Console& console, const Case& kase, const EditorSettings& settings = {},
+                     std::vector<std::string> start_notes = {});
 
 }  // namespace tallowmere

@@ -12,6 +12,7 @@
 #include "platform/error.h"
 #include "suite/colours.h"
 #include "suite/number.h"
+#include "terminal/terminal_guard.h"
 
 namespace tallowmere {
 
@@ -228,8 +229,10 @@ std::string save_failure_message(std::string_view reason) {
   return text + std::string(save_failed_hint);
 }
 
-void run_income_editor(Console& console, const std::filesystem::path& path) {
-  IncomeEditing editing = start_income_editing(console, path);
+namespace {
+
+// The editor's loop until the record is saved (or left unsaved with F10).
+void edit_until_saved(Console& console, IncomeEditing& editing, const std::filesystem::path& path) {
   for (;;) {
     const FieldEntry entry = enter_field(console, editing);
     store_entry(console, editing, entry);
@@ -242,6 +245,33 @@ void run_income_editor(Console& console, const std::filesystem::path& path) {
     editing.entry_text = editing.record[editing.field];
     highlight_field(console, editing.record, editing.field);
   }
+}
+
+// An ending signal in a wait that Esc did not end (the help menu, or the
+// editor after a save that failed): the record is saved as Esc saves it,
+// then the program ends by the signal, saying so if the save failed.
+EndingSignal saved_before_the_end(const EndingSignal& ending, const IncomeEditing& editing,
+                                  const std::filesystem::path& path) {
+  try {
+    write_income_record(path, join_income_record(editing.record));
+    return EndingSignal{ending.number, ""};
+  } catch (const std::exception& error) {
+    return EndingSignal{ending.number, std::string("the record could not be saved (") + error.what() +
+                                           "): the amounts typed since the last save were lost"};
+  }
+}
+
+}  // namespace
+
+void run_income_editor(Console& console, const std::filesystem::path& path) {
+  IncomeEditing editing = start_income_editing(console, path);
+  try {
+    edit_until_saved(console, editing, path);
+  } catch (const EndingSignal& ending) {
+    throw saved_before_the_end(ending, editing, path);
+  }
+  // A signal that Esc answered (the record saved) ends the program now.
+  throw_if_ending_signal_arrived();
 }
 
 }  // namespace tallowmere

@@ -17,6 +17,9 @@ inline constexpr std::string_view save_failed_hint = "  ESC=RETRY  F10=LEAVE UNS
 // Runs the editor on the case's ".INC" file `path`; returns once the record
 // has been written (ESC), or, after a save that failed, when the user leaves
 // without saving (F10). A record file that cannot be read is a SuiteError.
+// An ending signal put off until a key wait (terminal_guard.h) reads as
+// ESC, or, in a wait that ESC does not end, saves the record as ESC does;
+// then EndingSignal is thrown (its note says so when the save failed).
 void run_income_editor(Console& console, const std::filesystem::path& path);
 
 // The row-1 text for a failed save: the reason (paths shortened to their

@@ -351,6 +351,8 @@ DosKey TerminalConsole::wait_key() {
   if (m.screen == nullptr) throw SuiteError("the terminal console has been closed");
   std::array<char, 256> buffer{};
   for (;;) {
+    // An ending signal put off until now: Esc, then the end (terminal_guard.h).
+    if (const auto key = key_for_ending_signal()) return *key;
     if (m.too_small) {
       while (m.decoder.next()) {
       }

@@ -32,6 +32,11 @@ void for_each_ending_signal(F f) {
 // TerminalConsole is open.
 struct GuardState {
   volatile sig_atomic_t armed = 0;
+  // Ending signals sent from outside are put off until the wait for a key;
+  // the one that arrived (0: none), and whether its Esc has been given.
+  volatile sig_atomic_t put_off = 0;
+  volatile sig_atomic_t arrived = 0;
+  bool esc_given = false;
   volatile sig_atomic_t terminal_fd = -1;
   volatile sig_atomic_t resize_fd = -1;
   termios saved{};
@@ -55,19 +60,55 @@ void write_all(int fd, const char* data, std::size_t length) {
   }
 }
 
-void on_ending_signal(int sig) {
-  restore_terminal_now();
-  // Die of the same signal, so the parent sees what happened (SA_RESETHAND
-  // has put the default action back; SA_NODEFER lets it arrive now).
-  ::raise(sig);
+bool is_crash_signal(int sig) {
+  for (const int crash : crash_signals) {
+    if (crash == sig) return true;
+  }
+  return false;
 }
 
-void on_resize(int) {
-  const int saved_errno = errno;
+// A byte on the pipe the wait for a key watches; it wakes that wait.
+void wake_key_wait() {
   if (guard.resize_fd >= 0) {
     const char byte = 'r';
     [[maybe_unused]] const ssize_t n = ::write(guard.resize_fd, &byte, 1);
   }
+}
+
+// Puts the terminal back and dies of the signal, so the parent sees what
+// happened: its default action back, the signal let through and raised
+// (in a handler, SA_NODEFER lets it arrive at once). Only calls that are
+// safe in a signal handler.
+void die_of(int sig) {
+  restore_terminal_now();
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(sig, &default_action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(sig);
+}
+
+// The first ending signal sent from outside to a program that keeps its
+// work is only noted: the program's wait for a key takes it up. Everything
+// else ends the program here, as does a second signal.
+void on_ending_signal(int sig) {
+  const int saved_errno = errno;
+  if (guard.put_off != 0 && guard.arrived == 0 && !is_crash_signal(sig)) {
+    guard.arrived = sig;
+    wake_key_wait();
+    errno = saved_errno;
+    return;
+  }
+  die_of(sig);
+}
+
+void on_resize(int) {
+  const int saved_errno = errno;
+  wake_key_wait();
   errno = saved_errno;
 }
 
@@ -80,12 +121,16 @@ void install_terminal_guard(int terminal_fd, const termios& saved, int resize_fd
   guard.terminal_fd = terminal_fd;
   guard.resize_fd = resize_fd;
   guard.reset_length = 0;
+  guard.arrived = 0;
+  guard.esc_given = false;
   guard.armed = 1;
   if (!guard.installed) {
+    // The handler puts the default action back itself when it ends the
+    // program, so that a signal it only notes finds it again the next time.
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    action.sa_flags = SA_NODEFER;
     for_each_ending_signal(
         [&action](int sig) { sigaction(sig, &action, &guard.previous[static_cast<std::size_t>(sig)]); });
     struct sigaction winch {};
@@ -123,6 +168,32 @@ void restore_terminal_now() {
   if (fd < 0) return;
   ::tcsetattr(fd, TCSANOW, &guard.saved);
   write_all(STDOUT_FILENO, guard.reset.data(), guard.reset_length);
+}
+
+void set_ending_signal_action(EndingSignalAction action) {
+  guard.put_off = action == EndingSignalAction::end_at_key_wait ? 1 : 0;
+}
+
+int ending_signal_arrived() { return guard.arrived; }
+
+std::optional<DosKey> key_for_ending_signal() {
+  const int sig = guard.arrived;
+  if (sig == 0) return std::nullopt;
+  if (!guard.esc_given) {
+    guard.esc_given = true;
+    return DosKey::character(chr::esc);
+  }
+  throw EndingSignal{sig, ""};
+}
+
+void throw_if_ending_signal_arrived() {
+  if (const int sig = guard.arrived; sig != 0) throw EndingSignal{sig, ""};
+}
+
+void end_by_signal(int number) {
+  die_of(number);
+  // Not reached: the signal's default action ends the program.
+  ::_exit(128 + number);
 }
 
 }  // namespace tallowmere

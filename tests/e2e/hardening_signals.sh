@@ -4,9 +4,10 @@
 # outside, or one of the signals whose default action also ends a program
 # (SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU). The program must die of the signal with the terminal put back
 # (normal screen, cursor visible, canonical mode with echo, nothing of the
-# program's screen left) and every file as it was before the unsaved edits:
-# no hand-off, no menu program, no temporary file left behind; the case
-# lock is free again.
+# program's screen left) and every file as it was before the edits but the
+# work the program keeps on the way out (veldor's unsaved plan, mardeli's
+# record; hardening_hangup.sh checks their bytes): no hand-off, no menu
+# program, no temporary file left behind; the case lock is free again.
 # Usage: hardening_signals.sh BUILD_DIR SOURCE_DIR. Prints PASS or FAIL: reason.
 set -u
 
@@ -22,7 +23,11 @@ start_tmux
 # The files of a folder with their checksums, one a line; the case lock's
 # file is no case file (a program ended by a signal leaves it for the next
 # holder to remove).
-files_of() { fingerprint "$work/$1" '*.LCK'; }
+files_of() {
+  local name=$1
+  shift
+  fingerprint "$work/$name" '*.LCK' "$@"
+}
 
 # start NAME PROGRAM: the program in a shell that reports how it ended and
 # what mode the terminal was left in.
@@ -35,10 +40,11 @@ start() {
 
 signal_number() { kill -l "$1"; }
 
-# interrupted NAME SIGNAL SCREEN-TEXT: after the signal the program died of
-# it, the terminal is back, the files are as in $before.
+# interrupted NAME SIGNAL SCREEN-TEXT KEPT: after the signal the program died
+# of it, the terminal is back, the file KEPT holds the work and the others
+# are as in $before.
 interrupted() {
-  local name=$1 signal=$2 gone_text=$3 pid status
+  local name=$1 signal=$2 gone_text=$3 kept=$4 pid status
   pid=$(program_pid)
   [ -n "$pid" ] || fail "$name: no program running"
   kill -s "$signal" "$pid"
@@ -49,12 +55,13 @@ interrupted() {
   [ "$(tm display -p -t "$session" '#{alternate_on}')" = 0 ] || fail "$name: the terminal is still on the full-screen buffer"
   [ "$(tm display -p -t "$session" '#{cursor_flag}')" = 1 ] || fail "$name: the cursor is hidden"
   screen_text | grep -qF -- "$gone_text" && fail "$name: the program's screen was left on the terminal"
-  [ "$(files_of "$name")" = "$before" ] || fail "$name: the files changed:
-$(diff <(echo "$before") <(files_of "$name"))"
+  [ "$(files_of "$name" "$kept")" = "$(echo "$before" | grep -vF "./$kept")" ] || fail "$name: the files changed:
+$(diff <(echo "$before") <(files_of "$name" "$kept"))"
+  [ -s "$work/$name/$kept" ] || fail "$name: the work was not kept in $kept"
   (cd "$work/$name" && "$build_dir/e2e/hardening_check" lock 'C:\DEMO' "${name%%-*}" >/dev/null) ||
     fail "$name: the case lock outlived the program"
   ls "$work/$name" | grep -q '\.LCK$' && fail "$name: the next holder did not remove the lock file"
-  echo "$name: SIG$signal ended it with status $status, terminal restored, files as before, case lock free"
+  echo "$name: SIG$signal ended it with status $status, terminal restored, $kept kept, other files as before, case lock free"
   tm kill-session -t "$session"
   session=""
 }
@@ -72,7 +79,7 @@ for signal in TERM HUP INT USR1 USR2 ALRM PIPE XCPU; do
   before=$(files_of "$name")
   keys 1 2 3 4 5 Right Right Right Right f Down 9 9 Tab 3 6 Enter 5 0 Enter F7 p
   sleep 0.5
-  interrupted "$name" "$signal" "ESC=QUIT F1=HELP"
+  interrupted "$name" "$signal" "ESC=QUIT F1=HELP" DEMO.UNSAVED
 
   # MARDELI on a case with a record: amounts typed, not saved.
   name=mardeli-$signal
@@ -84,7 +91,7 @@ for signal in TERM HUP INT USR1 USR2 ALRM PIPE XCPU; do
   keys 2 5 0 0 Enter 1 2 0 0 Down NPage 9 0 0
   sleep 0.5
   rm -f "$work/$name/stderr.log"
-  interrupted "$name" "$signal" "ESC=Quit"
+  interrupted "$name" "$signal" "ESC=Quit" DEMO.INC
 done
 echo "PASS"
 exit 0
