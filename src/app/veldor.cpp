@@ -12,6 +12,7 @@
 #include "casefiles/plan_files.h"
 #include "cases/case_recovery.h"
 #include "cases/program_start.h"
+#include "cases/protected_outputs.h"
 #include "cases/setup.h"
 #include "editor/plan_editor.h"
 #include "editor/veldor_start.h"
@@ -43,6 +44,8 @@ tallowmere::EditorSettings editor_settings(const tallowmere::ProgramStart& start
   const std::optional<std::string>& printer = start.settings.printer;
   result.printer =
       printer_destination(printer ? std::optional<std::string_view>(*printer) : std::nullopt, start.search_path);
+  // VELDOR works in the folder it was started in, the suite folder.
+  result.protected_outputs = protected_files({}, start.drives, kase);
   return result;
 }
 

@@ -11,6 +11,7 @@
 
 #include "calc/trustee_rule.h"
 #include "cases/case.h"
+#include "cases/protected_outputs.h"
 #include "editor/editor_state.h"
 #include "plan/plan.h"
 #include "print/printer.h"
@@ -50,6 +51,8 @@ struct EditorSettings {
   // The destination the program's start built from its settings. None (only
   // tests leave it so): the process environment's, see print/printer.h.
   std::optional<PrintDestination> printer;
+  // The suite's own files, which a printer file may not be.
+  ProtectedFiles protected_outputs{};
 };
 
 // Shown above the slot list at start when the plan directory file is

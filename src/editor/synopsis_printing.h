@@ -3,6 +3,7 @@
 // dialogue's screens around it.
 #pragma once
 
+#include "cases/protected_outputs.h"
 #include "plan/plan.h"
 #include "print/printer.h"
 #include "terminal/console.h"
@@ -15,6 +16,7 @@ namespace tallowmere {
 // for a failing printer: the reason comes back in the outcome. The plan is
 // not changed. The caller redraws the key line and the prompt, then shows
 // the outcome with show_print_notice.
-PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination);
+PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDestination& destination,
+                            const ProtectedFiles& protected_outputs = {});
 
 }  // namespace tallowmere

@@ -828,6 +828,28 @@ TEST_F(EditorCommandsTest, PrintSendsTheSynopsisAndSaysWhere) {
   EXPECT_EQ(screen->text(25, 1, 8), "ESC=QUIT");
 }
 
+// A printer file that is one of the case's own files is refused: the failure
+// rows say why, the file stays as it was, and the plan is kept.
+TEST_F(EditorCommandsTest, PrintToOneOfTheCasesOwnFilesIsRefused) {
+  store(1, new_plan_of(sample_creditors()));
+  for (const std::string name : {"SMITH.PL1", "smith.pld", "SMITH.LCK"}) {
+    SCOPED_TRACE(name);
+    const std::optional<std::string> before = read_whole_file(file(name));
+    EditorSettings settings;
+    settings.printer = PrintDestination{false, file(name).string()};
+    settings.protected_outputs = protected_files(file(""), folder_.drives(), kase);
+    screen->push({enter, ctrl_p, enter});
+    editor_.emplace(*screen, kase, settings);
+    EXPECT_THROW(editor_->run(), KeysExhausted);
+    std::string rows;
+    for (int r = 21; r <= 24; ++r) rows += screen->row_text(r) + "\n";
+    EXPECT_NE(rows.find("NOT PRINTED: refused: "), std::string::npos) << rows;
+    EXPECT_EQ(read_whole_file(file(name)), before);
+    EXPECT_EQ(plan().creditor_count(), static_cast<int>(sample_creditors().size()));
+    next_run();
+  }
+}
+
 // ---- the plan in memory is the plan a save and a load give -------------------------
 
 // 64-bit FNV-1a, to pin file contents without keeping copies of them.
