@@ -37,7 +37,7 @@ PlanRecords records_of(const Plan& plan) {
   return records;
 }
 
-Plan plan_of(const PlanRecords& records) {
+Plan plan_from_records(const PlanRecords& records) {
   Plan plan;
   cut_plan_header_record(records.header_record, plan);
   const int stored = static_cast<int>(records.row_records.size());

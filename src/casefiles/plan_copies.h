@@ -36,7 +36,7 @@ inline constexpr std::size_t plan_records_size_limit =
 // The stored form of a plan, as F2 writes it.
 PlanRecords records_of(const Plan& plan);
 // The plan the records hold, as a slot holding them loads.
-Plan plan_of(const PlanRecords& records);
+Plan plan_from_records(const PlanRecords& records);
 // Header record then every row record, as one text.
 std::string joined(const PlanRecords& records);
 

@@ -96,7 +96,7 @@ int show_unsaved_plan(const Recovery& recovery, const CommandContext& context) {
   out << "unsaved plan of case " << kase.dos_path() << ", dropped " << kept->dropped_at;
   if (kept->slot >= 1 && kept->slot <= plan_slot_count) out << " from plan " << kept->slot;
   out << "\n";
-  describe_figures(plan_of({kept->header_record, kept->row_records}), recovery.rule, out);
+  describe_figures(plan_from_records({kept->header_record, kept->row_records}), recovery.rule, out);
   out << unsaved_plan_hint(kase) << "\n";
   return 0;
 }
@@ -111,7 +111,7 @@ int list_kept_plans(const Recovery& recovery, const CommandContext& context) {
   for (auto plan = plans.rbegin(); plan != plans.rend(); ++plan) {
     context.out << "kept plan " << plan->number << " of case " << kase.dos_path() << ": replaced in plan " << plan->slot
                 << ", " << plan->kept_at << "\n";
-    describe_figures(plan_of(plan->records), recovery.rule, context.out);
+    describe_figures(plan_from_records(plan->records), recovery.rule, context.out);
   }
   context.out << "store one back with: tallowmere recover --kept K --slot N (free: "
               << (free_plan_slots(kase).empty() ? "none" : slot_list_text(free_plan_slots(kase), "or")) << ")\n";
