@@ -222,6 +222,7 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
 }
 
 void remove_own_file(const std::filesystem::path& path) {
+  if (const int fault = injected_file_fault(FileOp::remove)) throw file_error("delete", path.string(), fault);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw file_error("delete", path.string(), errno);
   sync_folder(folder_of(path));
 }

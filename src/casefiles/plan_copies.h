@@ -79,7 +79,7 @@ void replace_own_file(const std::filesystem::path& path, std::string_view conten
 std::optional<std::string> read_own_file(const std::filesystem::path& path, std::size_t limit, std::string_view what);
 
 // Removes the name (a link itself, never what it points to); no error when
-// there is none.
+// there is none. The fault seam is asked first.
 void remove_own_file(const std::filesystem::path& path);
 
 }  // namespace tallowmere
