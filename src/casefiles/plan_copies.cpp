@@ -193,9 +193,10 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
   if (S_ISLNK(status.st_mode)) {
     std::error_code ignored;
     throw SuiteError(named + " is a symbolic link (to " + std::filesystem::read_symlink(path, ignored).string() +
-                     "): it is not read");
+                     "): it is not read; removing it by hand drops it");
   }
-  if (!S_ISREG(status.st_mode)) throw SuiteError(named + " is " + kind_of(status.st_mode) + ": it is not read");
+  if (!S_ISREG(status.st_mode))
+    throw SuiteError(named + " is " + kind_of(status.st_mode) + ": it is not read; removing it by hand drops it");
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw file_error("read", path.string(), errno);
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -217,7 +218,8 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
   }
   ::close(fd);
   if (content.size() > limit)
-    throw SuiteError(named + " is larger than " + std::to_string(limit) + " bytes: it is not read");
+    throw SuiteError(named + " is larger than " + std::to_string(limit) +
+                     " bytes: it is not read; removing it by hand drops it");
   return content;
 }
 

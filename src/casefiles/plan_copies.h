@@ -74,8 +74,8 @@ void replace_own_file(const std::filesystem::path& path, std::string_view conten
 
 // The whole content of the file, never through a link: nullopt when there
 // is none; a SuiteError "<what> <path> is a symbolic link (to ...): it is
-// not read" (or "is a folder" ..., "is larger than N bytes: it is not
-// read"), reading no more than `limit` + 1 bytes.
+// not read; removing it by hand drops it" (or "is a folder" ..., "is larger
+// than N bytes ..."), reading no more than `limit` + 1 bytes.
 std::optional<std::string> read_own_file(const std::filesystem::path& path, std::size_t limit, std::string_view what);
 
 // Removes the name (a link itself, never what it points to); no error when
