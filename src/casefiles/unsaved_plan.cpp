@@ -3,9 +3,9 @@
 // stores them (the header record, then the rows), with no line ends.
 #include "casefiles/unsaved_plan.h"
 
-#include <ctime>
-#include <sstream>
+#include <algorithm>
 
+#include "casefiles/kept_plans.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
 #include "files/record_file.h"
@@ -19,66 +19,60 @@ constexpr std::string_view heading = "TALLOWMERE UNSAVED PLAN 1";
 
 std::filesystem::path unsaved_file(const Case& kase) { return kase.file(CaseFile::unsaved_plan); }
 
-std::string now_text() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char text[64];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %Z", &local);
-  return text;
+// The slot line: 0 (none) to 3.
+std::optional<int> slot_of(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '0' + plan_slot_count) return std::nullopt;
+  return text[0] - '0';
+}
+
+// Why the file's text is not an unsaved plan, or "" (then `plan` holds it).
+std::string parse_unsaved_plan(std::string_view text, UnsavedPlan& plan) {
+  const std::string first_line = std::string(heading) + "\n";
+  if (!text.starts_with(first_line)) return "it is not an unsaved plan of the plan editor's";
+  std::size_t at = first_line.size();
+  PlanBlock block;
+  if (std::string problem = read_plan_block(text, at, block); !problem.empty()) return problem;
+  if (at != text.size()) return "it holds more than its records";
+  for (const auto& [key, value] : block.values) {
+    if (key == "dropped") {
+      plan.dropped_at = value;
+    } else if (key == "slot" && slot_of(value)) {
+      plan.slot = *slot_of(value);
+    } else {
+      return "its line '" + key + " " + value.substr(0, 20) + "' is not one it is written with";
+    }
+  }
+  if (std::string problem = plan_records_problem(block.records); !problem.empty()) return problem;
+  plan.header_record = std::move(block.records.header_record);
+  plan.row_records = std::move(block.records.row_records);
+  return "";
 }
 
 }  // namespace
 
-std::string stored_form(const Plan& plan) {
-  std::string form = make_plan_header_record(plan);
-  for (int r = 1; r <= plan.row_count(); ++r) form += make_plan_row_record(plan.row(r));
-  return form;
-}
+std::string stored_form(const Plan& plan) { return joined(records_of(plan)); }
 
 void keep_unsaved_plan(const Case& kase, int slot, const Plan& plan) {
-  std::string text(heading);
-  text += "\ndropped " + now_text() + "\nslot " + std::to_string(slot) + "\nrows " +
-          std::to_string(plan.row_count() > 0 ? plan.row_count() : 0) + "\n\n";
-  text += stored_form(plan);
-  replace_file(unsaved_file(kase), text);
+  PlanRecords records = records_of(plan);
+  if (plan.row_count() <= 0) records.row_records.clear();
+  const std::string text = std::string(heading) + "\n" +
+                           plan_block_text({{"dropped", local_time_now()}, {"slot", std::to_string(slot)}}, records);
+  replace_own_file(unsaved_file(kase), text);
 }
 
 std::optional<UnsavedPlan> read_unsaved_plan(const Case& kase) {
   const std::filesystem::path path = unsaved_file(kase);
-  const std::optional<std::string> content = read_whole_file(path);
+  const std::optional<std::string> content = read_own_file(path, unsaved_plan_size_limit, "the unsaved plan");
   if (!content) return std::nullopt;
-  const SuiteError damaged("the unsaved plan " + path.string() + " is damaged: it holds no plan");
-  const std::size_t body = content->find("\n\n");
-  if (body == std::string::npos) throw damaged;
-  std::istringstream lines(content->substr(0, body));
-  std::string line;
   UnsavedPlan plan;
-  std::size_t rows = 0;
-  if (!std::getline(lines, line) || line != heading) throw damaged;
-  while (std::getline(lines, line)) {
-    if (line.starts_with("dropped ")) {
-      plan.dropped_at = line.substr(8);
-    } else if (line.starts_with("slot ")) {
-      plan.slot = std::atoi(line.c_str() + 5);
-    } else if (line.starts_with("rows ")) {
-      rows = static_cast<std::size_t>(std::atol(line.c_str() + 5));
-    }
-  }
-  const std::string_view records = std::string_view(*content).substr(body + 2);
-  if (records.size() != plan_header_record_length + rows * plan_row_record_length) throw damaged;
-  plan.header_record = std::string(records.substr(0, plan_header_record_length));
-  for (std::size_t r = 0; r < rows; ++r) {
-    plan.row_records.emplace_back(
-        records.substr(plan_header_record_length + r * plan_row_record_length, plan_row_record_length));
+  if (const std::string problem = parse_unsaved_plan(*content, plan); !problem.empty()) {
+    throw SuiteError("the unsaved plan " + path.string() + " is damaged: " + problem +
+                     "; it is not stored (removing it by hand drops it)");
   }
   return plan;
 }
 
-void remove_unsaved_plan(const Case& kase) {
-  remove_file(unsaved_file(kase));
-  sync_folder(unsaved_file(kase).parent_path());
-}
+void remove_unsaved_plan(const Case& kase) { remove_own_file(unsaved_file(kase)); }
 
 bool unsaved_plan_is(const Case& kase, const Plan& plan) {
   const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
@@ -88,11 +82,35 @@ bool unsaved_plan_is(const Case& kase, const Plan& plan) {
   return form == stored_form(plan);
 }
 
-void store_unsaved_plan(const Case& kase, int slot) {
+StoredUnsavedPlan store_unsaved_plan(const Case& kase, int slot) {
   const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
   if (!kept) throw SuiteError("case " + kase.dos_path() + " has no unsaved plan");
   write_slot_records(kase, slot, kept->row_records, kept->header_record);
-  remove_unsaved_plan(kase);
+  StoredUnsavedPlan stored;
+  try {
+    remove_unsaved_plan(kase);
+  } catch (const SuiteError& error) {
+    stored.removed = false;
+    stored.removal_failure = error.what();
+  }
+  return stored;
+}
+
+std::string unsaved_plan_hint(const Case& kase) {
+  const std::vector<int> free = free_plan_slots(kase);
+  const std::string command = "store it with: tallowmere recover --slot N";
+  if (free.empty()) {
+    return command +
+           " --replace (no slot is free: the plan replaced is kept aside, 'tallowmere recover --kept' "
+           "lists it)";
+  }
+  if (free.size() == static_cast<std::size_t>(plan_slot_count)) return command + " (N: 1, 2 or 3, all free)";
+  std::vector<int> held;
+  for (int slot = 1; slot <= plan_slot_count; ++slot)
+    if (std::find(free.begin(), free.end(), slot) == free.end()) held.push_back(slot);
+  return command + " (N: " + slot_list_text(free, "or") + ", free; " + (held.size() == 1 ? "plan " : "plans ") +
+         slot_list_text(held, "and") + (held.size() == 1 ? " holds a stored plan" : " hold stored plans") +
+         ", which --replace keeps aside)";
 }
 
 // transitional: callers in cli/ move to the Case after the merge.
@@ -102,8 +120,8 @@ void keep_unsaved_plan(const std::string& case_path, int slot, const Plan& plan)
 std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path) {
   return read_unsaved_plan(case_at(case_path, process_drive_map()));
 }
-void store_unsaved_plan(const std::string& case_path, int slot) {
-  store_unsaved_plan(case_at(case_path, process_drive_map()), slot);
+StoredUnsavedPlan store_unsaved_plan(const std::string& case_path, int slot) {
+  return store_unsaved_plan(case_at(case_path, process_drive_map()), slot);
 }
 
 }  // namespace tallowmere

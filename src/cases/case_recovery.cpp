@@ -1,11 +1,16 @@
 #include "cases/case_recovery.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <fstream>
 #include <vector>
 
 #include "files/case_lock.h"
 #include "files/paths.h"
 #include "files/record_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace tallowmere {
 
@@ -25,10 +30,20 @@ std::vector<CaseFile> slot_save_files() {
   return files;
 }
 
+// The files one slot save replaces, in the order it writes them.
+constexpr CaseFile slot_save_targets[] = {CaseFile::plan_slot_1, CaseFile::plan_slot_2, CaseFile::plan_slot_3,
+                                          CaseFile::plan_headers, CaseFile::plan_directory};
+
 }  // namespace
 
+JournalScope slot_save_scope(const Case& kase) {
+  JournalScope scope{kase.folder().empty() ? std::filesystem::path(".") : kase.folder(), {}};
+  for (const CaseFile file : slot_save_targets) scope.allowed_targets.push_back(kase.file(file).filename().string());
+  return scope;
+}
+
 JournalOutcome finish_interrupted_slot_save(const Case& kase) {
-  const JournalOutcome outcome = finish_interrupted_save(kase.file(CaseFile::journal));
+  const JournalOutcome outcome = finish_interrupted_save(slot_save_scope(kase), kase.file(CaseFile::journal));
   remove_leftovers_of(kase, slot_save_files());
   return outcome;
 }
@@ -37,12 +52,10 @@ JournalOutcome finish_interrupted_slot_save_unless_edited(const Case& kase) {
   try {
     const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
     return finish_interrupted_slot_save(kase);
-  } catch (const SuiteError& error) {
-    // A VELDOR is editing the case: a journal is its save in progress.
-    if (std::string_view(error.what()).find("already being edited") != std::string_view::npos) {
-      return JournalOutcome::none;
-    }
-    throw;
+  } catch (const CaseInUse&) {
+    // A VELDOR is editing the case (or a tallowmere is writing its plan
+    // files): a journal is its save in progress.
+    return JournalOutcome::none;
   }
 }
 
@@ -52,7 +65,74 @@ std::string recovery_note(JournalOutcome outcome, const std::string& case_path) 
       return "a plan save of " + case_path + " that was cut short has been undone: the slot holds its plan from before";
     case JournalOutcome::rolled_forward:
       return "a plan save of " + case_path + " that was cut short has been completed: the slot holds the saved plan";
-    default: return "";
+    case JournalOutcome::removed_empty:
+      return removed_empty_journal_note(case_path + std::string(case_file_extension(CaseFile::journal)));
+    case JournalOutcome::none: return "";
+  }
+  return "";
+}
+
+// ---- the case as the journal stands -------------------------------------------
+
+// A private folder holding copies of the case's record files, removed with
+// the object.
+class CaseForReading::Copy {
+ public:
+  Copy(const Case& kase, const JournalStanding& standing) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tallowmere-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw file_error("create", pattern, errno);
+    folder_ = pattern;
+    for (const CaseFileKind& kind : case_file_table) {
+      if (kind.record_length == 0) continue;  // the suite's own files: no reader of plans needs them
+      const std::filesystem::path source = kase.file(kind.file);
+      std::optional<std::string> content = read_whole_file(source);
+      for (const StandingFile& file : standing.files)
+        if (same_ignoring_case(file.name, source.filename().string())) content = file.content;
+      if (content) put(source.filename(), *content);
+    }
+  }
+  Copy(const Copy&) = delete;
+  Copy& operator=(const Copy&) = delete;
+  ~Copy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  void put(const std::filesystem::path& name, const std::string& content) const {
+    std::ofstream file(folder_ / name, std::ios::binary);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!file.flush()) throw SuiteError("cannot write a copy of " + name.string() + " in " + folder_.string());
+  }
+
+  std::filesystem::path folder_;
+};
+
+CaseForReading::CaseForReading(const Case& kase, std::vector<std::string> notes)
+    : kase_(kase), notes_(std::move(notes)) {}
+
+CaseForReading::CaseForReading(const Case& kase, const JournalStanding& standing, std::vector<std::string> notes)
+    : kase_(kase), notes_(std::move(notes)), copy_(std::make_unique<Copy>(kase, standing)) {
+  kase_ = Case(kase.name(), kase.dos_path(), copy_->folder());
+}
+
+CaseForReading::CaseForReading(CaseForReading&&) noexcept = default;
+CaseForReading& CaseForReading::operator=(CaseForReading&&) noexcept = default;
+CaseForReading::~CaseForReading() = default;
+
+CaseForReading case_for_reading(const Case& kase) {
+  try {
+    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path());
+    return CaseForReading(kase, note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note});
+  } catch (const JournalFolderReadOnly& read_only) {
+    const std::optional<JournalStanding> standing =
+        files_as_journal_stands(slot_save_scope(kase), kase.file(CaseFile::journal));
+    if (!standing) return CaseForReading(kase, {});  // finished by another program meanwhile
+    return CaseForReading(kase, *standing,
+                          {read_only.what(), std::string("the plans are read as the journal leaves them: ") +
+                                                 (standing->complete ? "the save complete, its slot as it was saved"
+                                                                     : "the save undone, every slot as before it")});
   }
 }
 

@@ -1,6 +1,6 @@
 // The case lock: an open-file-description lock (F_OFD_SETLK) on one byte of
-// the case's ".LCK", with the holder's process number written beside it
-// for the message a second editor shows. The last holder removes the file
+// the case's ".LCK", with the holder's process number and program name
+// written beside it for the message a second editor shows. The last holder removes the file
 // while it holds all of it; one that opened the file just before checks
 // after locking that the name still stands for it, and opens again if not,
 // so two programs never hold two files of one name.
@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "files/paths.h"
@@ -25,8 +26,17 @@ namespace {
 constexpr off_t holder_record_length = 16;
 
 off_t record_offset(CaseEditor editor) { return (static_cast<int>(editor) - 1) * holder_record_length; }
+// Each program's record of its name, after both process-number records
+// (which earlier versions wrote alone).
+off_t name_offset(CaseEditor editor) { return 2 * holder_record_length + record_offset(editor); }
 
 const char* program_name(CaseEditor editor) { return editor == CaseEditor::veldor ? "VELDOR" : "MARDELI"; }
+
+// The name this process runs under, as the holder record keeps it.
+std::string own_program_name() {
+  std::string name = program_invocation_short_name;
+  return name.substr(0, holder_record_length - 1);
+}
 
 struct flock lock_request(short type, off_t start, off_t length) {
   struct flock request {};
@@ -62,16 +72,29 @@ bool still_named(int fd, const std::string& name) {
          opened.st_ino == named.st_ino;
 }
 
-// The process number the holder wrote, or "" when there is none.
-std::string holder_of(int fd, CaseEditor editor) {
+// The bytes of a holder record that `keep` accepts, or "" when there is none.
+template <typename Keep>
+std::string holder_record(int fd, off_t offset, Keep keep) {
   char text[holder_record_length + 1] = {};
-  const ssize_t got = ::pread(fd, text, holder_record_length, record_offset(editor));
-  if (got <= 0) return "";
-  std::string digits;
+  const ssize_t got = ::pread(fd, text, holder_record_length, offset);
+  std::string kept;
   for (ssize_t i = 0; i < got; ++i) {
-    if (text[i] >= '0' && text[i] <= '9') digits.push_back(text[i]);
+    if (keep(text[i])) kept.push_back(text[i]);
   }
-  return digits;
+  return kept;
+}
+
+// Who holds the lock, for the message: the program as it named itself
+// and the process number it wrote. The suite's editors are named as their
+// screens name them; the tallowmere command takes VELDOR's lock while it
+// writes plan files; a holder that wrote no name (or an unknown one) is
+// the editor whose lock it holds.
+std::string holder_of(int fd, CaseEditor editor) {
+  const std::string digits = holder_record(fd, record_offset(editor), [](char c) { return c >= '0' && c <= '9'; });
+  const std::string name = holder_record(fd, name_offset(editor), [](char c) { return c > ' ' && c <= '~'; });
+  const std::string process = digits.empty() ? std::string() : " (process " + digits + ")";
+  if (name == "tallowmere") return "in use by the tallowmere command" + process + ", which is writing its plan files";
+  return std::string("being edited by ") + program_name(editor) + process;
 }
 
 void write_holder(int fd, CaseEditor editor) {
@@ -79,6 +102,8 @@ void write_holder(int fd, CaseEditor editor) {
   std::snprintf(text, sizeof text, "%-15ld\n", static_cast<long>(::getpid()));
   // Only a help for the message of a second editor: a failure is no matter.
   (void)!::pwrite(fd, text, holder_record_length, record_offset(editor));
+  std::snprintf(text, sizeof text, "%-15s\n", own_program_name().c_str());
+  (void)!::pwrite(fd, text, holder_record_length, name_offset(editor));
 }
 
 }  // namespace
@@ -106,9 +131,8 @@ CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case
     if (error != 0 && still_named(fd, name_) && ++conflicts >= conflict_tries) {
       const std::string holder = holder_of(fd, editor);
       ::close(fd);
-      throw SuiteError(std::string(case_path) + " is already being edited by " + program_name(editor) +
-                       (holder.empty() ? std::string() : " (process " + holder + ")") +
-                       "; this one ends without touching the case's files");
+      throw CaseInUse(std::string(case_path) + " is already " + holder +
+                      "; this one ends without touching the case's files");
     }
     // Removed by a holder that ended, or held for a moment: again.
     ::close(fd);

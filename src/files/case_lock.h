@@ -14,15 +14,28 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"
+
 namespace tallowmere {
 
 enum class CaseEditor { veldor = 1, mardeli = 2 };
 
+// The lock is held by another program: "<case> is already being edited by
+// VELDOR (process N); this one ends without touching the case's files", or
+// for the tallowmere command (which takes VELDOR's lock while it writes the
+// plan files) "<case> is already in use by the tallowmere command (process
+// N), which is writing its plan files; ...".
+class CaseInUse : public SuiteError {
+ public:
+  using SuiteError::SuiteError;
+};
+
 class CaseLock {
  public:
   // Takes the program's lock on the case. A case already being edited by
-  // the same program is a SuiteError: "<case> is already being edited by
-  // VELDOR (process N)" (the process number when the holder wrote it). A
+  // the same program is CaseInUse, naming the holder as it wrote itself
+  // into the lock file (its program and process number; a holder that
+  // wrote no name is the editor the lock is for). A
   // lock file that cannot be made (a folder that takes no new files) is no
   // error: the program runs unlocked, as it could not save there anyway.
   // `lock_file` is the case's lock file on the host, `case_path` the DOS

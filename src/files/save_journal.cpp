@@ -250,10 +250,6 @@ JournalScope transitional_scope(const std::filesystem::path& journal) {
   return scope;
 }
 
-JournalOutcome finish_interrupted_save(const std::filesystem::path& journal) {
-  return finish_interrupted_save(transitional_scope(journal), journal);
-}
-
 std::string removed_empty_journal_note(const std::filesystem::path& journal) {
   return "the save journal " + journal.string() + " named no file and has been removed: no file was changed";
 }

@@ -51,8 +51,9 @@ inline constexpr std::size_t journal_size_limit = 64 * 1024;
 // the journal stays for the next program.
 void replace_files_whole(const JournalScope& scope, const std::filesystem::path& journal,
                          const std::vector<FileReplacement>& files);
-// The same with the scope of the journal's folder, the names of the files
-// given, and the names transitional_scope gives for the journal.
+// transitional (the slot save in casefiles/plan_files.cpp, until it passes
+// slot_save_scope): the same with the scope of the journal's folder, the
+// names of the files given, and the names transitional_scope gives.
 void replace_files_whole(const std::filesystem::path& journal, const std::vector<FileReplacement>& files);
 
 // none: there was no journal. removed_empty: the journal named no file and
@@ -96,12 +97,11 @@ class JournalFolderReadOnly : public SuiteError {
 // leaves the journal in place.
 JournalOutcome finish_interrupted_save(const JournalScope& scope, const std::filesystem::path& journal);
 
-// The scope the callers of today's slot save need: the journal's folder and
-// the plan files of the case the journal is named after (DEMO.JNL: DEMO.PL1,
-// DEMO.PL2, DEMO.PL3, DEMO.PLO, DEMO.PLD).
+// The scope replace_files_whole(journal, files) derives: the journal's
+// folder and the plan files of the case the journal is named after
+// (DEMO.JNL: DEMO.PL1, DEMO.PL2, DEMO.PL3, DEMO.PLO, DEMO.PLD). The case's
+// own scope is slot_save_scope (cases/case_recovery.h).
 JournalScope transitional_scope(const std::filesystem::path& journal);  // transitional
-// finish_interrupted_save(transitional_scope(journal), journal).
-JournalOutcome finish_interrupted_save(const std::filesystem::path& journal);  // transitional
 
 // What a note says of a journal that named no file and was removed.
 std::string removed_empty_journal_note(const std::filesystem::path& journal);

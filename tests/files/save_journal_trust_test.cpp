@@ -230,8 +230,8 @@ TEST_F(JournalTrust, HandMadeJournalsAreRefusedAndNothingChanges) {
                              "; the save journal is refused and nothing was changed. 'tallowmere recover' shows the "
                              "journal; removing DEMO.JNL by hand keeps the files as they are");
     }
-    // Every way in refuses it alike: today's callers, the readers, a save.
-    EXPECT_THROW(finish_interrupted_save(journal()), JournalRefused);
+    // Every way in refuses it alike: the scope a save derives, the readers, a save.
+    EXPECT_THROW(finish_interrupted_save(transitional_scope(journal()), journal()), JournalRefused);
     EXPECT_THROW(files_as_journal_stands(scope(), journal()), JournalRefused);
     EXPECT_THROW(replace_files_whole(scope(), journal(), {{data() / "DEMO.PL1", "a new plan"}}), JournalRefused);
     const std::string description = describe_journal(scope(), journal());
