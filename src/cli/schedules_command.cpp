@@ -2,14 +2,13 @@
 // the lines of Schedules I and J, on stdout, as JSON or as PDF pages. A
 // record that is missing, empty or damaged is refused with the reason.
 #include <ostream>
+#include <utility>
 
 #include "casefiles/budget_totals.h"
-#include "cases/budget_record_check.h"
 #include "cli/commands.h"
 #include "cli/usage_texts.h"
-#include "files/paths.h"
 #include "files/record_file.h"
-#include "filing/schedules.h"
+#include "filing/case_schedules.h"
 #include "filing/schedules_pdf.h"
 #include "platform/error.h"
 
@@ -31,15 +30,12 @@ ScheduleFiles schedule_files(const CommandLine& line) {
   return files;
 }
 
-// The case's record, checked; a SuiteError with the reason when it gives
-// no schedules.
-std::string sound_income_record(const ChosenCase& chosen, const std::string& shown) {
-  const CheckedRecord checked = read_checked_income_record(host_path(chosen.path + ".INC"));
-  if (checked.check.sound()) return checked.record;
-  const std::string reason = checked.check.state == RecordState::missing
-                                 ? "there is no income and expenses file " + shown
-                                 : unknown_record_text(checked.check, shown);
-  throw SuiteError("no schedules of case " + chosen.name + ": " + reason);
+// The case's schedules; a SuiteError with the reason when its record gives
+// none.
+Schedules case_schedules(const ChosenCase& chosen) {
+  SchedulesReading reading = read_case_schedules(chosen.path);
+  if (!reading.schedules) throw SuiteError("no schedules of case " + chosen.name + ": " + reading.unknown_reason);
+  return std::move(*reading.schedules);
 }
 
 // Both documents are made before either file is written, so a fault in one
@@ -78,7 +74,7 @@ int schedules_command(const Arguments& arguments, const CommandContext& context)
   command_settings(context.err);
   const ChosenCase chosen = chosen_case(line);
   const std::string shown = case_file_shown_name(chosen.path, ".INC");
-  const Schedules schedules = schedules_of(sound_income_record(chosen, shown));
+  const Schedules schedules = case_schedules(chosen);
   if (files.json.empty() && files.pdf.empty()) {
     context.out << schedules_text(schedules, chosen.name, shown);
     return 0;

@@ -103,7 +103,7 @@ TEST_F(SchedulesCommand, RefusesARecordThatGivesNoSchedules) {
   std::string damaged = record_with(budget);
   damaged.replace(income_field_offset(27), 10, "       x45");
   const std::vector<Case> cases{
-      {std::nullopt, "tallowmere: no schedules of case DEMO: there is no income and expenses file DEMO.INC\n"},
+      {std::nullopt, "tallowmere: no schedules of case DEMO: no income and expenses file DEMO.INC\n"},
       {"", "tallowmere: no schedules of case DEMO: DEMO.INC holds no record yet\n"},
       {std::string(1000, ' '), "tallowmere: no schedules of case DEMO: DEMO.INC is damaged (1000 bytes"},
       {damaged, "tallowmere: no schedules of case DEMO: DEMO.INC is damaged (field 27 holds"},
