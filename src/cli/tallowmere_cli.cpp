@@ -24,11 +24,12 @@ struct CommandEntry {
 };
 
 constexpr std::array commands{
-    CommandEntry{"init", init_command},         CommandEntry{"case", case_command},
-    CommandEntry{"synopsis", synopsis_command}, CommandEntry{"estimate", estimate_command},
-    CommandEntry{"report", report_command},     CommandEntry{"compare", compare_command},
-    CommandEntry{"recover", recover_command},   CommandEntry{"config", config_command},
-    CommandEntry{"solve", solve_command},       CommandEntry{"check", check_command},
+    CommandEntry{"init", init_command},           CommandEntry{"case", case_command},
+    CommandEntry{"synopsis", synopsis_command},   CommandEntry{"estimate", estimate_command},
+    CommandEntry{"report", report_command},       CommandEntry{"compare", compare_command},
+    CommandEntry{"recover", recover_command},     CommandEntry{"config", config_command},
+    CommandEntry{"solve", solve_command},         CommandEntry{"check", check_command},
+    CommandEntry{"schedules", schedules_command},
 };
 
 // -C DIR (or -CDIR), taken off the front of `rest`: changes into DIR.
