@@ -29,6 +29,7 @@ enum class CaseFile {
   lock,          // .LCK, the editors' lock (no DOS program reads it)
   journal,       // .JNL, the journal of a slot save in progress
   unsaved_plan,  // .UNSAVED, a changed plan the editor dropped
+  filing_facts,  // .FACTS.toml, the case's filing facts (no DOS program reads it)
 };
 
 struct CaseFileKind {
@@ -53,6 +54,7 @@ inline constexpr CaseFileKind case_file_table[] = {
     {CaseFile::lock, ".LCK", 0, false, false},
     {CaseFile::journal, ".JNL", 0, false, true},
     {CaseFile::unsaved_plan, ".UNSAVED", 0, false, true},
+    {CaseFile::filing_facts, ".FACTS.toml", 0, false, false},
 };
 
 constexpr const CaseFileKind& case_file_kind(CaseFile file) { return case_file_table[static_cast<std::size_t>(file)]; }
