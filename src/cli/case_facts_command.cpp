@@ -1,15 +1,16 @@
 // tallowmere case set|get|unset|show: the case's filing facts, each key
 // checked before it is written, the file changed line by line under its
 // lock so that comments stay and two changes made together both land.
+#include "cli/case_facts_command.h"
+
 #include <ostream>
 
 #include "cases/case.h"
-#include "cli/case_facts_command.h"
-#include "filing/case_facts.h"
 #include "files/locked_edit.h"
 #include "files/paths.h"
-#include "platform/error.h"
+#include "filing/case_facts.h"
 #include "platform/cp437.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace tallowmere {
@@ -106,8 +107,8 @@ int get_fact(const Case& kase, const CommandLine& line, std::ostream& out, std::
   expect_operands(line, 2, "the key (tallowmere case get KEY)", "case");
   const FactPath path = typed_path(line.operands[1]);
   const CaseFacts facts = checked_facts(kase, err);
-  const FactValue* value = path.parts.size() == 1 ? facts.value(path.parts[0])
-                                                  : facts.creditor_value(path.parts[1], path.parts[2]);
+  const FactValue* value =
+      path.parts.size() == 1 ? facts.value(path.parts[0]) : facts.creditor_value(path.parts[1], path.parts[2]);
   if (value == nullptr) {
     if (path.parts[0] == "debtor1" && !case_debtor_name(kase).empty()) {
       out << cp437_to_utf8(case_debtor_name(kase)) << "\n";
@@ -131,9 +132,11 @@ int show_facts(const Case& kase, const CommandLine& line, std::ostream& out, std
   const std::string file = case_facts_path(kase).filename().string();
   for (const FactKey& key : case_fact_keys) {
     if (const FactValue* value = facts.value(key.name)) {
-      show_line(out, std::string(key.name), shown_fact(key.kind, *value), file + ", line " + std::to_string(value->line));
+      show_line(out, std::string(key.name), shown_fact(key.kind, *value),
+                file + ", line " + std::to_string(value->line));
     } else if (key.name == "debtor1" && !case_debtor_name(kase).empty()) {
-      show_line(out, "debtor1", cp437_to_utf8(case_debtor_name(kase)), "default: the debtor's name in the creditor file");
+      show_line(out, "debtor1", cp437_to_utf8(case_debtor_name(kase)),
+                "default: the debtor's name in the creditor file");
     } else {
       show_line(out, std::string(key.name), "", "default: " + std::string(key.default_text));
     }

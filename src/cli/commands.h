@@ -23,5 +23,6 @@ int compare_command(const Arguments& arguments, const CommandContext& context);
 int recover_command(const Arguments& arguments, const CommandContext& context);
 int solve_command(const Arguments& arguments, const CommandContext& context);
 int check_command(const Arguments& arguments, const CommandContext& context);
+int plan_form_command(const Arguments& arguments, const CommandContext& context);
 
 }  // namespace tallowmere

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "cli/plan_form_usage.h"
+
 namespace tallowmere {
 namespace {
 
@@ -264,6 +266,7 @@ constexpr std::array command_usages{
     CommandUsage{"config", config_usage},
     CommandUsage{"solve", solve_usage},
     CommandUsage{"check", check_usage},
+    CommandUsage{"plan-form", plan_form_usage},
 };
 
 }  // namespace

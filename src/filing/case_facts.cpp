@@ -62,7 +62,8 @@ std::string choices_reason(FactKind kind) {
     case FactKind::tax_refunds: return "is not keep, turn_over or a sentence";
     case FactKind::vesting: return "is not confirmation, closing or a sentence";
     case FactKind::payer: return "is not trustee or debtor";
-    case FactKind::section: return "is not a section of the plan form (3.1 to 3.5, 4.3 to 4.5, 5.1 to 5.3, 6.1) or none";
+    case FactKind::section:
+      return "is not a section of the plan form (3.1 to 3.5, 4.3 to 4.5, 5.1 to 5.3, 6.1) or none";
     default: return "is not a value of this key";
   }
 }
