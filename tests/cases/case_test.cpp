@@ -24,7 +24,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
     EXPECT_TRUE(extensions.insert(kind.extension).second) << kind.extension;
     EXPECT_EQ(&case_file_kind(kind.file), &kind);
   }
-  EXPECT_EQ(extensions.size(), 11u);
+  EXPECT_EQ(extensions.size(), 12u);
   const struct {
     CaseFile file;
     std::string_view extension;
@@ -41,6 +41,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
       {CaseFile::lock, ".LCK", 0},
       {CaseFile::journal, ".JNL", 0},
       {CaseFile::unsaved_plan, ".UNSAVED", 0},
+      {CaseFile::filing_facts, ".FACTS.toml", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(case_file_extension(c.file), c.extension);
