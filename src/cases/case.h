@@ -30,6 +30,7 @@ enum class CaseFile {
   journal,       // .JNL, the journal of a slot save in progress
   unsaved_plan,  // .UNSAVED, a changed plan the editor dropped
   kept_plans,    // .KEPT, the stored plans replaced on request, kept aside
+  filing_facts,  // .FACTS.toml, the case's filing facts (no DOS program reads it)
 };
 
 struct CaseFileKind {
@@ -55,6 +56,7 @@ inline constexpr CaseFileKind case_file_table[] = {
     {CaseFile::journal, ".JNL", 0, false, true},
     {CaseFile::unsaved_plan, ".UNSAVED", 0, false, true},
     {CaseFile::kept_plans, ".KEPT", 0, false, true},
+    {CaseFile::filing_facts, ".FACTS.toml", 0, false, false},
 };
 
 constexpr const CaseFileKind& case_file_kind(CaseFile file) { return case_file_table[static_cast<std::size_t>(file)]; }

@@ -63,14 +63,20 @@ const SuiteFolderFile* suite_folder_file(std::string_view leaf) {
   return nullptr;
 }
 
-// Whether a name ends in an extension of a case file (regardless of case).
-bool has_case_file_extension(std::string_view leaf) {
-  const std::size_t dot = leaf.rfind('.');
-  if (dot == std::string_view::npos) return false;
-  const std::string_view extension = leaf.substr(dot);
-  return std::any_of(std::begin(case_file_table), std::end(case_file_table),
-                     [&](const CaseFileKind& kind) { return same_ignoring_case(kind.extension, extension); });
+// The length of the case file extension a name ends in (regardless of
+// case; the longest, as ".FACTS.toml" ends in no shorter one), 0 for none.
+std::size_t case_file_extension_length(std::string_view leaf) {
+  std::size_t longest = 0;
+  for (const CaseFileKind& kind : case_file_table) {
+    const std::size_t length = kind.extension.size();
+    if (length < leaf.size() && length > longest &&
+        same_ignoring_case(kind.extension, leaf.substr(leaf.size() - length))) {
+      longest = length;
+    }
+  }
+  return longest;
 }
+bool has_case_file_extension(std::string_view leaf) { return case_file_extension_length(leaf) > 0; }
 
 // What a protected name is, for the message ("" : it is none).
 std::string what_it_is(const std::filesystem::path& folder, std::string_view leaf, const ProtectedFiles& files) {
@@ -80,7 +86,7 @@ std::string what_it_is(const std::filesystem::path& folder, std::string_view lea
   if (!has_case_file_extension(leaf)) return {};
   for (const std::filesystem::path& case_folder : files.case_folders) {
     if (!same_folder(folder, case_folder)) continue;
-    const std::string_view stem = leaf.substr(0, leaf.rfind('.'));
+    const std::string_view stem = leaf.substr(0, leaf.size() - case_file_extension_length(leaf));
     if (valid_case_name(stem)) return "a file of case " + std::string(stem);
     return "named as a file of a case";
   }

@@ -7,6 +7,7 @@
 
 #include "cases/case_folder.h"
 #include "cases/setup.h"
+#include "cli/case_facts_command.h"
 #include "cli/case_files.h"
 #include "cli/commands.h"
 #include "cli/creditor_csv.h"
@@ -103,6 +104,7 @@ int use_case_action(const CommandLine& line, std::ostream& out) {
 int case_command(const Arguments& arguments, const CommandContext& context) {
   // A fault in the settings stops the command before anything else.
   command_settings(context.err);
+  if (is_case_facts_action(arguments)) return case_facts_command(arguments, context);
   const CommandLine line = parse_command_line(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
   if (line.help) {
     context.out << usage_text("case");

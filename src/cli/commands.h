@@ -24,5 +24,6 @@ int recover_command(const Arguments& arguments, const CommandContext& context);
 int solve_command(const Arguments& arguments, const CommandContext& context);
 int check_command(const Arguments& arguments, const CommandContext& context);
 int schedules_command(const Arguments& arguments, const CommandContext& context);
+int plan_form_command(const Arguments& arguments, const CommandContext& context);
 
 }  // namespace tallowmere

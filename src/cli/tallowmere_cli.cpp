@@ -29,7 +29,7 @@ constexpr std::array commands{
     CommandEntry{"report", report_command},       CommandEntry{"compare", compare_command},
     CommandEntry{"recover", recover_command},     CommandEntry{"config", config_command},
     CommandEntry{"solve", solve_command},         CommandEntry{"check", check_command},
-    CommandEntry{"schedules", schedules_command},
+    CommandEntry{"schedules", schedules_command}, CommandEntry{"plan-form", plan_form_command},
 };
 
 // -C DIR (or -CDIR), taken off the front of `rest`: changes into DIR.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cli/schedules_usage.h"
+#include "cli/plan_form_usage.h"
 
 namespace tallowmere {
 namespace {
@@ -267,6 +268,7 @@ constexpr std::array command_usages{
     CommandUsage{"solve", solve_usage},
     CommandUsage{"check", check_usage},
     CommandUsage{"schedules", schedules_usage},
+    CommandUsage{"plan-form", plan_form_usage},
 };
 
 }  // namespace

@@ -148,6 +148,12 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
 // The text without the line of `path` (a comment on that line goes with
 // it); the text itself when the key is not set.
 std::optional<std::string> unset_in_settings_text(std::string_view text, std::string_view path, std::string& reason);
+// The same two edits for any TOML file, the key given part by part (a part
+// may hold dots: a quoted key such as a creditor's name "U.S. BANK").
+std::optional<std::string> set_in_toml_text(std::string_view text, const std::vector<std::string>& parts,
+                                            std::string_view literal, std::string& reason);
+std::optional<std::string> unset_in_toml_text(std::string_view text, const std::vector<std::string>& parts,
+                                              std::string& reason);
 
 // The commented settings file `tallowmere init` writes: every key with its
 // default, commented out.

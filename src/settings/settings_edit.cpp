@@ -214,9 +214,15 @@ bool read_back_agrees(const std::map<std::string, std::string>& before, std::str
 
 std::optional<std::string> set_in_settings_text(std::string_view text, std::string_view path, std::string_view literal,
                                                 std::string& reason) {
+  return set_in_toml_text(text, split_path(path), literal, reason);
+}
+
+std::optional<std::string> set_in_toml_text(std::string_view text, const std::vector<std::string>& parts,
+                                            std::string_view literal, std::string& reason) {
   const auto root = parse(text, reason);
   if (!root) return std::nullopt;
-  const std::vector<std::string> parts = split_path(path);
+  std::string path;
+  for (const std::string& part : parts) path += (path.empty() ? "" : ".") + part;
   Lines lines(text);
   const std::string& key_name = parts.back();
 
@@ -281,7 +287,7 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
       lines.lines.push_back(entry);
       lines.final_newline = true;
     }
-    spelled = std::string(path);
+    spelled = path;
   }
   const std::string result = lines.text();
   if (!read_back_agrees(values_of(*root), result, spelled, literal, reason)) return std::nullopt;
@@ -289,10 +295,17 @@ std::optional<std::string> set_in_settings_text(std::string_view text, std::stri
 }
 
 std::optional<std::string> unset_in_settings_text(std::string_view text, std::string_view path, std::string& reason) {
+  return unset_in_toml_text(text, split_path(path), reason);
+}
+
+std::optional<std::string> unset_in_toml_text(std::string_view text, const std::vector<std::string>& parts,
+                                              std::string& reason) {
   const auto root = parse(text, reason);
   if (!root) return std::nullopt;
+  std::string path;
+  for (const std::string& part : parts) path += (path.empty() ? "" : ".") + part;
   std::string spelled;
-  const toml::node* node = find_node(*root, split_path(path), &spelled);
+  const toml::node* node = find_node(*root, parts, &spelled);
   if (node == nullptr) return std::string(text);
   if (node->is_table()) {
     reason = std::string(path) + " is a table in the file, not a value; edit the file by hand";

@@ -24,7 +24,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
     EXPECT_TRUE(extensions.insert(kind.extension).second) << kind.extension;
     EXPECT_EQ(&case_file_kind(kind.file), &kind);
   }
-  EXPECT_EQ(extensions.size(), 12u);
+  EXPECT_EQ(extensions.size(), 13u);
   const struct {
     CaseFile file;
     std::string_view extension;
@@ -42,6 +42,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
       {CaseFile::journal, ".JNL", 0},
       {CaseFile::unsaved_plan, ".UNSAVED", 0},
       {CaseFile::kept_plans, ".KEPT", 0},
+      {CaseFile::filing_facts, ".FACTS.toml", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(case_file_extension(c.file), c.extension);
