@@ -108,8 +108,11 @@ struct SuiteSettings {
 };
 
 // Reads `folder`/tallowmere.toml (a missing file: the defaults) and the
-// environment over it.
-SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment);
+// environment over it. The messages and the listing name the file
+// `shown_as` ("": its path; the tallowmere command names it as it lies in
+// the suite folder, whichever folder that is).
+SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment,
+                                  std::string_view shown_as = {});
 
 // transitional: callers in cli/ move to the Case after the merge. Makes the
 // drive roots of the settings file visible to the process environment's
