@@ -157,7 +157,8 @@ TEST(TallowmereCase, RefusedInputWritesNothing) {
   const CommandResult elsewhere = suite.run({"-C", "suite", "case", "new", "Smith", "--creditors", "good.csv"});
   EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
   EXPECT_TRUE(scratch.get("suite/DATA/SMITH.MAT"));
-  EXPECT_EQ(std::filesystem::current_path(), scratch / "suite");
+  // -C names the suite folder; the process's working folder stays.
+  EXPECT_EQ(std::filesystem::current_path(), scratch.path());
 
   // Outside a suite folder.
   std::filesystem::current_path(scratch.path());
