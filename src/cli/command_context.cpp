@@ -98,12 +98,13 @@ SuiteSettings command_settings(std::ostream& err) {
 }
 
 ChosenCase chosen_case(const CommandLine& line) {
-  const SetupRecord setup = read_setup_file();
+  const SetupRecord setup = read_setup_file({});
   check_case_location(setup, true);
   std::string name = current_case_name(setup);
   if (const std::string* wanted = line.option("--case")) {
-    name = find_case(setup, *wanted);
-    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup).string());
+    const DriveMap drives = process_drive_map();
+    name = find_case(setup, drives, *wanted);
+    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup, drives).string());
   }
   if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
   return {name, data_folder_path(setup) + name};

@@ -491,7 +491,7 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: tallowmere recover's (see settings.h).
 void apply_drive_settings(const SuiteSettings& settings) {
   for (const auto& [drive, folder] : settings.drives) {
     const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;
