@@ -1,0 +1,95 @@
+// A command finds its case once: the demo case's report (PDF and CSV) and
+// its other commands resolve the case's folder through the command's drive
+// map exactly once, with -C as without it, and -C leaves the working folder
+// and the place of the files named on the command line as they were.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "calc/calculate_command.h"
+#include "casefiles/creditor_import.h"
+#include "casefiles/plan_files.h"
+#include "cases/case.h"
+#include "suite_fixture.h"
+
+namespace tallowmere {
+namespace {
+
+using testing::CommandResult;
+using testing::SuiteFixture;
+
+const std::filesystem::path demo_folder =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
+
+// The demo case in a suite folder with its plan calculated in slot 1; the
+// test stays in the scratch folder above the suite folder.
+class CaseResolution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    suite_.make_suite();
+    for (const char* name : {"DEMO.MAT", "DEMO.I13"})
+      std::filesystem::copy_file(demo_folder / name, std::filesystem::path("DATA") / name);
+    ASSERT_EQ(suite_.run({"case", "use", "DEMO"}).status, 0);
+    const Case kase = case_at("C:\\DATA\\DEMO", DriveMap(std::filesystem::current_path()));
+    import_case_creditors(kase, 1);
+    Plan plan = read_stored_plan(kase, 1);
+    plan.value(pv::plan_duration) = "36";
+    plan.value(pv::unsecured_percent) = "50 ";
+    calculate_whole_plan(plan);
+    write_stored_plan(kase, 1, plan);
+    std::filesystem::current_path(suite_.scratch().path());
+  }
+
+  // Runs the command and gives how often its drive map resolved a path.
+  int resolutions(const std::vector<std::string>& arguments) const {
+    int count = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = run_tallowmere(arguments, out, err, suite_.sources(), &count);
+    EXPECT_EQ(status, 0) << arguments[2] << ": " << err.str();
+    return count;
+  }
+
+  SuiteFixture suite_;
+};
+
+TEST_F(CaseResolution, TheReportResolvesTheCaseFolderOnce) {
+  EXPECT_EQ(resolutions({"-C", "suite", "report", "--pdf", "report.pdf", "--csv", "table.csv"}), 1);
+  // The files named on the command line are taken from where tallowmere was
+  // started, as they were when -C changed into the suite folder.
+  EXPECT_TRUE(std::filesystem::exists(suite_.scratch() / "report.pdf"));
+  EXPECT_TRUE(std::filesystem::exists(suite_.scratch() / "table.csv"));
+  EXPECT_FALSE(std::filesystem::exists(suite_.scratch() / "suite/report.pdf"));
+  EXPECT_EQ(std::filesystem::current_path(), suite_.scratch().path());
+
+  // The same from inside the suite folder, and with the case named.
+  std::filesystem::current_path(suite_.scratch() / "suite");
+  EXPECT_EQ(resolutions({"report", "--pdf", "r.pdf", "--csv", "r.csv", "--case", "demo"}), 1);
+  EXPECT_TRUE(std::filesystem::exists(suite_.scratch() / "suite/r.pdf"));
+}
+
+TEST_F(CaseResolution, EveryCaseCommandResolvesTheCaseFolderOnce) {
+  const std::vector<std::vector<std::string>> commands{
+      {"synopsis"},
+      {"estimate", "--slot", "1"},
+      {"compare"},
+      {"solve", "--payment", "500"},
+      {"solve", "--disposable", "--csv"},
+      {"solve", "--payment", "1000", "--duration", "48", "--store", "3"},
+      {"case", "list"},
+  };
+  for (std::vector<std::string> arguments : commands) {
+    arguments.insert(arguments.begin(), {"-C", "suite"});
+    EXPECT_EQ(resolutions(arguments), 1) << arguments[2];
+  }
+  // check ends with the tests' status; its case is found once all the same.
+  int count = 0;
+  std::ostringstream out;
+  std::ostringstream err;
+  run_tallowmere({"-C", "suite", "check"}, out, err, suite_.sources(), &count);
+  EXPECT_EQ(count, 1) << err.str();
+  EXPECT_TRUE(out.str().starts_with("Case DEMO, plan 1:\n")) << out.str();
+}
+
+}  // namespace
+}  // namespace tallowmere
