@@ -16,6 +16,8 @@
 #include "calc/plan_solver.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "cases/income_record_layout.h"
+#include "cases/plan_data_layout.h"
 #include "cli/plan_solve.h"
 #include "files/case_lock.h"
 #include "platform/fault_injection.h"
@@ -42,7 +44,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // The income and expenses record with its two totals (whole dollars).
 std::string income_record(const std::string& expenses, const std::string& income) {
-  return std::string(1717, ' ') + right_justify(expenses, 10) + right_justify(income, 10);
+  return std::string(income_field_offset(total_field::expenses), ' ') +
+         right_justify(expenses, static_cast<std::size_t>(field_place(total_field::expenses).width)) +
+         right_justify(income, static_cast<std::size_t>(field_place(total_field::income).width));
 }
 
 // The demo case in a suite folder of its own, its creditors imported into
@@ -167,7 +171,8 @@ TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
 
   // The demo's .I13 holds its disposable income in characters 1551-1560.
   const std::string i13 = file("DEMO.I13");
-  const std::string disposable = dollars_text(std::round(read_number(i13.substr(1550, 10)) * 100));
+  const std::string disposable =
+      dollars_text(std::round(read_number(i13.substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100));
   EXPECT_EQ(run({"solve", "--disposable", "--csv"}).out, run({"solve", "--payment", disposable, "--csv"}).out);
   EXPECT_EQ(lines_of(run({"solve", "--disposable"}).out)[1],
             "payment is at most " + disposable + " (disposable income, DEMO.I13)");
@@ -345,7 +350,8 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 60);
   put("DEMO.INC", income_record("0", "9999"));
-  const double disposable = std::round(read_number(file("DEMO.I13").substr(1550, 10)) * 100);
+  const double disposable =
+      std::round(read_number(file("DEMO.I13").substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100);
 
   // A pool that meets the liquidation value, a 36-month period.
   put("tallowmere.toml",
