@@ -1,4 +1,5 @@
-// Reading the two stored totals of the case's income and expenses file.
+// Reading the two stored totals of the case's income and expenses file,
+// after its record is checked.
 #include "casefiles/budget_totals.h"
 
 #include "cases/income_record_layout.h"
@@ -17,6 +18,12 @@ double total_of(std::string_view record, int field) {
   return read_number(record.substr(income_field_offset(field), static_cast<std::size_t>(field_place(field).width)));
 }
 
+// The last component of a DOS path ("C:\DATA\DEMO" -> "DEMO").
+std::string last_component(const std::string& dos_path) {
+  const std::size_t cut = dos_path.find_last_of("\\:");
+  return cut == std::string::npos ? dos_path : dos_path.substr(cut + 1);
+}
+
 }  // namespace
 
 BudgetTotals budget_totals_of(std::string_view record) {
@@ -24,10 +31,23 @@ BudgetTotals budget_totals_of(std::string_view record) {
   return {total_of(padded, total_field::income), total_of(padded, total_field::expenses)};
 }
 
-std::optional<BudgetTotals> read_budget_totals(const std::string& case_path) {
-  const std::optional<std::string> content = read_whole_file(host_path(case_path + std::string(income_extension)));
-  if (!content) return std::nullopt;
-  return budget_totals_of(*content);
+std::string case_file_shown_name(const std::string& case_path, std::string_view extension) {
+  return last_component(case_path) + std::string(extension);
+}
+
+BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
+  const CheckedRecord checked = read_checked_income_record(host_path(case_path + std::string(income_extension)));
+  BudgetTotalsReading reading;
+  reading.state = checked.check.state;
+  const std::string shown = case_file_shown_name(case_path, income_extension);
+  if (checked.check.sound()) {
+    reading.totals = budget_totals_of(checked.record);
+  } else if (checked.check.state == RecordState::missing) {
+    reading.unknown_reason = "no income and expenses file " + shown;
+  } else {
+    reading.unknown_reason = unknown_record_text(checked.check, shown);
+  }
+  return reading;
 }
 
 }  // namespace tallowmere

@@ -1,12 +1,15 @@
 // The debtor's monthly budget as the case's income and expenses file
 // (".INC", one record written by MARDELI, cases/income_record_layout.h) holds
 // it: only its two stored totals, total expenses and total income, whole
-// dollars. The plan reports test a plan against them.
+// dollars. The plan reports test a plan against them. A record that is not
+// sound (cases/budget_record_check.h) gives no totals, only the reason.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "cases/budget_record_check.h"
 
 namespace tallowmere {
 
@@ -16,10 +19,32 @@ struct BudgetTotals {
 };
 
 // The totals of a record's content (blank-padded first), read the BASIC way.
+// It does not check the record: see read_case_budget_totals.
 BudgetTotals budget_totals_of(std::string_view record);
 
-// The case's ".INC" totals; nothing when the case has no such file (it is
-// not created).
-std::optional<BudgetTotals> read_budget_totals(const std::string& case_path);
+// The case's ".INC" totals, or why they are not known.
+struct BudgetTotalsReading {
+  std::optional<BudgetTotals> totals;        // exactly when the record is sound
+  RecordState state = RecordState::missing;  // sound, missing, no_record or damaged
+  // Not known, the words after "not known: ": "no income and expenses file
+  // DEMO.INC", "DEMO.INC holds no record yet", "DEMO.INC is damaged (field
+  // 27 holds 'x1')". Empty when the totals are known.
+  std::string unknown_reason;
+};
+
+// Reads at most the record; the file is not created when missing. A name
+// that is no regular file, or that cannot be read, is a SuiteError.
+BudgetTotalsReading read_case_budget_totals(const std::string& case_path);
+
+// The name a message shows for a file of the case: the case's name and the
+// extension ("C:\DATA\DEMO", ".INC" -> "DEMO.INC").
+std::string case_file_shown_name(const std::string& case_path, std::string_view extension);
+
+// transitional: the totals when the record is sound; nothing when the file
+// is missing, empty or damaged. For callers not yet moved to
+// read_case_budget_totals (reports/report_case).
+inline std::optional<BudgetTotals> read_budget_totals(const std::string& case_path) {
+  return read_case_budget_totals(case_path).totals;
+}
 
 }  // namespace tallowmere

@@ -7,7 +7,6 @@
 #include "casefiles/plan_files.h"
 #include "cases/plan_data_layout.h"
 #include "files/paths.h"
-#include "files/record_file.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -20,18 +19,27 @@ double cents_of(double dollars) { return std::round(dollars * 100); }
 
 std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
 
-std::optional<double> read_income_less_expenses_cents(const std::string& case_path) {
-  const std::optional<BudgetTotals> totals = read_budget_totals(case_path);
-  if (!totals) return std::nullopt;
-  return cents_of(totals->income) - cents_of(totals->expenses);
+BudgetReading read_income_less_expenses(const std::string& case_path) {
+  BudgetTotalsReading totals = read_case_budget_totals(case_path);
+  BudgetReading reading{std::nullopt, totals.state, std::move(totals.unknown_reason)};
+  if (totals.totals) reading.cents = cents_of(totals.totals->income) - cents_of(totals.totals->expenses);
+  return reading;
 }
 
-std::optional<double> read_plan_data_disposable_cents(const std::string& case_path) {
-  const RecordFile file(host_path(case_income_name(case_path)), plan_data_record_length);
-  if (!file.exists() || file.count() < 1) return std::nullopt;
-  const std::string record = file.read(1);
-  return cents_of(
-      read_number(std::string_view(record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
+BudgetReading read_plan_data_disposable(const std::string& case_path) {
+  const CheckedRecord checked = read_checked_plan_data_record(host_path(case_income_name(case_path)));
+  BudgetReading reading;
+  reading.state = checked.check.state;
+  const std::string shown = case_file_shown_name(case_path, ".I13");
+  if (checked.check.sound()) {
+    reading.cents = cents_of(
+        read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
+  } else if (checked.check.state == RecordState::missing) {
+    reading.unknown_reason = "no Chapter 13 income file " + shown;
+  } else {
+    reading.unknown_reason = unknown_record_text(checked.check, shown);
+  }
+  return reading;
 }
 
 }  // namespace tallowmere

@@ -53,6 +53,9 @@ bool same_case_name(std::string_view a, std::string_view b);
 // Whether a name can be a case name: 1 to 8 characters of the suite's file
 // name characters (letters, digits, $#&@()-_{}'~!), no blanks or "\".
 bool valid_case_name(std::string_view name);
+// What a case name may hold, for the messages that refuse one.
+inline constexpr std::string_view case_name_rule =
+    "a case name is 1 to 8 characters, each a letter, a digit or one of $#&@()-_{}'~! (no blanks, no dots, no \\)";
 
 // Makes `name` the current case: writes SETUP.DAT's case name in the suite
 // folder (the other fields and any further bytes of the file stay as they

@@ -61,6 +61,17 @@ constexpr const IncomeFieldPlace& field_place(int field) {
   return income_field_layout[static_cast<std::size_t>(field - 1)];
 }
 
+// Whether field n (1 to 97) holds an amount text: every field from 3 to 57
+// but the descriptions (even fields 8 to 18 and 40 to 56), and the four
+// totals 94 to 97. Fields 1 and 2 are carried unread; 58 to 93 are the
+// names, relationships and ages of the persons supported.
+constexpr bool is_income_amount_field(int field) {
+  if (field >= 94 && field <= income_field_count) return true;
+  if (field < 3 || field > 57) return false;
+  const bool even = field % 2 == 0;
+  return !(even && ((field >= 8 && field <= 18) || (field >= 40 && field <= 56)));
+}
+
 // The totals the editor keeps.
 namespace total_field {
 inline constexpr int utilities = 94;  // fields 21 to 25, running

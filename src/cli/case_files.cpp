@@ -136,9 +136,7 @@ void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_vi
                     const std::vector<CreditorEntry>& creditors, double disposable_dollars) {
   const std::string case_name = upper_case(name);
   if (!valid_case_name(case_name)) {
-    throw SuiteError("\"" + std::string(name) +
-                     "\" is not a case name: a case name is 1 to 8 characters, each a letter, a digit or one "
-                     "of $#&@()-_{}'~! (no blanks, no dots, no \\)");
+    throw SuiteError("\"" + std::string(name) + "\" is not a case name: " + std::string(case_name_rule));
   }
   const std::filesystem::path folder = data_folder(setup, suite.drives);
   std::error_code error;

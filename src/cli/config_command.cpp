@@ -9,7 +9,7 @@
 #include "cli/command_context.h"
 #include "cli/commands.h"
 #include "cli/usage_texts.h"
-#include "files/record_file.h"
+#include "files/locked_edit.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "settings/startup.h"
@@ -87,20 +87,23 @@ void change_settings_file(const std::vector<std::string>& operands, bool unset, 
                      " is not a suite folder (it holds no SETUP.DAT): change the settings of one with -C DIR");
   }
   const std::filesystem::path file = folder / settings_file_name;
-  const std::string text = read_whole_file(file).value_or(std::string());
-  std::string reason;
-  std::optional<std::string> changed;
-  if (unset) {
-    if (operands.size() != 1) throw SuiteError("--unset takes one key");
-    changed = unset_in_settings_text(text, key, reason);
-  } else {
-    if (operands.size() != 2) throw SuiteError("config takes a key and one value");
-    const std::optional<std::string> literal = setting_literal(setting.kind, operands[1], reason);
-    if (!literal) throw SuiteError(key + ": " + reason);
-    changed = set_in_settings_text(text, key, *literal, reason);
-  }
-  if (!changed) throw SuiteError("cannot change " + key + " in " + std::string(settings_file_name) + ": " + reason);
-  if (*changed != text) replace_file(file, *changed);
+  // Read, changed and replaced under the file's edit lock, so that edits
+  // made at the same time each keep the others' keys.
+  edit_file_locked(file, [&](const std::string& text) {
+    std::string reason;
+    std::optional<std::string> changed;
+    if (unset) {
+      if (operands.size() != 1) throw SuiteError("--unset takes one key");
+      changed = unset_in_settings_text(text, key, reason);
+    } else {
+      if (operands.size() != 2) throw SuiteError("config takes a key and one value");
+      const std::optional<std::string> literal = setting_literal(setting.kind, operands[1], reason);
+      if (!literal) throw SuiteError(key + ": " + reason);
+      changed = set_in_settings_text(text, key, *literal, reason);
+    }
+    if (!changed) throw SuiteError("cannot change " + key + " in " + std::string(settings_file_name) + ": " + reason);
+    return changed;
+  });
 }
 
 // The environment still decides for this session where it sets the key.

@@ -194,11 +194,12 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& given_pa
   return content;
 }
 
-void replace_file(const std::filesystem::path& path, std::string_view content) {
-  // A signal that ends the program waits until the file is replaced, so no
-  // temporary file is left behind by it.
-  const SignalsHeldBack held_back;
-  const std::filesystem::path target = replacement_target(path);
+namespace {
+
+// Replaces exactly `target` (no link followed, no other spelling looked
+// for): temp + fsync + rename + fsync of the folder. `action` words the
+// failure.
+void replace_exactly(const std::filesystem::path& target, std::string_view content, const std::string& action) {
   const std::string target_name = target.string();
   const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
 
@@ -208,27 +209,27 @@ void replace_file(const std::filesystem::path& path, std::string_view content) {
   const bool had_file = ::stat(target.c_str(), &old_status) == 0;
   // Only a regular file is replaced: a FIFO, a device or a folder in its
   // place is refused, not renamed over.
-  if (had_file && !S_ISREG(old_status.st_mode)) throw not_regular_error("write", target_name, old_status.st_mode);
+  if (had_file && !S_ISREG(old_status.st_mode)) throw not_regular_error(action, target_name, old_status.st_mode);
   const mode_t mode = had_file ? (old_status.st_mode & 07777) : (0666 & ~current_umask());
   // A file the user may not write stays as it is, although the rename in a
   // writable folder could replace it.
-  if (had_file && ::access(target.c_str(), W_OK) != 0) throw file_error("write", target_name, errno);
+  if (had_file && ::access(target.c_str(), W_OK) != 0) throw file_error(action, target_name, errno);
 
   std::string temporary_leaf = ".";
   temporary_leaf.append(target.filename().string()).append(".XXXXXX");
   std::string temporary_name = (folder / temporary_leaf).string();
   const int fd = ::mkostemp(temporary_name.data(), O_CLOEXEC);
-  if (fd < 0) throw file_error("write", target_name, errno);
+  if (fd < 0) throw file_error(action, target_name, errno);
   TemporaryFile temporary(temporary_name);
   FileDescriptor file(fd);
 
-  if (::fchmod(fd, mode) != 0) throw file_error("write", target_name, errno);
-  if (const int error = write_all(fd, content)) throw file_error("write", target_name, error);
-  if (const int error = sync_descriptor(fd)) throw file_error("write", target_name, error);
-  if (const int error = file.close_now()) throw file_error("write", target_name, error);
+  if (::fchmod(fd, mode) != 0) throw file_error(action, target_name, errno);
+  if (const int error = write_all(fd, content)) throw file_error(action, target_name, error);
+  if (const int error = sync_descriptor(fd)) throw file_error(action, target_name, error);
+  if (const int error = file.close_now()) throw file_error(action, target_name, error);
 
-  if (const int fault = injected_file_fault(FileOp::rename)) throw file_error("write", target_name, fault);
-  if (::rename(temporary.path().c_str(), target.c_str()) != 0) throw file_error("write", target_name, errno);
+  if (const int fault = injected_file_fault(FileOp::rename)) throw file_error(action, target_name, fault);
+  if (::rename(temporary.path().c_str(), target.c_str()) != 0) throw file_error(action, target_name, errno);
   temporary.renamed();
 
   // Make the rename itself durable. Some file systems cannot sync a folder
@@ -237,7 +238,35 @@ void replace_file(const std::filesystem::path& path, std::string_view content) {
   if (folder_fd < 0) return;
   FileDescriptor folder_file(folder_fd);
   const int error = sync_descriptor(folder_fd);
-  if (error != 0 && error != EINVAL && error != ENOTSUP) throw file_error("write", target_name, error);
+  if (error != 0 && error != EINVAL && error != ENOTSUP) throw file_error(action, target_name, error);
+}
+
+}  // namespace
+
+void replace_file(const std::filesystem::path& path, std::string_view content) {
+  // A signal that ends the program waits until the file is replaced, so no
+  // temporary file is left behind by it.
+  const SignalsHeldBack held_back;
+  replace_exactly(replacement_target(path), content, "write");
+}
+
+std::filesystem::path output_file_target(const std::filesystem::path& path) {
+  // As many links as the system itself follows in one name.
+  constexpr int most_links = 40;
+  std::filesystem::path target = path;
+  for (int links = 0; links <= most_links; ++links) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return target;
+    const std::filesystem::path points_to = std::filesystem::read_symlink(target, error);
+    if (error) throw file_error("write", path.string(), error.value());
+    target = points_to.is_absolute() ? points_to : target.parent_path() / points_to;
+  }
+  throw file_error("write", path.string(), ELOOP);
+}
+
+void write_output_file(const std::filesystem::path& path, std::string_view content, std::string_view action) {
+  const SignalsHeldBack held_back;
+  replace_exactly(output_file_target(path), content, std::string(action));
 }
 
 std::size_t record_count(std::size_t size, std::size_t length) {

@@ -27,6 +27,20 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 // until it is done.
 void replace_file(const std::filesystem::path& path, std::string_view content);
 
+// Writes an output the user named (a report, a table, a printout)
+// atomically like replace_file, but exactly where it is named: an output
+// path is a host path, so no part of it is matched regardless of case. A
+// symbolic link at the name is followed, as the shell's ">" follows it: the
+// file it points to (made when missing) is replaced and the link stays a
+// link. Only a regular file or a new name is written; `action` words the
+// failure ("cannot write F: ...", "cannot print to F: ...").
+void write_output_file(const std::filesystem::path& path, std::string_view content, std::string_view action = "write");
+
+// The file write_output_file(path, ...) replaces: `path` itself, or for a
+// symbolic link (a chain of them, a dangling one too) the name the last
+// link points to, taken as written. A loop of links is a SuiteError.
+std::filesystem::path output_file_target(const std::filesystem::path& path);
+
 // The file that replace_file(path, ...) really replaces: the existing
 // spelling of the name, and for a symbolic link the file it points to.
 std::filesystem::path file_replaced_by_writes_to(const std::filesystem::path& path);

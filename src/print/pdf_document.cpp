@@ -117,7 +117,7 @@ std::string PdfDocument::finish() {
   return std::move(bytes_);
 }
 
-void write_pdf_file(const std::filesystem::path& path, std::string_view bytes) { replace_file(path, bytes); }
+void write_pdf_file(const std::filesystem::path& path, std::string_view bytes) { write_output_file(path, bytes); }
 
 bool is_pdf_name(std::string_view name) {
   if (name.size() < 4) return false;

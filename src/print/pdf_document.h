@@ -56,8 +56,9 @@ class PdfDocument {
   int page_ = 1;
 };
 
-// Writes a finished document atomically: the old file or the new one, never
-// a half-written one. A SuiteError naming the file and the reason.
+// Writes a finished document atomically, exactly where it is named
+// (files/record_file.h write_output_file): the old file or the new one,
+// never a half-written one. A SuiteError naming the file and the reason.
 void write_pdf_file(const std::filesystem::path& path, std::string_view bytes);
 
 // True for a file name that ends in ".pdf" (any case).

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/record_file.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
 #include "print/pdf_document.h"
@@ -49,8 +50,10 @@ bool program_on_path(const std::string& program, const std::optional<std::string
   return false;
 }
 
-void print_to_file(const std::string& file, std::string_view text) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Writes the text into a device or a FIFO where it stands (a printer port,
+// a spooler's pipe), as DOS wrote to LPT1.
+void print_in_place(const std::string& file, std::string_view text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) throw file_error("print to", file, errno);
   std::size_t written = 0;
   while (written < text.size()) {
@@ -68,6 +71,18 @@ void print_to_file(const std::string& file, std::string_view text) {
     written += static_cast<std::size_t>(result);
   }
   if (::close(fd) != 0) throw file_error("print to", file, errno);
+}
+
+// A printer file: a device or a FIFO (through links too) is written in
+// place; a regular file or a new name is replaced whole and atomically,
+// exactly as named, so a failure leaves the old printout.
+void print_to_file(const std::string& file, std::string_view text) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    print_in_place(file, text);
+  } else {
+    write_output_file(file, text, "print to");
+  }
 }
 
 // The last non-empty line of what the command wrote, for the message.

@@ -1,6 +1,7 @@
 // The printer device "LPT1:" as a print destination. The printer setting
-// (TALLOWMERE_PRINTER or the settings file) names a file (written whole) or
-// "|command" (the text is piped into it, e.g. "|lp -d office"); unset, it
+// (TALLOWMERE_PRINTER or the settings file) names a file (replaced whole
+// and atomically, exactly as named; a device or a FIFO is written in place)
+// or "|command" (the text is piped into it, e.g. "|lp -d office"); unset, it
 // is "|lp" when lp is on the search path, else the file LPT1.PRN in the
 // current directory. Lines are never wrapped. A file whose
 // name ends in ".pdf" gets the text typeset as PDF pages (a page per form

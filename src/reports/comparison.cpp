@@ -1,8 +1,10 @@
 // Building the side-by-side rows and their terminal form.
 #include "reports/comparison.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "calc/plan_terms.h"
 #include "casefiles/plan_files.h"
 #include "platform/cp437.h"
 #include "reports/report_figures.h"
@@ -52,6 +54,37 @@ std::string pad(std::string text, std::size_t width) {
 
 }  // namespace
 
+std::string_view figures_mark(const Plan& plan, const TrusteeRule& rule) {
+  switch (check_plan_figures(plan, rule).state) {
+    case PlanTermsState::does_not_follow: return stale_mark;
+    case PlanTermsState::never_calculated: return never_calculated_mark;
+    case PlanTermsState::follows: break;
+  }
+  return "";
+}
+
+std::array<std::string_view, 4> figures_marks(const ReportCase& report) {
+  std::array<std::string_view, 4> marks{};
+  for (int s = 1; s <= plan_slot_count; ++s) {
+    const auto& plan = report.plans[static_cast<std::size_t>(s)];
+    if (plan) marks[static_cast<std::size_t>(s)] = figures_mark(*plan, report.trustee);
+  }
+  return marks;
+}
+
+std::vector<std::string> figures_legend(const std::array<std::string_view, 4>& marks) {
+  const auto marked = [&](std::string_view mark) { return std::find(marks.begin(), marks.end(), mark) != marks.end(); };
+  std::vector<std::string> legend;
+  if (marked(stale_mark)) {
+    legend.push_back(std::string(stale_mark) +
+                     " the stored figures do not follow the plan's terms (F7 \"P\", then save)");
+  }
+  if (marked(never_calculated_mark)) {
+    legend.push_back(std::string(never_calculated_mark) + " the plan has never been calculated (its duration is 0)");
+  }
+  return legend;
+}
+
 std::string total_paid_text(const Plan& plan) {
   return trim(format_picture(std::floor(read_number(plan.value(pv::total_paid_into_plan))), "###,###"));
 }
@@ -82,10 +115,12 @@ std::string comparison_text(const ReportCase& report) {
   std::string out = "Plans of case " + cp437_to_utf8(report.case_name) + " side by side";
   out +=
       report.stored_plan_count() > 1 ? " (* marks a figure in which they differ)\n\n" : ": only one plan is stored\n\n";
+  const std::array<std::string_view, 4> marks = figures_marks(report);
   std::string heading = "  " + pad("", label_width);
   for (int s = 1; s <= plan_slot_count; ++s) {
-    heading +=
-        pad("PLAN " + std::to_string(s) + (report.plans[static_cast<std::size_t>(s)] ? "" : " (empty)"), cell_width);
+    const auto i = static_cast<std::size_t>(s);
+    const std::string mark = !report.plans[i] ? " (empty)" : marks[i].empty() ? "" : " " + std::string(marks[i]);
+    heading += pad("PLAN " + std::to_string(s) + mark, cell_width);
   }
   out += trim_right(heading) + "\n";
   for (const ComparisonRow& row : compare_plans(report, "-")) {
@@ -101,6 +136,9 @@ std::string comparison_text(const ReportCase& report) {
       out += trim_right(line) + "\n";
     }
   }
+  const std::vector<std::string> legend = figures_legend(marks);
+  if (!legend.empty()) out += "\n";
+  for (const std::string& line : legend) out += line + "\n";
   return out;
 }
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/estimate.h"
+#include "calc/claim_tests.h"
 #include "platform/cp437.h"
 #include "reports/comparison.h"
+#include "reports/excluded_creditors.h"
 #include "reports/pdf_chart.h"
 #include "reports/pdf_pages.h"
 #include "reports/pdf_table.h"
@@ -38,9 +39,25 @@ void label_lines(ReportPages& pages, const std::vector<std::pair<std::string, st
   }
 }
 
+// What every section draws from: the case as shown (under a recalculation
+// its slot holds the recalculated plan), what the report judged of it, and
+// the excluded creditors' types and claims where the creditor file gives
+// them.
+struct Drawn {
+  const ReportCase& report;
+  const ReportJudgement& judgement;
+  const std::optional<std::vector<ExcludedCreditor>>& excluded;
+};
+
+std::string capitalised(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 // ---- 1. title block ----------------------------------------------------------
 
-void draw_title_block(ReportPages& pages, const ReportCase& report) {
+void draw_title_block(ReportPages& pages, const Drawn& drawn) {
+  const ReportCase& report = drawn.report;
   const Plan& plan = report.plan();
   const PlanResults results = plan_results(plan);
   pages.move_down(14);
@@ -66,6 +83,11 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
               pages.left() + pages.width() / 2, 100, top);
   pages.move_down(6 * 12 + 10);
 
+  // What the figures below are, before them.
+  if (const std::string notice = judged_plan_notice(drawn.judgement.judged); !notice.empty()) {
+    pages.paragraph(notice, body_bold);
+    pages.move_down(4);
+  }
   pages.heading("Results");
   pages.paragraph("Total paid into the plan: $" + total_paid_text(plan) + " (the monthly payments add up to " +
                       cents_text(results.total_paid_cents) + ")",
@@ -80,7 +102,9 @@ void draw_title_block(ReportPages& pages, const ReportCase& report) {
 
 // ---- 2. feasibility ----------------------------------------------------------
 
-void draw_feasibility(ReportPages& pages, const ReportCase& report) {
+void draw_feasibility(ReportPages& pages, const Drawn& drawn) {
+  const ReportCase& report = drawn.report;
+  const JudgedPlan& judged = drawn.judgement.judged;
   const Feasibility f = judge_feasibility(report.plan(), report.budget, report.disposable_dollars);
   pages.heading("Feasibility");
   const double x_amount = pages.left() + 250;
@@ -88,13 +112,16 @@ void draw_feasibility(ReportPages& pages, const ReportCase& report) {
   const double x_margin = x_need + 90;
   pages.move_down(12);
   pages.text(x_amount, pages.y(), "a month", body_bold, Align::right);
-  pages.text(x_need, pages.y(), "plan needs", body_bold, Align::right);
-  pages.text(x_margin, pages.y(), "margin", body_bold, Align::right);
+  if (judged.judged()) {
+    pages.text(x_need, pages.y(), "plan needs", body_bold, Align::right);
+    pages.text(x_margin, pages.y(), "margin", body_bold, Align::right);
+  }
   const auto line = [&](const std::string& label, const std::string& amount, const std::string& need,
                         const std::string& margin) {
     pages.move_down(12);
     pages.text(pages.left(), pages.y(), label, body);
     pages.text(x_amount, pages.y(), amount, body, Align::right);
+    if (!judged.judged()) return;  // the stored payments are no plan's need
     if (!need.empty()) pages.text(x_need, pages.y(), need, body, Align::right);
     if (!margin.empty()) pages.text(x_margin, pages.y(), margin, body, Align::right);
   };
@@ -108,12 +135,12 @@ void draw_feasibility(ReportPages& pages, const ReportCase& report) {
   }
   line("Disposable income (.I13)", cents_text(f.disposable_cents), need, cents_text(f.disposable_margin_cents));
   pages.move_down(8);
-  std::string verdict = f.verdict;
-  verdict[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(verdict[0])));
-  pages.paragraph("Verdict: " + verdict + ".", Font{true, 10});
-  std::string disposable = f.disposable_verdict;
-  disposable[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(disposable[0])));
-  pages.paragraph(disposable + ".", body);
+  if (!judged.judged()) {
+    pages.paragraph("Verdict: " + capitalised(not_judged_text(judged)) + ".", Font{true, 10});
+    return;
+  }
+  pages.paragraph("Verdict: " + capitalised(f.verdict) + ".", Font{true, 10});
+  pages.paragraph(capitalised(f.disposable_verdict) + ".", body);
 }
 
 // ---- 4. creditors ----------------------------------------------------------------
@@ -157,12 +184,21 @@ TableCells<13> creditor_cells(const PlanRow& row, double share) {
   }};
 }
 
-void draw_creditor_table(ReportPages& pages, const ReportCase& report) {
-  const Plan& plan = report.plan();
+// The rows of the creditors the plan pays nothing (creditors_not_paid), by
+// row number.
+std::vector<bool> unpaid_rows(const Plan& plan, const std::vector<UnpaidCreditor>& unpaid) {
+  std::vector<bool> rows(static_cast<std::size_t>(std::max(plan.last_creditor_row(), 0) + 1), false);
+  for (const UnpaidCreditor& u : unpaid) rows[static_cast<std::size_t>(u.row)] = true;
+  return rows;
+}
+
+void draw_creditor_table(ReportPages& pages, const Drawn& drawn) {
+  const Plan& plan = drawn.report.plan();
   const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
+  const std::vector<bool> unpaid = unpaid_rows(plan, creditors_not_paid(plan));
   std::vector<TableCells<13>> rows;
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
-    if (!reason_left_out(plan.row(r)).empty()) continue;
+    if (!reason_left_out(plan.row(r)).empty() || unpaid[static_cast<std::size_t>(r)]) continue;
     rows.push_back(creditor_cells(plan.row(r), shares[static_cast<std::size_t>(r - plan.first_creditor_row())]));
   }
   pages.new_page();
@@ -181,19 +217,54 @@ constexpr std::array<Column, 4> left_out_columns{{
     {"Why it receives nothing from the plan", 276, Align::left},
 }};
 
-void draw_left_out(ReportPages& pages, const ReportCase& report) {
+// The text wrapped to the width of column `c` of the left-out table.
+std::vector<std::string> wrapped_cell(ReportPages& pages, const std::string& text, std::size_t c) {
+  double total = 0;
+  for (const Column& column : left_out_columns) total += column.width;
+  return pages.wrap(text, table_font, left_out_columns[c].width * pages.width() / total - 3);
+}
+
+// Why the plan pays a creditor nothing: the reason its letters leave it
+// out of the plan, else the reason the calculation pays it nothing (with a
+// surrendered creditor's deficiency and its warning).
+std::vector<std::string> left_out_reason(ReportPages& pages, const PlanRow& row, const UnpaidCreditor* unpaid) {
+  if (const std::string reason = reason_left_out(row); !reason.empty()) return {reason};
+  std::vector<std::string> lines = wrapped_cell(pages, unpaid->text, 3);
+  if (!unpaid->warning.empty()) {
+    for (std::string& line : wrapped_cell(pages, "Warning: " + unpaid->warning + ".", 3)) {
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
+void draw_left_out(ReportPages& pages, const Drawn& drawn) {
+  const ReportCase& report = drawn.report;
   const Plan& plan = report.plan();
   pages.heading("Creditors the plan does not pay");
+  const std::vector<UnpaidCreditor> unpaid = creditors_not_paid(plan);
+  std::vector<const UnpaidCreditor*> unpaid_of(static_cast<std::size_t>(std::max(plan.last_creditor_row(), 0) + 1));
+  for (const UnpaidCreditor& u : unpaid) unpaid_of[static_cast<std::size_t>(u.row)] = &u;
   std::vector<TableCells<4>> rows;
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
-    const std::string reason = reason_left_out(row);
-    if (reason.empty()) continue;
-    rows.push_back(
-        {{{shown(row.field(rf::name))}, {letter(row, rf::debt_type)}, {trim(row.field(rf::claim))}, {reason}}});
+    const UnpaidCreditor* u = unpaid_of[static_cast<std::size_t>(r)];
+    if (reason_left_out(row).empty() && u == nullptr) continue;
+    rows.push_back({{{shown(row.field(rf::name))},
+                     {letter(row, rf::debt_type)},
+                     {trim(row.field(rf::claim))},
+                     left_out_reason(pages, row, u)}});
   }
-  for (const std::string& name : report.excluded_names) {
-    rows.push_back({{{shown(name)}, {""}, {""}, {"marked excluded in the creditor file: left out of every plan"}}});
+  // The creditor file's own type and claim of each excluded creditor, when
+  // it still lists the same creditors the report was read with.
+  const auto& excluded = drawn.excluded;
+  const bool detailed = excluded && excluded->size() == report.excluded_names.size();
+  for (std::size_t i = 0; i < report.excluded_names.size(); ++i) {
+    const ExcludedCreditor* e = detailed ? &(*excluded)[i] : nullptr;
+    rows.push_back({{{shown(report.excluded_names[i])},
+                     {e ? std::string(1, e->debt_type) : ""},
+                     {e ? e->claim : ""},
+                     {"marked excluded in the creditor file: left out of every plan"}}});
   }
   if (rows.empty()) {
     pages.paragraph("None: the plan takes in every creditor of the case.", body);
@@ -202,16 +273,19 @@ void draw_left_out(ReportPages& pages, const ReportCase& report) {
   table_rows(pages, left_out_columns, rows, table_font, table_bold);
 }
 
-// ---- 5. estimate -----------------------------------------------------------------
+// ---- 5. the monthly payment needed for 36 to 60 months ------------------------
 
-void draw_estimate_table(ReportPages& pages, const ReportCase& report) {
-  const PaymentEstimate estimate = estimate_payments(report.plan(), report.trustee);
+void draw_required_payments(ReportPages& pages, const Drawn& drawn) {
+  const RequiredPayments& required = drawn.judgement.required;
+  const std::string percent = trim(drawn.report.plan().value(pv::unsecured_percent));
   pages.need(13 * 11 + 110);
-  pages.heading("Estimated monthly payment for plans of 36 to 60 months");
-  pages.paragraph("Every retained creditor paid pro rata over the whole plan with its own interest, " +
-                      trim(number_text(estimate.unsecured_share_percent)) +
-                      (report.trustee.is_ten_percent_on_top() ? "% to unsecureds, and the trustee's ten percent."
-                                                              : "% to unsecureds, and the trustee's fee."),
+  pages.heading("Monthly payment the plan needs for 36 to 60 months at " + percent + " % (as F7 \"P\" calculates it)");
+  if (!required.not_made.empty()) {
+    pages.paragraph("No table: " + required.not_made + ".", body);
+    return;
+  }
+  pages.paragraph("For each duration, the highest total monthly payment of the plan calculated with F7 \"P\" at " +
+                      percent + " % to unsecureds, the trustee's fee included; nothing is stored.",
                   body);
   const int rows = 13;
   pages.move_down(14);
@@ -219,15 +293,15 @@ void draw_estimate_table(ReportPages& pages, const ReportCase& report) {
   const double x2 = pages.left() + 250;
   for (const double x : {x1, x2}) {
     pages.text(x, pages.y(), "Months", body_bold);
-    pages.text(x + 150, pages.y(), "Required payment", body_bold, Align::right);
+    pages.text(x + 150, pages.y(), "Highest payment", body_bold, Align::right);
   }
   for (int i = 0; i < rows; ++i) {
     pages.move_down(11);
-    for (const int n : {estimate_first_length + i, estimate_first_length + rows + i}) {
-      if (n > estimate_last_length) continue;
-      const double x = n < estimate_first_length + rows ? x1 : x2;
+    for (const int n : {solve_first_duration + i, solve_first_duration + rows + i}) {
+      if (n > solve_last_duration) continue;
+      const double x = n < solve_first_duration + rows ? x1 : x2;
       pages.text(x, pages.y(), std::to_string(n), body);
-      pages.text(x + 150, pages.y(), cents_text(estimate.monthly_cents[static_cast<std::size_t>(n)]), body,
+      pages.text(x + 150, pages.y(), cents_text(required.highest_payment[static_cast<std::size_t>(n)]), body,
                  Align::right);
     }
   }
@@ -264,23 +338,25 @@ void draw_solve_table(ReportPages& pages, const ReportSolveTable& table) {
   pages.move_down(10);
 }
 
-void draw_trustee_tests(ReportPages& pages, const ReportCase& report) {
-  if (!report.tests) return;
+void draw_trustee_tests(ReportPages& pages, const Drawn& drawn) {
+  const ReportJudgement& judgement = drawn.judgement;
+  if (!judgement.has_tests) return;
   pages.need(12 * 12);
   pages.heading("Tests");
-  for (const TrusteeTestResult& result : report.tests->results) pages.paragraph(trustee_test_line(result), body);
+  for (const TrusteeTestResult& result : judgement.results) pages.paragraph(trustee_test_line(result), body);
   pages.move_down(8);
-  if (report.tests->disposable) {
-    draw_solve_table(pages, *report.tests->disposable);
+  if (judgement.disposable) {
+    draw_solve_table(pages, *judgement.disposable);
   } else {
     pages.paragraph("The case has no Chapter 13 income file (.I13): no table for its disposable income.", body);
   }
-  if (report.tests->budget) draw_solve_table(pages, *report.tests->budget);
+  if (judgement.budget) draw_solve_table(pages, *judgement.budget);
 }
 
 // ---- 6. comparison ---------------------------------------------------------------
 
-void draw_comparison(ReportPages& pages, const ReportCase& report) {
+void draw_comparison(ReportPages& pages, const Drawn& drawn, const ReportCase& stored) {
+  const ReportCase& report = drawn.report;
   if (report.stored_plan_count() < 2) return;
   pages.need(14 * 3 * table_line + 60);
   pages.heading("The stored plans side by side");
@@ -293,10 +369,16 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
       {"Plan 2", 130, Align::right},
       {"Plan 3", 130, Align::right},
   }};
+  // The marks are of the plans as stored; the reported plan, when
+  // recalculated, is shown as it was recalculated.
+  const std::array<std::string_view, 4> marks = figures_marks(stored);
+  const bool recalculated = drawn.judgement.judged.recalculated;
   pages.move_down(4);
   TableCells<5> head{{{""}, {""}, {}, {}, {}}};
   for (std::size_t s = 1; s <= 3; ++s) {
-    head[s + 1] = {"Plan " + std::to_string(s) + (report.plans[s] ? "" : " (empty)")};
+    std::string mark = !report.plans[s] ? " (empty)" : marks[s].empty() ? "" : " " + std::string(marks[s]);
+    if (recalculated && static_cast<int>(s) == report.slot) mark = " (recalculated)";
+    head[s + 1] = {"Plan " + std::to_string(s) + mark};
   }
   table_row(pages, columns, head, Font{true, 8}, false);
   bool shade = false;
@@ -306,6 +388,13 @@ void draw_comparison(ReportPages& pages, const ReportCase& report) {
     table_row(pages, columns, cells, Font{row.differs, 8}, shade);
     shade = !shade;
   }
+  std::vector<std::string> legend = figures_legend(marks);
+  if (recalculated) {
+    legend.push_back("(recalculated) plan " + std::to_string(report.slot) +
+                     " as F7 \"P\" calculates it for its stored terms, in memory: nothing is stored");
+  }
+  if (!legend.empty()) pages.move_down(6);
+  for (const std::string& line : legend) pages.paragraph(line, Font{false, 8});
 }
 
 // ---- notes -------------------------------------------------------------------
@@ -333,20 +422,21 @@ void draw_notes(ReportPages& pages, const ReportCase& report) {
 }
 
 // Draws every section; gives the number of pages drawn.
-int draw_report(PdfDocument& document, const ReportCase& report, PaperSize paper, int total_pages) {
+int draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& stored, PaperSize paper, int total_pages) {
+  const ReportCase& report = drawn.report;
   ReportPages pages(document,
                     "Case " + cp437_to_utf8(report.case_name) + " \xE2\x80\x94 " +
                         (report.debtor_name.empty() ? std::string() : shown(report.debtor_name) + " \xE2\x80\x94 ") +
                         "plan " + std::to_string(report.slot),
                     report.made_on, total_pages);
-  draw_title_block(pages, report);
-  draw_feasibility(pages, report);
+  draw_title_block(pages, drawn);
+  draw_feasibility(pages, drawn);
   draw_chart(pages, report, paper);
-  draw_creditor_table(pages, report);
-  draw_left_out(pages, report);
-  draw_estimate_table(pages, report);
-  draw_trustee_tests(pages, report);
-  draw_comparison(pages, report);
+  draw_creditor_table(pages, drawn);
+  draw_left_out(pages, drawn);
+  draw_required_payments(pages, drawn);
+  draw_trustee_tests(pages, drawn);
+  draw_comparison(pages, drawn, stored);
   draw_notes(pages, report);
   pages.finish_page();
   return pages.page();
@@ -354,18 +444,34 @@ int draw_report(PdfDocument& document, const ReportCase& report, PaperSize paper
 
 }  // namespace
 
-std::string plan_pdf(const ReportCase& report, PaperSize paper) {
+std::string plan_pdf(const ReportCase& report, PaperSize paper, const ReportOptions& options) {
+  PlanTable table(report.plan(), report.trustee);
+  return plan_pdf(report, paper, options, table);
+}
+
+std::string plan_pdf(const ReportCase& report, PaperSize paper, const ReportOptions& options, PlanTable& table) {
   require_report_fonts();
+  const ReportJudgement judgement = judge_report(report, options, table);
+  // Under a recalculation every section shows the plan judged.
+  std::optional<ReportCase> recalculated;
+  if (judgement.judged.recalculated) {
+    recalculated = report;
+    recalculated->plans[static_cast<std::size_t>(report.slot)] = *judgement.judged.plan;
+  }
+  const std::optional<std::vector<ExcludedCreditor>> excluded = report.excluded_names.empty()
+                                                                    ? std::optional<std::vector<ExcludedCreditor>>()
+                                                                    : read_excluded_creditors(report.case_path);
+  const Drawn drawn{recalculated ? *recalculated : report, judgement, excluded};
   int pages = 0;
   {
     PdfDocument counting(page_size(paper));
-    pages = draw_report(counting, report, paper, 0);
+    pages = draw_report(counting, drawn, report, paper, 0);
     (void)counting.finish();
   }
   PdfDocument document(page_size(paper));
   document.set_title("Chapter 13 plan of case " + cp437_to_utf8(report.case_name) + ", plan " +
                      std::to_string(report.slot));
-  draw_report(document, report, paper, pages);
+  draw_report(document, drawn, report, paper, pages);
   return document.finish();
 }
 

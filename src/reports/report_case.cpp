@@ -8,6 +8,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
+#include "files/paths.h"
 #include "files/record_file.h"
 #include "platform/error.h"
 #include "suite/number.h"
@@ -100,6 +101,12 @@ ReportCase read_report_case(const Case& kase, int slot, const std::string& made_
   report.budget = read_case_budget(kase);
   report.disposable_dollars = read_number(read_disposable_income(kase));
   return report;
+}
+
+// transitional: the report tests' (see report_case.h).
+ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
+                            const std::string& made_on) {
+  return read_report_case(Case(case_name, case_path, process_drive_map()), slot, made_on);
 }
 
 }  // namespace tallowmere

@@ -65,4 +65,9 @@ int chosen_report_slot(const Case& kase, int slot);
 // is empty.
 ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on);
 
+// transitional: for the report tests (tests/reports), which name their case
+// by DOS path (through the process environment's drives).
+ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
+                            const std::string& made_on);
+
 }  // namespace tallowmere

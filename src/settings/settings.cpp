@@ -6,12 +6,15 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "cases/case_folder.h"
 #include "files/record_file.h"
 #include "platform/error.h"
 
@@ -177,16 +180,21 @@ class FileReader {
       error(node, name, "must be " + range_text(SettingKind::percent));
       return;
     }
-    const double hundredths = std::round(value * 100);
     if (!(value >= 0 && value <= 10)) {
       error(node, name, "out of range: must be " + range_text(SettingKind::percent));
       return;
     }
-    if (std::fabs(value * 100 - hundredths) > 1e-6) {
+    // The number as its shortest decimal text, judged by the rule that
+    // judges a percent typed on the command line or in the environment: so
+    // 5e-324 is refused here as 0.001 is there.
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const std::optional<int> hundredths = read_percent_text(std::string_view(digits.data(), written.ptr));
+    if (!hundredths) {
       error(node, name, "has more than two decimals: must be " + range_text(SettingKind::percent));
       return;
     }
-    trustee.hundredths = static_cast<int>(hundredths);
+    trustee.hundredths = *hundredths;
     found(name, percent_literal(*trustee.hundredths), node);
   }
 
@@ -274,6 +282,10 @@ class FileReader {
     for (const auto& [key, node] : table) {
       const std::string case_name = upper(key.str());
       const std::string prefix = "case." + case_name;
+      if (!valid_case_name(key.str())) {
+        error(node, "case." + std::string(key.str()), "not a case name: " + std::string(case_name_rule));
+        continue;
+      }
       const toml::table* case_table = table_of(node, prefix);
       if (case_table == nullptr) continue;
       CaseSettings& settings = settings_.cases[case_name];

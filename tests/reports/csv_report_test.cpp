@@ -161,8 +161,8 @@ void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
 }
 
 // Creditors whose names start with each character a spreadsheet takes for a
-// formula (a tab or CR in a name comes out as its code page 437 glyph): Python's csv module reads every such cell with its apostrophe,
-// and every amount still as a number.
+// formula (a tab or CR in a name comes out as its code page 437 glyph): Python's csv module reads every such cell with
+// its apostrophe, and every amount still as a number.
 TEST(CsvReportCells, DangerousNamesReadBackAsTextAmountsAsNumbers) {
   std::vector<PlanRow> rows;
   for (const char* name : {"=HYPERLINK(\"http://x\";\"y\")", "+CMD", "-2+3+cmd|'/C calc'!A0", "@SUM(A1)"}) {

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <sstream>
 
-#include "calc/estimate.h"
+#include "calc/plan_solver.h"
 #include "casefiles/plan_files.h"
 #include "reports/pdf_chart.h"
 #include "reports/report_figures.h"
@@ -133,13 +133,16 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
        }) {
     EXPECT_NE(flat.find(expected), std::string::npos) << expected;
   }
-  // The estimate table: 36 to 48 on the left, 49 to 60 beside them.
-  const PaymentEstimate estimate = estimate_payments(read_stored_plan(case_path, 1));
-  for (int n = estimate_first_length; n <= 48; ++n) {
-    std::string row = std::to_string(n) + " " + cents_text(estimate.monthly_cents[static_cast<std::size_t>(n)]);
-    if (n + 13 <= estimate_last_length) {
-      row += " " + std::to_string(n + 13) + " " + cents_text(estimate.monthly_cents[static_cast<std::size_t>(n + 13)]);
-    }
+  // The table of the monthly payment the plan needs: 36 to 48 on the left,
+  // 49 to 60 beside them, each the highest payment F7 "P" gives at 50 %.
+  EXPECT_NE(flat.find("Monthly payment the plan needs for 36 to 60 months at 50 % (as F7 \"P\" calculates it)"),
+            std::string::npos);
+  const Plan stored = read_stored_plan(case_path, 1);
+  PlanTable table(stored);
+  const auto needed = [&](int n) { return cents_text(table.figures(n, 50).highest_payment); };
+  for (int n = solve_first_duration; n <= 48; ++n) {
+    std::string row = std::to_string(n) + " " + needed(n);
+    if (n + 13 <= solve_last_duration) row += " " + std::to_string(n + 13) + " " + needed(n + 13);
     EXPECT_NE(flat.find(row), std::string::npos) << row;
   }
 }

@@ -103,6 +103,12 @@ TEST_F(SettingsFile, EachKindOfBadFileIsRefusedWithItsLine) {
       {"\n[trustee]\npercent = 12\n", "3: trustee.percent: out of range"},
       {"[trustee]\npercent = -1\n", "2: trustee.percent: out of range"},
       {"[trustee]\npercent = 6.555\n", "2: trustee.percent: has more than two decimals"},
+      // The file's number is judged as the same text typed would be.
+      {"[trustee]\npercent = 5e-324\n", "2: trustee.percent: has more than two decimals"},
+      {"[trustee]\npercent = 0.001\n", "2: trustee.percent: has more than two decimals"},
+      {"[trustee]\npercent = 0.010000001\n", "2: trustee.percent: has more than two decimals"},
+      {"[case.\"../X\".trustee]\npercent = 8\n", "1: case.../X: not a case name: a case name is 1 to 8"},
+      {"[case.\"A/B\"]\ncommitment_months = 36\n", "1: case.A/B: not a case name"},
       {"[trustee]\npercent = \"8\"\n", "2: trustee.percent: must be a percent"},
       {"[trustee]\nbase = \"gross\"\n", "2: trustee.base: must be \"receipts\" or \"payments\""},
       {"[case.SMITH.trustee]\npercent = 11\n", "2: case.SMITH.trustee.percent: out of range"},
