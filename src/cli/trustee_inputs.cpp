@@ -7,8 +7,8 @@
 
 #include "calc/plan_solver.h"
 #include "casefiles/budget_totals.h"
+#include "cases/budget_record_check.h"
 #include "cases/plan_data_layout.h"
-#include "files/record_file.h"
 #include "platform/text.h"
 #include "suite/number.h"
 
@@ -24,18 +24,17 @@ std::string budget_source(const Case& kase) { return "income less expenses, " + 
 std::string disposable_source(const Case& kase) { return "disposable income, " + kase.name() + ".I13"; }
 
 std::optional<double> income_less_expenses_cents(const Case& kase) {
-  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::income));
-  if (!content) return std::nullopt;
-  const BudgetTotals totals = budget_totals_of(*content);
+  const CheckedRecord checked = read_checked_income_record(kase.file(CaseFile::income));
+  if (!checked.check.sound()) return std::nullopt;
+  const BudgetTotals totals = budget_totals_of(checked.record);
   return cents_of(totals.income) - cents_of(totals.expenses);
 }
 
 std::optional<double> plan_data_disposable_cents(const Case& kase) {
-  const RecordFile file(kase.file(CaseFile::plan_data), plan_data_record_length);
-  if (!file.exists() || file.count() < 1) return std::nullopt;
-  const std::string record = file.read(1);
+  const CheckedRecord checked = read_checked_plan_data_record(kase.file(CaseFile::plan_data));
+  if (!checked.check.sound()) return std::nullopt;
   return cents_of(
-      read_number(std::string_view(record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
+      read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
 }
 
 TrusteeTestCase trustee_test_case(const Case& kase, const SuiteSettings& settings) {

@@ -22,9 +22,10 @@ std::string disposable_source(const Case& kase);
 // The case's income less expenses (the two totals of its ".INC", each
 // taken to the cent first) and the disposable income of its plan-data
 // record (".I13", to the nearest cent), in whole cents, read from the files
-// of the Case; nullopt when the file does not exist (or, for the ".I13",
-// holds no record). The figures of casefiles/case_budget.h, whose readers
-// take a DOS case path through the process environment's drives.
+// of the Case; nullopt when the file is missing, empty or damaged
+// (cases/budget_record_check.h). The figures of casefiles/case_budget.h,
+// whose readers take a DOS case path through the process environment's
+// drives.
 std::optional<double> income_less_expenses_cents(const Case& kase);
 std::optional<double> plan_data_disposable_cents(const Case& kase);
 
