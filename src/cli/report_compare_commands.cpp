@@ -11,6 +11,7 @@
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"
 #include "reports/report_case.h"
+#include "settings/settings.h"
 
 namespace tallowmere {
 namespace {
@@ -52,6 +53,10 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   const ReportFiles files = report_files(line);
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
   const Case& kase = in_force.kase;
+  // transitional: the PDF's list of excluded creditors reads the creditor
+  // file by DOS path, through the environment's drives (the dispatcher has
+  // changed into the suite folder for it).
+  apply_drive_settings(in_force.settings());
   ready_stored_plans(kase, context.err);
   ReportCase report = read_report_case(kase, slot, today());
   // The report names the rule in force and which rule the stored figures follow.

@@ -503,7 +503,7 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-// transitional: tallowmere recover's (see settings.h).
+// transitional: tallowmere recover's and report's (see settings.h).
 void apply_drive_settings(const SuiteSettings& settings) {
   for (const auto& [drive, folder] : settings.drives) {
     const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;

@@ -4,12 +4,14 @@
 // and the place of the files named on the command line as they were.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "calc/calculate_command.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cases/case.h"
+#include "files/record_file.h"
 #include "suite_fixture.h"
 
 namespace tallowmere {
@@ -20,6 +22,17 @@ using testing::SuiteFixture;
 
 const std::filesystem::path demo_folder =
     std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
+
+// pdftotext -layout of a PDF ("" when it cannot be run).
+std::string pdf_text(const std::filesystem::path& pdf) {
+  std::string text;
+  FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
+  if (pipe == nullptr) return text;
+  char buffer[4096];
+  for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+  ::pclose(pipe);
+  return text;
+}
 
 // The demo case in a suite folder with its plan calculated in slot 1; the
 // test stays in the scratch folder above the suite folder.
@@ -66,6 +79,18 @@ TEST_F(CaseResolution, TheReportResolvesTheCaseFolderOnce) {
   std::filesystem::current_path(suite_.scratch() / "suite");
   EXPECT_EQ(resolutions({"report", "--pdf", "r.pdf", "--csv", "r.csv", "--case", "demo"}), 1);
   EXPECT_TRUE(std::filesystem::exists(suite_.scratch() / "suite/r.pdf"));
+  // The same report either way, the excluded creditor's type and claim
+  // included.
+  EXPECT_EQ(read_whole_file(suite_.scratch() / "suite/r.csv"), read_whole_file(suite_.scratch() / "table.csv"));
+  const std::string text = pdf_text(suite_.scratch() / "report.pdf");
+  EXPECT_EQ(text, pdf_text(suite_.scratch() / "suite/r.pdf"));
+  std::string spaced;  // every run of blanks one blank
+  for (const char c : text) {
+    if (c != ' ' || spaced.empty() || spaced.back() != ' ') spaced += c;
+  }
+  if (!text.empty()) {
+    EXPECT_NE(spaced.find("J. MARSH (FAMILY LOAN) E 2000 marked excluded"), std::string::npos) << text;
+  }
 }
 
 TEST_F(CaseResolution, EveryCaseCommandResolvesTheCaseFolderOnce) {
