@@ -40,9 +40,9 @@ std::filesystem::path tallowmere_program() {
 }
 
 // Runs the program with `arguments`, its stdout on `output`; the status and
-// what it wrote on stderr.
-CommandResult run_program(const std::vector<std::string>& arguments, const char* output) {
-  const std::filesystem::path err_file = std::filesystem::temp_directory_path() / "tallowmere-output-test.err";
+// what it wrote on stderr (kept in `err_file` meanwhile).
+CommandResult run_program(const std::vector<std::string>& arguments, const char* output,
+                          const std::filesystem::path& err_file) {
   const pid_t child = ::fork();
   if (child == 0) {
     const int out = ::open(output, O_WRONLY);
@@ -88,6 +88,9 @@ class OutputErrors : public ::testing::Test {
   }
 
   std::filesystem::path data() const { return suite_.scratch() / "suite/DATA"; }
+  CommandResult run(const std::vector<std::string>& arguments, const char* output) const {
+    return run_program(arguments, output, suite_.scratch() / "stderr.txt");
+  }
 
   SuiteFixture suite_;
 };
@@ -115,9 +118,9 @@ TEST_F(OutputErrors, EveryCommandOnAFullOutputExitsOneAndTouchesNoCaseFile) {
     arguments.insert(arguments.begin(), {"-C", "suite"});
     const std::string shown = arguments[2];
     const auto before = fingerprint(data());
-    const CommandResult written = run_program(arguments, "/dev/null");
+    const CommandResult written = run(arguments, "/dev/null");
     EXPECT_EQ(written.err.find(no_room), std::string::npos) << shown << ": " << written.err;
-    const CommandResult full = run_program(arguments, "/dev/full");
+    const CommandResult full = run(arguments, "/dev/full");
     EXPECT_EQ(full.status, 1) << shown << ": " << full.err;
     EXPECT_NE(full.err.find(std::string(no_room) + "\n"), std::string::npos) << shown << ": " << full.err;
     EXPECT_EQ(fingerprint(data()), before) << shown;
@@ -126,7 +129,7 @@ TEST_F(OutputErrors, EveryCommandOnAFullOutputExitsOneAndTouchesNoCaseFile) {
 
 TEST_F(OutputErrors, AStoreStandsWhenItsLineCannotBeWritten) {
   const CommandResult full =
-      run_program({"-C", "suite", "solve", "--payment", "1000", "--duration", "48", "--store", "2"}, "/dev/full");
+      run({"-C", "suite", "solve", "--payment", "1000", "--duration", "48", "--store", "2"}, "/dev/full");
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, std::string(no_room) + " (plan 2 of case DEMO is stored all the same)\n");
   const Case kase = case_at("C:\\DATA\\DEMO", DriveMap(suite_.scratch() / "suite"));
