@@ -182,6 +182,27 @@ TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
   EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
 }
 
+// A budget record that is damaged (an amount field holding text, a record
+// of the wrong size) or not written yet gives no figure: the commands go on
+// as without the file, never on figures read from it.
+TEST_F(DemoCase, ADamagedBudgetRecordGivesNoFigure) {
+  const CommandResult no_budget = run({"solve", "--budget"});
+  const std::string check_without = run({"check"}).out;
+  std::string text_in_total = income_record("2388", "3000");
+  text_in_total.replace(income_field_offset(total_field::income), 10, "   3000abc");
+  for (const std::string& damaged : {text_in_total, income_record("2388", "3000").substr(0, 1000), std::string()}) {
+    put("DEMO.INC", damaged);
+    const CommandResult solved = run({"solve", "--budget"});
+    EXPECT_EQ(solved.status, no_budget.status);
+    EXPECT_EQ(solved.err, no_budget.err);
+    EXPECT_EQ(run({"check"}).out, check_without);
+  }
+  put("DEMO.I13", std::string(plan_data_record_length, '\xff'));
+  const CommandResult no_i13 = run({"solve", "--disposable"});
+  EXPECT_EQ(no_i13.status, 1);
+  EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
+}
+
 TEST_F(DemoCase, TableOfEightyColumns) {
   Plan stored = read_stored_plan(case_path, 1);
   const double amount = typed_calculated_stored(stored, 40, 0, nullptr).highest_payment;
