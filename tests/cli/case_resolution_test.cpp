@@ -8,20 +8,15 @@
 #include <filesystem>
 
 #include "calc/calculate_command.h"
-#include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
-#include "cases/case.h"
+#include "demo_suite.h"
 #include "files/record_file.h"
-#include "suite_fixture.h"
 
 namespace tallowmere {
 namespace {
 
 using testing::CommandResult;
 using testing::SuiteFixture;
-
-const std::filesystem::path demo_folder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
 
 // pdftotext -layout of a PDF ("" when it cannot be run).
 std::string pdf_text(const std::filesystem::path& pdf) {
@@ -34,23 +29,16 @@ std::string pdf_text(const std::filesystem::path& pdf) {
   return text;
 }
 
-// The demo case in a suite folder with its plan calculated in slot 1; the
-// test stays in the scratch folder above the suite folder.
-class CaseResolution : public ::testing::Test {
+// The demo case with its plan calculated in slot 1.
+class CaseResolution : public testing::DemoSuiteFolder {
  protected:
   void SetUp() override {
-    suite_.make_suite();
-    for (const char* name : {"DEMO.MAT", "DEMO.I13"})
-      std::filesystem::copy_file(demo_folder / name, std::filesystem::path("DATA") / name);
-    ASSERT_EQ(suite_.run({"case", "use", "DEMO"}).status, 0);
-    const Case kase = case_at("C:\\DATA\\DEMO", DriveMap(std::filesystem::current_path()));
-    import_case_creditors(kase, 1);
-    Plan plan = read_stored_plan(kase, 1);
+    DemoSuiteFolder::SetUp();
+    Plan plan = read_stored_plan(demo_case(), 1);
     plan.value(pv::plan_duration) = "36";
     plan.value(pv::unsecured_percent) = "50 ";
     calculate_whole_plan(plan);
-    write_stored_plan(kase, 1, plan);
-    std::filesystem::current_path(suite_.scratch().path());
+    write_stored_plan(demo_case(), 1, plan);
   }
 
   // Runs the command and gives how often its drive map resolved a path.
@@ -62,8 +50,6 @@ class CaseResolution : public ::testing::Test {
     EXPECT_EQ(status, 0) << arguments[2] << ": " << err.str();
     return count;
   }
-
-  SuiteFixture suite_;
 };
 
 TEST_F(CaseResolution, TheReportResolvesTheCaseFolderOnce) {

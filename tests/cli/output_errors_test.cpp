@@ -16,11 +16,10 @@
 #include <sstream>
 #include <streambuf>
 
-#include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/unsaved_plan.h"
-#include "cases/case.h"
 #include "cli/command_output.h"
+#include "demo_suite.h"
 #include "files/record_file.h"
 #include "suite_fixture.h"
 
@@ -30,8 +29,6 @@ namespace {
 using testing::CommandResult;
 using testing::SuiteFixture;
 
-const std::filesystem::path demo_folder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo";
 constexpr std::string_view no_room = "tallowmere: cannot write the output: No space left on device";
 
 // The tallowmere program beside this test program in the build folder.
@@ -72,27 +69,17 @@ std::map<std::string, std::string> fingerprint(const std::filesystem::path& fold
   return files;
 }
 
-// The demo case in a suite folder, its creditors in plan 1, an unsaved plan
-// kept; the commands run from the scratch folder with -C suite.
-class OutputErrors : public ::testing::Test {
+// The demo case with an unsaved plan kept beside its plan 1.
+class OutputErrors : public testing::DemoSuiteFolder {
  protected:
   void SetUp() override {
-    suite_.make_suite();
-    for (const char* name : {"DEMO.MAT", "DEMO.I13"})
-      std::filesystem::copy_file(demo_folder / name, std::filesystem::path("DATA") / name);
-    ASSERT_EQ(suite_.run({"case", "use", "DEMO"}).status, 0);
-    const Case kase = case_at("C:\\DATA\\DEMO", DriveMap(std::filesystem::current_path()));
-    import_case_creditors(kase, 1);
-    keep_unsaved_plan(kase, 1, read_stored_plan(kase, 1));
-    std::filesystem::current_path(suite_.scratch().path());
+    DemoSuiteFolder::SetUp();
+    keep_unsaved_plan(demo_case(), 1, read_stored_plan(demo_case(), 1));
   }
 
-  std::filesystem::path data() const { return suite_.scratch() / "suite/DATA"; }
   CommandResult run(const std::vector<std::string>& arguments, const char* output) const {
     return run_program(arguments, output, suite_.scratch() / "stderr.txt");
   }
-
-  SuiteFixture suite_;
 };
 
 TEST_F(OutputErrors, EveryCommandOnAFullOutputExitsOneAndTouchesNoCaseFile) {
@@ -132,9 +119,8 @@ TEST_F(OutputErrors, AStoreStandsWhenItsLineCannotBeWritten) {
       run({"-C", "suite", "solve", "--payment", "1000", "--duration", "48", "--store", "2"}, "/dev/full");
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, std::string(no_room) + " (plan 2 of case DEMO is stored all the same)\n");
-  const Case kase = case_at("C:\\DATA\\DEMO", DriveMap(suite_.scratch() / "suite"));
-  EXPECT_TRUE(read_plan_directory(kase).in_use(2));
-  EXPECT_EQ(read_stored_plan(kase, 2).value(pv::plan_duration).substr(0, 2), "48");
+  EXPECT_TRUE(read_plan_directory(demo_case()).in_use(2));
+  EXPECT_EQ(read_stored_plan(demo_case(), 2).value(pv::plan_duration).substr(0, 2), "48");
   EXPECT_FALSE(std::filesystem::exists(data() / "DEMO.LCK"));  // the lock released before the line was written
 }
 
