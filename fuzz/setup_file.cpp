@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   put_file("SETUP.DAT", bytes);
   try {
-    const SetupRecord setup = read_setup_file();
+    const SetupRecord setup = read_setup_file({});
     const std::string path = case_path(setup);
     for (const char* extension : {".MAT", ".I13", ".PLD", ".PLO", ".PL1", ".INC"}) (void)host_path(path + extension);
     (void)current_case_path();

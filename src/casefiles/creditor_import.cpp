@@ -262,9 +262,6 @@ void import_case_creditors(const Case& kase, int slot) {
 }
 
 // transitional: callers in cli/ move to the Case after the merge.
-std::string read_disposable_income(const std::string& case_path) {
-  return read_disposable_income(case_at(case_path, process_drive_map()));
-}
 void import_case_creditors(const std::string& case_path, int slot) {
   import_case_creditors(case_at(case_path, process_drive_map()), slot);
 }

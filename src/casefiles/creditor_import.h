@@ -44,9 +44,9 @@ std::string read_disposable_income(const Case& kase);
 // Shows nothing and does not touch any plan in memory.
 void import_case_creditors(const Case& kase, int slot);
 
-// transitional: callers in cli/ move to the Case after the merge (a DOS case
-// path through the process environment's drives).
-std::string read_disposable_income(const std::string& case_path);
+// transitional: for the report tests (tests/reports/report_fixture.h) and
+// the plan file tests, which make their cases by DOS path (through the
+// process environment's drives).
 void import_case_creditors(const std::string& case_path, int slot);
 
 }  // namespace tallowmere

@@ -95,14 +95,4 @@ void make_current_case(SetupRecord& setup, const std::filesystem::path& suite_fo
   RecordFile(suite_file(suite_folder, suite_setup_file), setup_record_length).write(1, setup.to_bytes());
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
-std::filesystem::path data_folder(const SetupRecord& setup) { return data_folder(setup, process_drive_map()); }
-std::vector<std::string> list_cases(const SetupRecord& setup) { return list_cases(setup, process_drive_map()); }
-std::string find_case(const SetupRecord& setup, std::string_view name) {
-  return find_case(setup, process_drive_map(), name);
-}
-void make_current_case(SetupRecord& setup, std::string_view name) {
-  make_current_case(setup, std::filesystem::path(), name);
-}
-
 }  // namespace tallowmere

@@ -62,11 +62,4 @@ inline constexpr std::string_view case_name_rule =
 // were).
 void make_current_case(SetupRecord& setup, const std::filesystem::path& suite_folder, std::string_view name);
 
-// transitional: callers in cli/ move to the Case after the merge (the drive
-// map of the process environment, SETUP.DAT of the current directory).
-std::filesystem::path data_folder(const SetupRecord& setup);
-std::vector<std::string> list_cases(const SetupRecord& setup);
-std::string find_case(const SetupRecord& setup, std::string_view name);
-void make_current_case(SetupRecord& setup, std::string_view name);
-
 }  // namespace tallowmere

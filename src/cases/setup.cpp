@@ -76,9 +76,6 @@ SetupRecord read_setup_file(const std::filesystem::path& folder) {
   return setup;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
-SetupRecord read_setup_file() { return read_setup_file(std::filesystem::path()); }
-
 std::string case_path(const SetupRecord& setup) {
   return setup.data_drive + ":\\" + trim_right(setup.data_directory) + trim_right(setup.case_name);
 }

@@ -33,9 +33,6 @@ std::filesystem::path suite_file(const std::filesystem::path& folder, std::strin
 // file is a SuiteError naming the file and the folder; the file is never
 // created.
 SetupRecord read_setup_file(const std::filesystem::path& folder);
-// transitional: callers in cli/ move to the Case after the merge (SETUP.DAT
-// of the current directory).
-SetupRecord read_setup_file();
 
 // drive + ":\" + trimmed directory + trimmed case name; leading blanks stay,
 // no separator is added between directory and name.

@@ -39,7 +39,7 @@ double disposable_option(const CommandLine& line) {
   return disposable;
 }
 
-int new_case(const CommandLine& line, const CommandContext& context) {
+int new_case(const CommandLine& line, const CommandContext& context, const SuiteFolder& suite) {
   expect_operands(line, 2, "the case name (tallowmere case new NAME --creditors FILE.csv)", "case");
   const std::string* csv_name = line.option("--creditors");
   if (csv_name == nullptr) throw UsageError("missing --creditors FILE.csv", "case");
@@ -49,7 +49,7 @@ int new_case(const CommandLine& line, const CommandContext& context) {
   const std::optional<std::string> csv = read_whole_file(given_file(context.start_folder, *csv_name));
   if (!csv) throw SuiteError("cannot read " + *csv_name + ": No such file or directory");
 
-  SetupRecord setup = read_setup_file();
+  SetupRecord setup = read_setup_file(suite.path);
   check_data_directory(setup);
   const CreditorTable table = read_creditor_table(*csv);
   if (!table.errors.empty()) {
@@ -58,7 +58,7 @@ int new_case(const CommandLine& line, const CommandContext& context) {
     context.err << program_name << ": nothing written\n";
     return 1;
   }
-  write_new_case(setup, line.operands[1], attorney, table.creditors, disposable);
+  write_new_case(setup, suite, line.operands[1], attorney, table.creditors, disposable);
   const std::size_t count = table.creditors.size();
   std::ostream& out = context.out;
   out << "case " << current_case_name(setup) << " made with " << count << (count == 1 ? " creditor" : " creditors");
@@ -71,30 +71,32 @@ int new_case(const CommandLine& line, const CommandContext& context) {
   return 0;
 }
 
-int list_cases_action(const CommandLine& line, std::ostream& out) {
+int list_cases_action(const CommandLine& line, const SuiteFolder& suite, std::ostream& out) {
   expect_operands(line, 1, "", "case");
-  const SetupRecord setup = read_setup_file();
+  const SetupRecord setup = read_setup_file(suite.path);
   check_data_directory(setup);
+  const std::filesystem::path folder = data_folder(setup, suite.drives);
   std::error_code error;
-  if (!std::filesystem::is_directory(data_folder(setup), error)) {
-    throw SuiteError("the data folder " + data_folder(setup).string() + " does not exist");
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw SuiteError("the data folder " + folder.string() + " does not exist");
   }
   const std::string current = current_case_name(setup);
-  for (const std::string& name : list_cases(setup))
+  for (const std::string& name : list_cases_in(folder))
     out << (same_case_name(name, current) ? "* " : "  ") << name << "\n";
   return 0;
 }
 
-int use_case_action(const CommandLine& line, std::ostream& out) {
+int use_case_action(const CommandLine& line, const SuiteFolder& suite, std::ostream& out) {
   expect_operands(line, 2, "the case name (tallowmere case use NAME)", "case");
-  SetupRecord setup = read_setup_file();
+  SetupRecord setup = read_setup_file(suite.path);
   check_data_directory(setup);
-  const std::string found = find_case(setup, line.operands[1]);
+  const std::filesystem::path folder = data_folder(setup, suite.drives);
+  const std::string found = find_case_in(folder, line.operands[1]);
   if (found.empty()) {
-    throw SuiteError("there is no case " + line.operands[1] + " in " + data_folder(setup).string() +
+    throw SuiteError("there is no case " + line.operands[1] + " in " + folder.string() +
                      " ('tallowmere case list' shows the cases)");
   }
-  make_current_case(setup, found);
+  make_current_case(setup, suite.path, found);
   out << "case " << found << " is now the current case\n";
   return 0;
 }
@@ -103,8 +105,8 @@ int use_case_action(const CommandLine& line, std::ostream& out) {
 
 int case_command(const Arguments& arguments, const CommandContext& context) {
   // A fault in the settings stops the command before anything else.
-  command_settings(context.err);
   if (is_case_facts_action(arguments)) return case_facts_command(arguments, context);
+  const SuiteFolder suite{context.suite_folder, command_start(context).drives};
   const CommandLine line = parse_command_line(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
   if (line.help) {
     context.out << usage_text("case");
@@ -112,12 +114,12 @@ int case_command(const Arguments& arguments, const CommandContext& context) {
   }
   if (line.operands.empty()) throw UsageError("missing new, list or use", "case");
   const std::string& action = line.operands[0];
-  if (action == "new") return new_case(line, context);
+  if (action == "new") return new_case(line, context, suite);
   if (!line.options.empty()) {
     throw UsageError("option '" + line.options.begin()->first + "' belongs to case new", "case");
   }
-  if (action == "list") return list_cases_action(line, context.out);
-  if (action == "use") return use_case_action(line, context.out);
+  if (action == "list") return list_cases_action(line, suite, context.out);
+  if (action == "use") return use_case_action(line, suite, context.out);
   throw UsageError("unknown action '" + action + "' (new, list or use)", "case");
 }
 

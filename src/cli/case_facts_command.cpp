@@ -173,8 +173,8 @@ int case_facts_command(const Arguments& arguments, const CommandContext& context
     context.out << facts_usage;
     return 0;
   }
-  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
-  const Case kase = case_at(in_force.chosen.path, process_drive_map());
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& kase = in_force.kase;
   const std::string& action = line.operands[0];
   if (action == "set") return set_fact(kase, line, context.out);
   if (action == "unset") return unset_fact(kase, line, context.out);

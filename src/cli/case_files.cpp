@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "casefiles/creditor_record.h"
-#include "casefiles/plan_files.h"
+#include "cases/case.h"
 #include "cases/case_folder.h"
-#include "files/paths.h"
+#include "cases/plan_data_layout.h"
 #include "files/record_file.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -128,33 +128,33 @@ std::string make_case_creditor_file(std::string_view case_name, const AttorneyEn
 }
 
 std::string make_income_result_file(double disposable_dollars) {
-  return std::string(income_result_record_length - disposable_income_width, ' ') +
-         right_justify(number_text(disposable_dollars), disposable_income_width);
+  return std::string(plan_data_disposable_offset, ' ') +
+         right_justify(number_text(disposable_dollars), plan_data_disposable_width);
 }
 
-void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEntry& attorney,
+void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
                     const std::vector<CreditorEntry>& creditors, double disposable_dollars) {
   const std::string case_name = upper_case(name);
   if (!valid_case_name(case_name)) {
     throw SuiteError("\"" + std::string(name) + "\" is not a case name: " + std::string(case_name_rule));
   }
-  const std::filesystem::path folder = data_folder(setup);
+  const std::filesystem::path folder = data_folder(setup, suite.drives);
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     throw SuiteError("the data folder " + folder.string() + " (" + data_folder_path(setup) +
                      " in SETUP.DAT) does not exist");
   }
-  if (const std::string existing = find_case(setup, case_name); !existing.empty()) {
+  if (const std::string existing = find_case_in(folder, case_name); !existing.empty()) {
     throw SuiteError("case " + existing + " exists already in " + folder.string());
   }
-  const std::string path = data_folder_path(setup) + case_name;
-  const std::filesystem::path income = host_path(case_income_name(path));
+  const Case kase(case_name, data_folder_path(setup) + case_name, suite.drives);
+  const std::filesystem::path income = kase.file(CaseFile::plan_data);
   replace_file(income, make_income_result_file(disposable_dollars));
   try {
-    replace_file(host_path(case_creditor_name(path)), make_case_creditor_file(case_name, attorney, creditors));
-    make_current_case(setup, case_name);
+    replace_file(kase.file(CaseFile::creditors), make_case_creditor_file(case_name, attorney, creditors));
+    make_current_case(setup, suite.path, case_name);
   } catch (const SuiteError&) {
-    std::filesystem::remove(host_path(case_creditor_name(path)), error);
+    std::filesystem::remove(kase.file(CaseFile::creditors), error);
     std::filesystem::remove(income, error);
     throw;
   }

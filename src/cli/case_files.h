@@ -9,13 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cases/case_folder.h"
 #include "cases/setup.h"
 #include "cli/creditor_csv.h"
 
 namespace tallowmere {
-
-inline constexpr std::size_t income_result_record_length = 1560;
-inline constexpr std::size_t disposable_income_width = 10;  // characters 1551-1560
 
 struct AttorneyEntry {
   std::string name = "ATTORNEY";  // 1..35 characters
@@ -36,16 +34,17 @@ bool parse_disposable_amount(std::string_view text, double& dollars, std::string
 std::string make_case_creditor_file(std::string_view case_name, const AttorneyEntry& attorney,
                                     const std::vector<CreditorEntry>& creditors);
 
-// The income file's content: 1550 blanks and the disposable income's number
-// text right-justified in 10.
+// The income file's content (cases/plan_data_layout.h): blanks up to the
+// disposable income, and its number text right-justified in its field.
 std::string make_income_result_file(double disposable_dollars);
 
 // Writes NAME.MAT and NAME.I13 into the data folder that SETUP.DAT names
-// and makes NAME the current case. Refused with a SuiteError (nothing
+// (found through the suite's drive map) and makes NAME the current case in
+// the suite folder's SETUP.DAT. Refused with a SuiteError (nothing
 // written) when the name is no case name, the data folder is missing or a
 // case of that name exists there already. When a later file cannot be
 // written the earlier one is removed again.
-void write_new_case(SetupRecord& setup, std::string_view name, const AttorneyEntry& attorney,
+void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
                     const std::vector<CreditorEntry>& creditors, double disposable_dollars);
 
 }  // namespace tallowmere

@@ -19,18 +19,18 @@ int check_command(const Arguments& arguments, const CommandContext& context) {
     return 0;
   }
   expect_operands(line, 0, "", "check");
-  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
-  const ChosenCase& chosen = in_force.chosen;
-  ready_stored_plans(chosen.path, context.err);
-  const int slot = report_slot(chosen.path, slot_option(line, "check"));
-  const Plan plan = read_stored_plan(chosen.path, slot);
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& kase = in_force.kase;
+  ready_stored_plans(kase, context.err);
+  const int slot = report_slot(kase, slot_option(line, "check"));
+  const Plan plan = read_stored_plan(kase, slot);
   // The tests judge the figures stored; when they were worked out under
   // another rule than the one in force, the user hears which.
   note_stored_trustee_rule(plan, in_force.rule, context.err);
-  const TrusteeTestCase test_case = trustee_test_case(chosen, in_force.settings);
+  const TrusteeTestCase test_case = trustee_test_case(kase, in_force.settings());
   const std::vector<TrusteeTestResult> results =
       apply_trustee_tests(plan, test_case.inputs, test_case.sources, in_force.rule);
-  context.out << "Case " << chosen.name << ", plan " << slot << ":\n";
+  context.out << "Case " << kase.name() << ", plan " << slot << ":\n";
   for (const TrusteeTestResult& result : results) context.out << trustee_test_line(result) << "\n";
   return trustee_tests_status(results);
 }

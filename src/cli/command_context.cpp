@@ -1,9 +1,10 @@
-// The settings and the case of a sub-command, and the notes it gives about
-// the case's files.
+// What a sub-command starts with, the case it works on, and the notes it
+// gives about the case's files.
 #include "cli/command_context.h"
 
 #include <ctime>
 #include <ostream>
+#include <utility>
 
 #include "casefiles/plan_files.h"
 #include "cases/case_folder.h"
@@ -11,11 +12,14 @@
 #include "cases/setup.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "settings/trustee_rule_setting.h"
 
 namespace tallowmere {
+namespace {
 
-SuiteSettings checked_settings(std::ostream& err, const Environment& environment) {
-  SuiteSettings settings = read_suite_settings(".", environment);
+// Each warning of the settings on `err`; their faults, if any, stop the
+// command.
+void tell_settings_messages(const SuiteSettings& settings, std::ostream& err) {
   for (const std::string& warning : settings.warnings) err << program_name << ": warning: " << warning << "\n";
   if (!settings.errors.empty()) {
     std::string message;
@@ -24,31 +28,34 @@ SuiteSettings checked_settings(std::ostream& err, const Environment& environment
     }
     throw SuiteError(message);
   }
+}
+
+}  // namespace
+
+SuiteSettings checked_settings(const std::filesystem::path& suite_folder, std::ostream& err,
+                               const Environment& environment) {
+  SuiteSettings settings = read_suite_settings(suite_folder.empty() ? std::filesystem::path(".") : suite_folder,
+                                               environment, settings_file_name);
+  tell_settings_messages(settings, err);
   return settings;
 }
 
-SuiteSettings command_settings(std::ostream& err) {
-  SuiteSettings settings = checked_settings(err, process_environment());
-  apply_drive_settings(settings);
-  return settings;
+ProgramStart command_start(const CommandContext& context) {
+  ProgramStart start = program_start(context.suite_folder, context.suite_folder, settings_file_name);
+  tell_settings_messages(start.settings, context.err);
+  if (context.drive_resolutions != nullptr) start.drives.count_resolutions_in(*context.drive_resolutions);
+  return start;
 }
 
-ChosenCase chosen_case(const CommandLine& line) {
-  const SetupRecord setup = read_setup_file();
-  check_case_location(setup, true);
-  std::string name = current_case_name(setup);
-  if (const std::string* wanted = line.option("--case")) {
-    name = find_case(setup, *wanted);
-    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup).string());
-  }
-  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  return {name, data_folder_path(setup) + name};
-}
-
-CaseInForce case_in_force(SuiteSettings settings, const CommandLine& line) {
-  ChosenCase chosen = chosen_case(line);
-  const TrusteeRule rule = trustee_rule_for_case(settings, chosen.name);
-  return {std::move(settings), std::move(chosen), rule};
+CaseInForce case_in_force(ProgramStart start, const CommandContext& context, const CommandLine& line) {
+  const SetupRecord setup = read_setup_file(context.suite_folder);
+  CaseChoice choice;
+  choice.none_may_be_chosen = true;
+  if (const std::string* wanted = line.option("--case")) choice.wanted = *wanted;
+  Case kase = resolve_case(setup, start.drives, choice);
+  if (kase.name().empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
+  const TrusteeRule rule = trustee_rule_for_case(start.settings, kase.name());
+  return {std::move(start), std::move(kase), rule};
 }
 
 void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std::ostream& err) {
@@ -57,16 +64,22 @@ void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std:
   }
 }
 
-void warn_of_damaged_directory(const std::string& case_path, std::ostream& err) {
-  if (read_plan_directory(case_path).damaged) {
-    err << program_name << ": the plan directory " << case_file_host_name(case_path, ".PLD")
-        << " is damaged (it holds no valid slot flags): the plans are taken from the plan files found\n";
-  }
+namespace {
+
+void tell_of_damaged_directory(const std::string& directory_file, std::ostream& err) {
+  err << program_name << ": the plan directory " << directory_file
+      << " is damaged (it holds no valid slot flags): the plans are taken from the plan files found\n";
 }
 
-void ready_stored_plans(const std::string& case_path, std::ostream& err) {
-  tell_of_recovery(finish_interrupted_slot_save_unless_edited(case_path), case_path, err);
-  warn_of_damaged_directory(case_path, err);
+}  // namespace
+
+void warn_of_damaged_directory(const Case& kase, std::ostream& err) {
+  if (read_plan_directory(kase).damaged) tell_of_damaged_directory(kase.file(CaseFile::plan_directory).string(), err);
+}
+
+void ready_stored_plans(const Case& kase, std::ostream& err) {
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
+  warn_of_damaged_directory(kase, err);
 }
 
 void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err) {
@@ -75,5 +88,30 @@ void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::os
 }
 
 std::string today() { return local_date_text(static_cast<long long>(std::time(nullptr))); }
+
+// ---- transitional: recover_command.cpp's ----------------------------------
+
+SuiteSettings command_settings(std::ostream& err) {
+  SuiteSettings settings = checked_settings({}, err, process_environment());
+  apply_drive_settings(settings);
+  return settings;
+}
+
+ChosenCase chosen_case(const CommandLine& line) {
+  const SetupRecord setup = read_setup_file({});
+  check_case_location(setup, true);
+  std::string name = current_case_name(setup);
+  if (const std::string* wanted = line.option("--case")) {
+    const DriveMap drives = process_drive_map();
+    name = find_case(setup, drives, *wanted);
+    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup, drives).string());
+  }
+  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
+  return {name, data_folder_path(setup) + name};
+}
+
+void warn_of_damaged_directory(const std::string& case_path, std::ostream& err) {
+  if (read_plan_directory(case_path).damaged) tell_of_damaged_directory(case_file_host_name(case_path, ".PLD"), err);
+}
 
 }  // namespace tallowmere

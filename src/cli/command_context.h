@@ -1,7 +1,9 @@
-// What every sub-command of tallowmere shares: its streams and start folder,
-// the suite folder's settings read and checked once, the case it works on
-// resolved once (--case NAME or the current case) with the trustee rule in
-// force for it, and the notes about a case's files that go to stderr.
+// What every sub-command of tallowmere shares: its streams, the folder it
+// was started in and the suite folder it works on (-C DIR), what it is
+// started with (the settings read and checked once, the drive map, the
+// search path), the case it works on resolved once (--case NAME or the
+// current case) with the trustee rule in force for it, and the notes about
+// a case's files that go to stderr.
 #pragma once
 
 #include <filesystem>
@@ -10,11 +12,13 @@
 #include <string_view>
 
 #include "calc/trustee_rule.h"
+#include "cases/case.h"
 #include "cli/option_parser.h"
 #include "cli/suite_init.h"
 #include "files/save_journal.h"
 #include "plan/plan.h"
 #include "settings/settings.h"
+#include "settings/startup.h"
 
 namespace tallowmere {
 
@@ -26,16 +30,64 @@ struct CommandContext {
   std::ostream& out;
   std::ostream& err;
   std::filesystem::path start_folder;  // relative file names of the command line are taken from here
-  const SuiteSources& sources;         // what `init` puts into a suite folder
+  // The suite folder: SETUP.DAT, tallowmere.toml, and the root of every
+  // drive the settings do not map ("" : the current directory).
+  std::filesystem::path suite_folder;
+  const SuiteSources& sources;  // what `init` puts into a suite folder
+  // Test seam: when set, counts each resolution of the command's drive map
+  // (DriveMap::count_resolutions_in).
+  int* drive_resolutions = nullptr;
 };
 
-// The settings of the suite folder (the current directory): each warning
-// told on `err`; a fault in them stops the command (a SuiteError naming
-// every fault).
-SuiteSettings checked_settings(std::ostream& err, const Environment& environment);
+// The settings of `suite_folder`/tallowmere.toml under `environment`, named
+// "tallowmere.toml" in messages: each warning told on `err`; a fault in them
+// stops the command (a SuiteError naming every fault).
+SuiteSettings checked_settings(const std::filesystem::path& suite_folder, std::ostream& err,
+                               const Environment& environment);
 
-// The checked settings of the process's environment for the commands that
-// read cases; their drive roots take effect.
+// What the command is started with: the checked settings of the suite
+// folder, the drive map (drives they do not map lie in the suite folder),
+// the search path.
+ProgramStart command_start(const CommandContext& context);
+
+// The case a command works on, with what the command was started with and
+// the trustee rule in force for it.
+struct CaseInForce {
+  ProgramStart start;
+  Case kase;
+  TrusteeRule rule;
+
+  const SuiteSettings& settings() const { return start.settings; }
+};
+
+// The case of --case NAME, or the current case of the suite folder's
+// SETUP.DAT, its folder resolved once through the start's drive map; a
+// SuiteError when there is none.
+CaseInForce case_in_force(ProgramStart start, const CommandContext& context, const CommandLine& line);
+
+// Tells on `err` what finishing an interrupted save did, if anything.
+void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std::ostream& err);
+// Warns on `err` when the case's plan directory holds no valid slot flags.
+void warn_of_damaged_directory(const Case& kase, std::ostream& err);
+// Before a command reads the stored plans without the editor's lock: an
+// interrupted save is finished (unless an editor works on the case) and a
+// damaged plan directory is warned of.
+void ready_stored_plans(const Case& kase, std::ostream& err);
+
+// A note on `err` when the trustee figures the plan holds were not worked
+// out under `rule`, saying which rule they follow.
+void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err);
+
+// Today's local date, "YYYY-MM-DD".
+std::string today();
+
+// ---- transitional: for recover_command.cpp until it takes its case from
+// case_in_force. They work in the process's working folder (the dispatcher
+// changes into the -C folder for that command) and through the process
+// environment's drives.
+
+// The checked settings of the working folder; their drive roots are set in
+// the process environment for the DOS-path readers.
 SuiteSettings command_settings(std::ostream& err);
 
 struct ChosenCase {
@@ -47,31 +99,7 @@ struct ChosenCase {
 // none.
 ChosenCase chosen_case(const CommandLine& line);
 
-// The case a command works on with the settings it was chosen under and
-// the trustee rule in force for it.
-struct CaseInForce {
-  SuiteSettings settings;
-  ChosenCase chosen;
-  TrusteeRule rule;
-};
-
-// Resolves the case of `line` under `settings` (read by command_settings).
-CaseInForce case_in_force(SuiteSettings settings, const CommandLine& line);
-
-// Tells on `err` what finishing an interrupted save did, if anything.
-void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std::ostream& err);
-// Warns on `err` when the case's plan directory holds no valid slot flags.
+// warn_of_damaged_directory for a DOS case path.
 void warn_of_damaged_directory(const std::string& case_path, std::ostream& err);
-// Before a command reads the stored plans without the editor's lock: an
-// interrupted save is finished (unless an editor works on the case) and a
-// damaged plan directory is warned of.
-void ready_stored_plans(const std::string& case_path, std::ostream& err);
-
-// A note on `err` when the trustee figures the plan holds were not worked
-// out under `rule`, saying which rule they follow.
-void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err);
-
-// Today's local date, "YYYY-MM-DD".
-std::string today();
 
 }  // namespace tallowmere

@@ -12,6 +12,7 @@
 #include "files/locked_edit.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "settings/startup.h"
 
 namespace tallowmere {
 
@@ -41,8 +42,9 @@ std::string normal_key(const std::string& key) {
 }
 
 // config: every key in force and where it comes from.
-int list_settings(std::ostream& out, std::ostream& err, const Environment& environment) {
-  const SuiteSettings settings = checked_settings(err, environment);
+int list_settings(const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+                  const Environment& environment) {
+  const SuiteSettings settings = checked_settings(folder, err, environment);
   for (const SettingInForce& entry : settings.in_force) {
     std::string line = entry.key + (entry.value.empty() ? "" : " = " + entry.value);
     if (line.size() < 36) line.resize(36, ' ');
@@ -54,9 +56,10 @@ int list_settings(std::ostream& out, std::ostream& err, const Environment& envir
 // config KEY: the value in force. A case key not set is the folder's key; a
 // default that is a value is printed; a key with neither prints nothing
 // (status 1).
-int print_setting(const std::string& key, const std::string& case_name, const SettingKey& setting, std::ostream& out,
-                  std::ostream& err, const Environment& environment) {
-  const SuiteSettings settings = checked_settings(err, environment);
+int print_setting(const std::string& key, const std::string& case_name, const SettingKey& setting,
+                  const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
+                  const Environment& environment) {
+  const SuiteSettings settings = checked_settings(folder, err, environment);
   const auto value_of = [&settings](const std::string& name) -> std::optional<std::string> {
     for (const SettingInForce& entry : settings.in_force) {
       if (entry.key == name && !entry.value.empty()) return plain_value(entry.value);
@@ -75,15 +78,15 @@ int print_setting(const std::string& key, const std::string& case_name, const Se
 // config KEY VALUE and config --unset KEY: the settings file changed line by
 // line and replaced whole.
 void change_settings_file(const std::vector<std::string>& operands, bool unset, const std::string& key,
-                          const SettingKey& setting) {
+                          const SettingKey& setting, const std::filesystem::path& folder) {
   // The file belongs beside SETUP.DAT: a change made anywhere else would
   // be read by no program.
   std::error_code no_folder;
-  if (!std::filesystem::exists("SETUP.DAT", no_folder)) {
-    throw SuiteError(std::filesystem::current_path(no_folder).string() +
+  if (!std::filesystem::exists(folder / "SETUP.DAT", no_folder)) {
+    throw SuiteError((folder.empty() ? start_folder() : folder).string() +
                      " is not a suite folder (it holds no SETUP.DAT): change the settings of one with -C DIR");
   }
-  const std::filesystem::path file(settings_file_name);
+  const std::filesystem::path file = folder / settings_file_name;
   // Read, changed and replaced under the file's edit lock, so that edits
   // made at the same time each keep the others' keys.
   edit_file_locked(file, [&](const std::string& text) {
@@ -98,7 +101,7 @@ void change_settings_file(const std::vector<std::string>& operands, bool unset, 
       if (!literal) throw SuiteError(key + ": " + reason);
       changed = set_in_settings_text(text, key, *literal, reason);
     }
-    if (!changed) throw SuiteError("cannot change " + key + " in " + file.string() + ": " + reason);
+    if (!changed) throw SuiteError("cannot change " + key + " in " + std::string(settings_file_name) + ": " + reason);
     return changed;
   });
 }
@@ -116,16 +119,18 @@ void note_environment_override(const std::string& key, const SettingKey& setting
 
 }  // namespace
 
-int run_config(const std::vector<std::string>& operands, bool unset, std::ostream& out, std::ostream& err,
-               const Environment& environment) {
-  if (operands.empty() && !unset) return list_settings(out, err, environment);
+int run_config(const std::vector<std::string>& operands, bool unset, const std::filesystem::path& suite_folder,
+               std::ostream& out, std::ostream& err, const Environment& environment) {
+  if (operands.empty() && !unset) return list_settings(suite_folder, out, err, environment);
   const std::string key = normal_key(operands.at(0));
   std::string case_name;
   const SettingKey* setting = find_setting_key(key, &case_name);
   if (setting == nullptr)
     throw SuiteError("no such setting: " + operands[0] + " ('tallowmere config --help' lists them)");
-  if (operands.size() == 1 && !unset) return print_setting(key, case_name, *setting, out, err, environment);
-  change_settings_file(operands, unset, key, *setting);
+  if (operands.size() == 1 && !unset) {
+    return print_setting(key, case_name, *setting, suite_folder, out, err, environment);
+  }
+  change_settings_file(operands, unset, key, *setting, suite_folder);
   note_environment_override(key, *setting, err, environment);
   return 0;
 }
@@ -151,7 +156,7 @@ int config_command(const Arguments& arguments, const CommandContext& context) {
   }
   if (unset && operands.size() != 1) throw UsageError("--unset takes one KEY", "config");
   if (operands.size() > 2) throw UsageError("unexpected argument '" + operands[2] + "'", "config");
-  return run_config(operands, unset, context.out, context.err, process_environment());
+  return run_config(operands, unset, context.suite_folder, context.out, context.err, process_environment());
 }
 
 }  // namespace tallowmere

@@ -3,6 +3,7 @@
 // tallowmere.toml (checked first, written atomically, every other line kept).
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,8 +13,10 @@
 namespace tallowmere {
 
 // `operands` are the arguments after "config" without the options; `unset`
-// is --unset. Returns the exit status; a fault is a SuiteError.
-int run_config(const std::vector<std::string>& operands, bool unset, std::ostream& out, std::ostream& err,
-               const Environment& environment);
+// is --unset; `suite_folder` holds the settings file and SETUP.DAT ("": the current
+// directory).
+// Returns the exit status; a fault is a SuiteError.
+int run_config(const std::vector<std::string>& operands, bool unset, const std::filesystem::path& suite_folder,
+               std::ostream& out, std::ostream& err, const Environment& environment);
 
 }  // namespace tallowmere

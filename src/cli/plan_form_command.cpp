@@ -95,9 +95,9 @@ int plan_form_command(const Arguments& arguments, const CommandContext& context)
   expect_operands(line, 0, "", "plan-form");
   const std::string json_name = output_option(line, "--json", "plan-form");
   const std::string pdf_name = output_option(line, "--pdf", "plan-form");
-  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
-  ready_stored_plans(in_force.chosen.path, context.err);
-  const Case kase = case_at(in_force.chosen.path, process_drive_map());
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& kase = in_force.kase;
+  ready_stored_plans(kase, context.err);
   const int slot = chosen_report_slot(kase, slot_option(line, "plan-form"));
   const ReportCase report = read_report_case(kase, slot, today());
   const Plan& plan = report.plan();
@@ -107,10 +107,10 @@ int plan_form_command(const Arguments& arguments, const CommandContext& context)
     return 1;
   }
   PlanFormInputs inputs{
-      in_force.chosen.name, slot,        report.debtor_name, report.excluded_names, checked_facts(kase, context.err),
-      in_force.rule,        std::nullopt};
-  if (const auto found = in_force.settings.cases.find(upper_case(in_force.chosen.name));
-      found != in_force.settings.cases.end()) {
+      kase.name(),   slot,        report.debtor_name, report.excluded_names, checked_facts(kase, context.err),
+      in_force.rule, std::nullopt};
+  if (const auto found = in_force.settings().cases.find(upper_case(kase.name()));
+      found != in_force.settings().cases.end()) {
     inputs.liquidation_setting_cents = found->second.liquidation_cents;
   }
   const PlanForm form = build_plan_form(plan, inputs);

@@ -65,10 +65,10 @@ void put_length(ScreenRows& screen, int row, int column, const PaymentEstimate& 
 
 }  // namespace
 
-int report_slot(const std::string& case_path, int slot) { return chosen_report_slot(case_path, slot); }
+int report_slot(const Case& kase, int slot) { return chosen_report_slot(kase, slot); }
 
-std::string synopsis_report(const std::string& case_path, int slot) {
-  return synopsis_printout(read_stored_plan(case_path, report_slot(case_path, slot)));
+std::string synopsis_report(const Case& kase, int slot) {
+  return synopsis_printout(read_stored_plan(kase, report_slot(kase, slot)));
 }
 
 std::string estimate_text(const Plan& plan, const TrusteeRule& rule) {
@@ -90,8 +90,8 @@ std::string estimate_text(const Plan& plan, const TrusteeRule& rule) {
   return screen.text();
 }
 
-std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule) {
-  return estimate_text(read_stored_plan(case_path, report_slot(case_path, slot)), rule);
+std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule) {
+  return estimate_text(read_stored_plan(kase, report_slot(kase, slot)), rule);
 }
 
 }  // namespace tallowmere

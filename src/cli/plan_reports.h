@@ -6,18 +6,19 @@
 #include <string>
 
 #include "calc/trustee_rule.h"
+#include "cases/case.h"
 #include "plan/plan.h"
 
 namespace tallowmere {
 
 // The plan slot to report: `slot` (1..3) when given, else the lowest slot
 // in use. A SuiteError when that slot is not in use or none is.
-int report_slot(const std::string& case_path, int slot);
+int report_slot(const Case& kase, int slot);
 
 // The synopsis printout of the plan stored in the slot: the bytes the
 // editor's Ctrl+P sends after F3 has loaded that plan (CR LF line ends,
 // form feeds).
-std::string synopsis_report(const std::string& case_path, int slot);
+std::string synopsis_report(const Case& kase, int slot);
 
 // The estimate of the plan as the estimate screen shows its table: rows 1
 // to 18 of the 80-column screen, trailing blanks removed, each ended by LF.
@@ -26,6 +27,6 @@ std::string synopsis_report(const std::string& case_path, int slot);
 std::string estimate_text(const Plan& plan, const TrusteeRule& rule = TrusteeRule{});
 
 // estimate_text of the plan stored in the slot.
-std::string estimate_report(const std::string& case_path, int slot, const TrusteeRule& rule = TrusteeRule{});
+std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule = TrusteeRule{});
 
 }  // namespace tallowmere

@@ -181,7 +181,7 @@ int store_kept_plan_into(const Recovery& recovery, const CommandLine& line, int 
 
 int recover_command(const Arguments& arguments, const CommandContext& context) {
   // A fault in the settings stops the command before anything else.
-  SuiteSettings settings = command_settings(context.err);
+  ProgramStart start = command_start(context);
   const CommandLine line = parse_command_line(arguments, 1, {"--slot", "--case"}, "recover", {"--replace", "--kept"});
   if (line.help) {
     context.out << recover_help;
@@ -193,8 +193,8 @@ int recover_command(const Arguments& arguments, const CommandContext& context) {
   const bool replace = line.flags.contains("--replace");
   if (replace && slot == 0) throw UsageError("--replace wants --slot N", "recover");
   if (kept && slot == 0 && !line.operands.empty()) throw UsageError("a kept plan's number wants --slot N", "recover");
-  const CaseInForce in_force = case_in_force(std::move(settings), line);
-  const Recovery recovery{case_at(in_force.chosen.path, process_drive_map()), in_force.rule};
+  const CaseInForce in_force = case_in_force(std::move(start), context, line);
+  const Recovery recovery{in_force.kase, in_force.rule};
   if (kept)
     return slot == 0 ? list_kept_plans(recovery, context)
                      : store_kept_plan_into(recovery, line, slot, replace, context);

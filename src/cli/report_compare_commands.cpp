@@ -11,6 +11,7 @@
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"
 #include "reports/report_case.h"
+#include "settings/settings.h"
 
 namespace tallowmere {
 namespace {
@@ -50,16 +51,20 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   expect_operands(line, 0, "", "report");
   const int slot = slot_option(line, "report");
   const ReportFiles files = report_files(line);
-  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
-  const ChosenCase& chosen = in_force.chosen;
-  ready_stored_plans(chosen.path, context.err);
-  ReportCase report = read_report_case(chosen.path, chosen.name, slot, today());
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& kase = in_force.kase;
+  // transitional: the PDF's list of excluded creditors reads the creditor
+  // file by DOS path, through the environment's drives (the dispatcher has
+  // changed into the suite folder for it).
+  apply_drive_settings(in_force.settings());
+  ready_stored_plans(kase, context.err);
+  ReportCase report = read_report_case(kase, slot, today());
   // The report names the rule in force and which rule the stored figures follow.
   report.trustee = in_force.rule;
-  if (!files.pdf.empty()) report.tests = report_tests(chosen, report.plan(), in_force.settings, report.trustee);
+  if (!files.pdf.empty()) report.tests = report_tests(kase, report.plan(), in_force.settings(), report.trustee);
   write_report_files(report, files, context);
   std::ostream& out = context.out;
-  out << "plan " << report.slot << " of case " << chosen.name << ":";
+  out << "plan " << report.slot << " of case " << kase.name() << ":";
   if (!files.pdf.empty()) out << " report written to " << files.pdf << (files.csv.empty() ? "" : ",");
   if (!files.csv.empty()) out << " table written to " << files.csv;
   out << "\n";
@@ -73,10 +78,9 @@ int compare_command(const Arguments& arguments, const CommandContext& context) {
     return 0;
   }
   expect_operands(line, 0, "", "compare");
-  command_settings(context.err);
-  const ChosenCase chosen = chosen_case(line);
-  ready_stored_plans(chosen.path, context.err);
-  context.out << comparison_text(read_report_case(chosen.path, chosen.name, 0, today()));
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  ready_stored_plans(in_force.kase, context.err);
+  context.out << comparison_text(read_report_case(in_force.kase, 0, today()));
   return 0;
 }
 

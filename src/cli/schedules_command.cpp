@@ -32,19 +32,19 @@ ScheduleFiles schedule_files(const CommandLine& line) {
 
 // The case's schedules; a SuiteError with the reason when its record gives
 // none.
-Schedules case_schedules(const ChosenCase& chosen) {
-  SchedulesReading reading = read_case_schedules(chosen.path);
-  if (!reading.schedules) throw SuiteError("no schedules of case " + chosen.name + ": " + reading.unknown_reason);
+Schedules case_schedules(const Case& chosen) {
+  SchedulesReading reading = read_case_schedules(chosen);
+  if (!reading.schedules) throw SuiteError("no schedules of case " + chosen.name() + ": " + reading.unknown_reason);
   return std::move(*reading.schedules);
 }
 
 // Both documents are made before either file is written, so a fault in one
 // leaves both files as they were.
-void write_schedule_files(const Schedules& schedules, const ChosenCase& chosen, const std::string& shown,
+void write_schedule_files(const Schedules& schedules, const Case& chosen, const std::string& shown,
                           const ScheduleFiles& files, const CommandContext& context) {
   const std::string json = files.json.empty() ? std::string() : schedules_json(schedules);
   const std::string pdf = files.pdf.empty() ? std::string()
-                                            : schedules_pdf(schedules, chosen.name, shown, today(),
+                                            : schedules_pdf(schedules, chosen.name(), shown, today(),
                                                             files.a4 ? PaperSize::a4 : PaperSize::letter);
   if (files.json == "-") {
     context.out << json;
@@ -55,7 +55,7 @@ void write_schedule_files(const Schedules& schedules, const ChosenCase& chosen, 
   for (const TotalDisagreement& disagreement : schedules.disagreements)
     context.err << program_name << ": note: " << disagreement_text(disagreement) << "\n";
   if (files.json == "-") return;
-  context.out << "schedules of case " << chosen.name << ":";
+  context.out << "schedules of case " << chosen.name() << ":";
   if (!files.json.empty()) context.out << " JSON written to " << files.json << (files.pdf.empty() ? "" : ",");
   if (!files.pdf.empty()) context.out << " PDF written to " << files.pdf;
   context.out << "\n";
@@ -71,12 +71,12 @@ int schedules_command(const Arguments& arguments, const CommandContext& context)
   }
   expect_operands(line, 0, "", command);
   const ScheduleFiles files = schedule_files(line);
-  command_settings(context.err);
-  const ChosenCase chosen = chosen_case(line);
-  const std::string shown = case_file_shown_name(chosen.path, ".INC");
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& chosen = in_force.kase;
+  const std::string shown = chosen.name() + std::string(case_file_extension(CaseFile::income));
   const Schedules schedules = case_schedules(chosen);
   if (files.json.empty() && files.pdf.empty()) {
-    context.out << schedules_text(schedules, chosen.name, shown);
+    context.out << schedules_text(schedules, chosen.name(), shown);
     return 0;
   }
   write_schedule_files(schedules, chosen, shown, files, context);

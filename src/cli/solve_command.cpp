@@ -4,9 +4,10 @@
 #include <ostream>
 
 #include "calc/plan_solver.h"
-#include "casefiles/case_budget.h"
 #include "casefiles/plan_files.h"
+#include "casefiles/record_widths.h"
 #include "cases/case_recovery.h"
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/plan_reports.h"
 #include "cli/plan_solve.h"
@@ -18,9 +19,6 @@
 
 namespace tallowmere {
 namespace {
-
-// The largest month total the plan file's 7-character cells hold.
-constexpr double largest_stored_total = 9999999;
 
 // What the command line asks to solve: the durations, the slot to store
 // into (0: none) and the amount typed with --payment, if that is the source.
@@ -55,61 +53,64 @@ SolveRequest solve_request(const CommandLine& line) {
 
 // The amount to fit: the typed payment, the case's budget or its
 // disposable income.
-SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, const ChosenCase& chosen) {
+SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, const Case& kase) {
   if (request.payment) return {*request.payment, "--payment"};
   if (line.flags.contains("--budget")) {
-    const std::optional<double> budget = read_income_less_expenses_cents(chosen.path);
+    const std::optional<double> budget = income_less_expenses_cents(kase);
     if (!budget) {
-      throw SuiteError("case " + chosen.name + " has no income and expenses file " + case_budget_name(chosen.path) +
+      throw SuiteError("case " + kase.name() + " has no income and expenses file " + kase.dos_name(CaseFile::income) +
                        ": enter the budget in mardeli first");
     }
-    return {*budget, budget_source(chosen)};
+    return {*budget, budget_source(kase)};
   }
-  const std::optional<double> disposable = read_disposable_income_cents(chosen.path);
+  const std::optional<double> disposable = plan_data_disposable_cents(kase);
   if (!disposable)
-    throw SuiteError("case " + chosen.name + " has no Chapter 13 income file " + case_income_name(chosen.path));
-  return {*disposable, disposable_source(chosen)};
+    throw SuiteError("case " + kase.name() + " has no Chapter 13 income file " + kase.dos_name(CaseFile::plan_data));
+  return {*disposable, disposable_source(kase)};
 }
 
 // A store takes the editor's lock first: a VELDOR working on the case
 // refuses it, and none starts on the case until the slot is written. An
 // interrupted slot save is finished before the plan is read.
-void ready_for_solving(const std::string& path, bool store, std::optional<CaseLock>& lock, std::ostream& err) {
+void ready_for_solving(const Case& kase, bool store, std::optional<CaseLock>& lock, std::ostream& err) {
   if (store) {
-    lock.emplace(path, CaseEditor::veldor);
-    tell_of_recovery(finish_interrupted_slot_save(path), path, err);
-    warn_of_damaged_directory(path, err);
+    lock.emplace(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+    tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
+    warn_of_damaged_directory(kase, err);
   } else {
-    tell_of_recovery(finish_interrupted_slot_save_unless_edited(path), path, err);
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
   }
 }
 
 void check_month_totals_fit(const Plan& plan) {
-  for (int k = 1; k <= plan_months; ++k) {
-    for (int total_row = mt::to_creditors; total_row <= mt::to_unsecureds; ++total_row) {
-      if (plan.total(total_row, k) > largest_stored_total) {
-        throw SuiteError("a month total of the solved plan is too large for the plan file: nothing stored");
-      }
-    }
+  if (month_total_too_large(plan)) {
+    throw SuiteError("a month total of the solved plan is too large for the plan file: nothing stored");
   }
 }
 
-// Stores the plan solved for the one duration into the request's slot.
-void store_solved_plan(const Plan& base, const SolvedDuration& solved, const SolveRequest& request,
+// Stores the plan solved for the one duration into the request's slot and
+// says so; false when that could not be said (the plan stays stored).
+bool store_solved_plan(const Plan& base, const SolvedDuration& solved, const SolveRequest& request,
                        const CaseInForce& in_force, const SolveAmount& amount, std::optional<CaseLock>& lock,
-                       std::ostream& out) {
+                       const CommandContext& context) {
   if (!solved.percent) {
     throw SuiteError("no unsecured percent fits " + dollars_text(amount.cents) + " at " +
                      std::to_string(request.first) + " months, not even 0 %: nothing stored");
   }
   const Plan plan = candidate_plan(base, request.first, *solved.percent, in_force.rule);
   check_month_totals_fit(plan);
-  write_stored_plan(in_force.chosen.path, request.store_slot, plan);
+  const Case& kase = in_force.kase;
+  write_stored_plan(kase, request.store_slot, plan);
   lock.reset();
-  out << "plan " << request.store_slot << " of case " << in_force.chosen.name << " stored: " << request.first
-      << " months, " << *solved.percent << " % to unsecureds, highest monthly payment "
-      << dollars_text(solved.figures.highest_payment) << ", total paid " << dollars_text(solved.figures.total_paid)
-      << ", unsecured pool " << dollars_text(solved.figures.unsecured_pool) << "\n";
+  std::ostream& out = context.out;
+  out << "plan " << request.store_slot << " of case " << kase.name() << " stored: " << request.first << " months, "
+      << *solved.percent << " % to unsecureds, highest monthly payment " << dollars_text(solved.figures.highest_payment)
+      << ", total paid " << dollars_text(solved.figures.total_paid) << ", unsecured pool "
+      << dollars_text(solved.figures.unsecured_pool) << "\n";
+  // The store stands when its line cannot be written: the user hears both.
+  return output_written(
+      out, context.err,
+      " (plan " + std::to_string(request.store_slot) + " of case " + kase.name() + " is stored all the same)");
 }
 
 }  // namespace
@@ -123,21 +124,20 @@ int solve_command(const Arguments& arguments, const CommandContext& context) {
   }
   expect_operands(line, 0, "", "solve");
   const SolveRequest request = solve_request(line);
-  const CaseInForce in_force = case_in_force(command_settings(context.err), line);
-  const ChosenCase& chosen = in_force.chosen;
+  const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  const Case& kase = in_force.kase;
   const int wanted_slot = slot_option(line, "solve");
-  const SolveAmount amount = solve_amount(line, request, chosen);
+  const SolveAmount amount = solve_amount(line, request, kase);
   std::optional<CaseLock> lock;
-  ready_for_solving(chosen.path, request.store_slot != 0, lock, context.err);
-  const int slot = report_slot(chosen.path, wanted_slot);
-  const Plan base = read_stored_plan(chosen.path, slot);
+  ready_for_solving(kase, request.store_slot != 0, lock, context.err);
+  const int slot = report_slot(kase, wanted_slot);
+  const Plan base = read_stored_plan(kase, slot);
   const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, request.first, request.last, in_force.rule);
   if (request.store_slot != 0) {
-    store_solved_plan(base, rows.front(), request, in_force, amount, lock, context.out);
-    return 0;
+    return store_solved_plan(base, rows.front(), request, in_force, amount, lock, context) ? 0 : 1;
   }
   context.out << (line.flags.contains("--csv") ? solve_csv_text(rows)
-                                               : solve_table_text(chosen.name, slot, amount, rows));
+                                               : solve_table_text(kase.name(), slot, amount, rows));
   return 0;
 }
 

@@ -21,10 +21,10 @@ void print_report(const std::string& report, std::ostream& out) {
 }
 
 // What both commands read first: the command line (nullopt when --help was
-// answered), the settings, the slot asked for.
+// answered), what the command is started with, the slot asked for.
 struct PrintRequest {
   CommandLine line;
-  SuiteSettings settings;
+  ProgramStart start;
   int slot = 0;
 };
 
@@ -37,7 +37,7 @@ std::optional<PrintRequest> print_request(const Arguments& arguments, const std:
     return std::nullopt;
   }
   expect_operands(request.line, 0, "", command);
-  request.settings = command_settings(context.err);
+  request.start = command_start(context);
   request.slot = slot_option(request.line, command);
   return request;
 }
@@ -52,20 +52,20 @@ int synopsis_command(const Arguments& arguments, const CommandContext& context) 
   const int slot = request->slot;
   const std::string pdf = output_option(line, "--pdf", command);
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
-  const CaseInForce in_force = case_in_force(std::move(request->settings), line);
-  const std::string& path = in_force.chosen.path;
-  ready_stored_plans(path, context.err);
+  const CaseInForce in_force = case_in_force(std::move(request->start), context, line);
+  const Case& kase = in_force.kase;
+  ready_stored_plans(kase, context.err);
   // The synopsis prints the figures stored; when they were worked out under
   // another rule than the one in force, the user hears which.
-  note_stored_trustee_rule(read_stored_plan(path, report_slot(path, slot)), in_force.rule, context.err);
-  const std::string report = synopsis_report(path, slot);
+  note_stored_trustee_rule(read_stored_plan(kase, report_slot(kase, slot)), in_force.rule, context.err);
+  const std::string report = synopsis_report(kase, slot);
   if (pdf.empty()) {
     print_report(report, context.out);
     return 0;
   }
   write_pdf_file(given_file(context.start_folder, pdf),
                  typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
-  context.out << "synopsis of case " << in_force.chosen.name << " written to " << pdf << "\n";
+  context.out << "synopsis of case " << kase.name() << " written to " << pdf << "\n";
   return 0;
 }
 
@@ -73,9 +73,9 @@ int estimate_command(const Arguments& arguments, const CommandContext& context) 
   constexpr std::string_view command = "estimate";
   std::optional<PrintRequest> request = print_request(arguments, {"--slot", "--case"}, command, context);
   if (!request) return 0;
-  const CaseInForce in_force = case_in_force(std::move(request->settings), request->line);
-  ready_stored_plans(in_force.chosen.path, context.err);
-  print_report(estimate_report(in_force.chosen.path, request->slot, in_force.rule), context.out);
+  const CaseInForce in_force = case_in_force(std::move(request->start), context, request->line);
+  ready_stored_plans(in_force.kase, context.err);
+  print_report(estimate_report(in_force.kase, request->slot, in_force.rule), context.out);
   return 0;
 }
 

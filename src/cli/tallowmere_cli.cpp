@@ -3,16 +3,23 @@
 // usage faults and failures become the message and exit status.
 #include "cli/tallowmere_cli.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <system_error>
 
+#include "cli/command_output.h"
 #include "cli/commands.h"
 #include "cli/usage_texts.h"
 #include "platform/error.h"
+#include "settings/startup.h"
 #include "suite/command_line.h"
 
 namespace tallowmere {
@@ -21,19 +28,43 @@ namespace {
 struct CommandEntry {
   std::string_view name;
   int (*run)(const Arguments& arguments, const CommandContext& context);
+  // transitional: a command that still reads a file of its case by DOS
+  // path, through the process's working folder and the environment's drives,
+  // is run in the suite folder: recover (recover_command.cpp, until it takes
+  // its case from case_in_force) and report (the PDF's list of excluded
+  // creditors, reports/excluded_creditors.cpp, until it reads the Case).
+  bool in_working_folder = false;
 };
 
 constexpr std::array commands{
     CommandEntry{"init", init_command},           CommandEntry{"case", case_command},
     CommandEntry{"synopsis", synopsis_command},   CommandEntry{"estimate", estimate_command},
-    CommandEntry{"report", report_command},       CommandEntry{"compare", compare_command},
+    CommandEntry{"report", report_command, true}, CommandEntry{"compare", compare_command},
     CommandEntry{"recover", recover_command},     CommandEntry{"config", config_command},
     CommandEntry{"solve", solve_command},         CommandEntry{"check", check_command},
     CommandEntry{"schedules", schedules_command}, CommandEntry{"plan-form", plan_form_command},
 };
 
-// -C DIR (or -CDIR), taken off the front of `rest`: changes into DIR.
-void change_folder(std::vector<std::string>& rest) {
+// The folder `folder` names from `from` ("" : the current directory), as
+// the working directory would read after changing into it (its real path);
+// one that could not be changed into is refused with the reason a change
+// into it would give.
+std::filesystem::path entered_folder(const std::filesystem::path& from, const std::string& folder) {
+  const std::filesystem::path path = from.empty() ? std::filesystem::path(folder) : from / folder;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw file_error("change into", folder, errno);
+  if (!S_ISDIR(status.st_mode)) throw file_error("change into", folder, ENOTDIR);
+  if (::access(path.c_str(), X_OK) != 0) throw file_error("change into", folder, errno);
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(path, error);
+  if (error) throw file_error("change into", folder, error.value());
+  return real;
+}
+
+// -C DIR (or -CDIR), taken off the front of `rest`: DIR becomes the suite
+// folder (each -C taken from the one before, as `cd` would). The process's
+// working directory stays where it is.
+void name_suite_folder(std::vector<std::string>& rest, std::filesystem::path& suite_folder) {
   std::string folder = rest[0].size() > 2 ? rest[0].substr(2) : std::string();
   rest.erase(rest.begin());
   if (folder.empty()) {
@@ -41,14 +72,13 @@ void change_folder(std::vector<std::string>& rest) {
     folder = rest[0];
     rest.erase(rest.begin());
   }
-  std::error_code error;
-  std::filesystem::current_path(folder, error);
-  if (error) throw file_error("change into", folder, error.value());
+  suite_folder = entered_folder(suite_folder, folder);
 }
 
 // Runs the global options at the front of `rest` and takes them off; a
 // status when one of them ends the run (--help, --version).
-std::optional<int> global_options(std::vector<std::string>& rest, std::ostream& out) {
+std::optional<int> global_options(std::vector<std::string>& rest, std::filesystem::path& suite_folder,
+                                  std::ostream& out) {
   while (!rest.empty() && rest[0].starts_with("-")) {
     if (rest[0] == "--help") {
       out << usage_text("");
@@ -59,27 +89,51 @@ std::optional<int> global_options(std::vector<std::string>& rest, std::ostream& 
       return 0;
     }
     if (!rest[0].starts_with("-C")) throw UsageError("unrecognized option '" + rest[0] + "'", "");
-    change_folder(rest);
+    name_suite_folder(rest, suite_folder);
   }
   return std::nullopt;
 }
 
-int run_command(const std::vector<std::string>& arguments, const CommandContext& context) {
+// transitional: the suite folder as the working folder while a command
+// that reads through the working folder runs; the folder it was started in
+// again afterwards.
+class WorkingFolder {
+ public:
+  WorkingFolder(const std::filesystem::path& suite_folder, const std::filesystem::path& start_folder)
+      : start_folder_(start_folder) {
+    if (suite_folder.empty()) return;
+    std::error_code error;
+    std::filesystem::current_path(suite_folder, error);
+    if (error) throw file_error("change into", suite_folder.string(), error.value());
+    changed_ = true;
+  }
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  ~WorkingFolder() {
+    std::error_code error;
+    if (changed_) std::filesystem::current_path(start_folder_, error);
+  }
+
+ private:
+  std::filesystem::path start_folder_;
+  bool changed_ = false;
+};
+
+int run_command(const std::vector<std::string>& arguments, CommandContext& context) {
   std::vector<std::string> rest = arguments;
-  if (const std::optional<int> status = global_options(rest, context.out)) return *status;
+  if (const std::optional<int> status = global_options(rest, context.suite_folder, context.out)) return *status;
   if (rest.empty()) throw UsageError("missing command", "");
   for (const CommandEntry& command : commands) {
-    if (command.name == rest[0]) return command.run(rest, context);
+    if (command.name != rest[0]) continue;
+    if (!command.in_working_folder) return command.run(rest, context);
+    const WorkingFolder in_suite_folder(context.suite_folder, context.start_folder);
+    return command.run(rest, context);
   }
   throw UsageError("unknown command '" + rest[0] + "'", "");
 }
 
-}  // namespace
-
-int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const SuiteSources& sources) {
-  std::error_code no_folder;
-  const CommandContext context{out, err, std::filesystem::current_path(no_folder), sources};
+int run_guarded(const std::vector<std::string>& arguments, CommandContext& context) {
+  std::ostream& err = context.err;
   try {
     return run_command(arguments, context);
   } catch (const UsageError& error) {
@@ -91,6 +145,17 @@ int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out,
     err << program_name << ": " << error.what() << "\n";
     return 1;
   }
+}
+
+}  // namespace
+
+int run_tallowmere(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const SuiteSources& sources, int* drive_resolutions) {
+  CommandContext context{out, err, start_folder(), {}, sources, drive_resolutions};
+  const int status = run_guarded(arguments, context);
+  // Output that did not reach its file is no success, whatever the command
+  // did; the case's files stay as the command left them.
+  return output_written(out, err) ? status : std::max(status, 1);
 }
 
 }  // namespace tallowmere

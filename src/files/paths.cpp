@@ -95,7 +95,7 @@ std::filesystem::path DriveMap::host_path(std::string_view dos_path) const {
   return result;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: the DOS-path readers' (see paths.h).
 DriveMap process_drive_map() {
   std::error_code error;
   const std::filesystem::path current = std::filesystem::current_path(error);
@@ -108,7 +108,7 @@ DriveMap process_drive_map() {
   return drives;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: the DOS-path readers' (see paths.h).
 std::filesystem::path host_path(std::string_view dos_path) { return process_drive_map().host_path(dos_path); }
 
 }  // namespace tallowmere

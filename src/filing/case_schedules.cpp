@@ -1,15 +1,12 @@
 #include "filing/case_schedules.h"
 
-#include "casefiles/budget_totals.h"
-#include "files/paths.h"
-
 namespace tallowmere {
 
-SchedulesReading read_case_schedules(const std::string& case_path) {
-  const CheckedRecord checked = read_checked_income_record(host_path(case_path + ".INC"));
+SchedulesReading read_case_schedules(const Case& kase) {
+  const CheckedRecord checked = read_checked_income_record(kase.file(CaseFile::income));
   SchedulesReading reading;
   reading.state = checked.check.state;
-  const std::string shown = case_file_shown_name(case_path, ".INC");
+  const std::string shown = kase.name() + std::string(case_file_extension(CaseFile::income));
   if (checked.check.sound()) {
     reading.schedules = schedules_of(checked.record);
   } else if (checked.check.state == RecordState::missing) {

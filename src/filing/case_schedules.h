@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cases/budget_record_check.h"
+#include "cases/case.h"
 #include "filing/schedules.h"
 
 namespace tallowmere {
@@ -23,7 +24,7 @@ struct SchedulesReading {
 
 // Reads at most the record; the file is not created when missing. A name
 // that is no regular file, or that cannot be read, is a SuiteError.
-SchedulesReading read_case_schedules(const std::string& case_path);
+SchedulesReading read_case_schedules(const Case& kase);
 
 // The budget the feasibility test holds a plan against, in whole cents:
 // Schedule J line 23c (named by schedule_budget_name).

@@ -103,10 +103,7 @@ ReportCase read_report_case(const Case& kase, int slot, const std::string& made_
   return report;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
-int chosen_report_slot(const std::string& case_path, int slot) {
-  return chosen_report_slot(case_at(case_path, process_drive_map()), slot);
-}
+// transitional: the report tests' (see report_case.h).
 ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
                             const std::string& made_on) {
   return read_report_case(Case(case_name, case_path, process_drive_map()), slot, made_on);

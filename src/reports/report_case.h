@@ -65,9 +65,8 @@ int chosen_report_slot(const Case& kase, int slot);
 // is empty.
 ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on);
 
-// transitional: callers in cli/ move to the Case after the merge (a DOS case
-// path through the process environment's drives).
-int chosen_report_slot(const std::string& case_path, int slot);
+// transitional: for the report tests (tests/reports), which name their case
+// by DOS path (through the process environment's drives).
 ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
                             const std::string& made_on);
 

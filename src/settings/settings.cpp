@@ -475,11 +475,12 @@ TrusteeSetting SuiteSettings::trustee_for(std::string_view case_name) const {
   return result;
 }
 
-SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment) {
+SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment,
+                                  std::string_view shown_as) {
   SuiteSettings settings;
   settings.file = folder.empty() || folder == "." ? std::filesystem::path(settings_file_name)
                                                   : folder / std::string(settings_file_name);
-  const std::string file_name = settings.file.string();
+  const std::string file_name = shown_as.empty() ? settings.file.string() : std::string(shown_as);
   FileReader reader(settings, file_name);
   std::optional<std::string> text;
   try {
@@ -502,7 +503,7 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: tallowmere recover's and report's (see settings.h).
 void apply_drive_settings(const SuiteSettings& settings) {
   for (const auto& [drive, folder] : settings.drives) {
     const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;

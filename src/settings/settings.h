@@ -108,11 +108,16 @@ struct SuiteSettings {
 };
 
 // Reads `folder`/tallowmere.toml (a missing file: the defaults) and the
-// environment over it.
-SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment);
+// environment over it. The messages and the listing name the file
+// `shown_as` ("": its path; the tallowmere command names it as it lies in
+// the suite folder, whichever folder that is).
+SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment,
+                                  std::string_view shown_as = {});
 
-// transitional: callers in cli/ move to the Case after the merge. Makes the
-// drive roots of the settings file visible to the process environment's
+// transitional: for `tallowmere recover` (cli/recover_command.cpp) and the
+// PDF report's list of excluded creditors (reports/excluded_creditors.cpp)
+// until they read the case's files through the Case, not by DOS path. Makes
+// the drive roots of the settings file visible to the process environment's
 // drive map (files/paths.h process_drive_map): each drive the file maps and
 // the environment does not is set as TALLOWMERE_DRIVE_<X>.
 void apply_drive_settings(const SuiteSettings& settings);

@@ -23,12 +23,22 @@ std::filesystem::path start_folder() {
   return error ? std::filesystem::path(".") : current;
 }
 
-std::optional<ProgramStart> read_program_start(std::string_view program, const std::filesystem::path& suite_folder,
-                                               const std::filesystem::path& unmapped_root) {
+ProgramStart program_start(const std::filesystem::path& suite_folder, const std::filesystem::path& unmapped_root,
+                           std::string_view settings_shown_as) {
   const Environment environment = process_environment();
   ProgramStart start;
   start.start_folder = start_folder();
-  start.settings = read_suite_settings(suite_folder.empty() ? std::filesystem::path(".") : suite_folder, environment);
+  start.settings = read_suite_settings(suite_folder.empty() ? std::filesystem::path(".") : suite_folder, environment,
+                                       settings_shown_as);
+  start.drives =
+      settings_drive_map(start.settings, unmapped_root.empty() ? start.start_folder : unmapped_root, suite_folder);
+  start.search_path = environment("PATH");
+  return start;
+}
+
+std::optional<ProgramStart> read_program_start(std::string_view program, const std::filesystem::path& suite_folder,
+                                               const std::filesystem::path& unmapped_root) {
+  ProgramStart start = program_start(suite_folder, unmapped_root);
   for (const std::string& warning : start.settings.warnings) {
     std::fprintf(stderr, "%.*s: warning: %s\n", static_cast<int>(program.size()), program.data(), warning.c_str());
   }
@@ -36,9 +46,6 @@ std::optional<ProgramStart> read_program_start(std::string_view program, const s
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), error.c_str());
   }
   if (!start.settings.errors.empty()) return std::nullopt;
-  start.drives =
-      settings_drive_map(start.settings, unmapped_root.empty() ? start.start_folder : unmapped_root, suite_folder);
-  start.search_path = environment("PATH");
   return start;
 }
 

@@ -32,6 +32,13 @@ DriveMap settings_drive_map(const SuiteSettings& settings, const std::filesystem
 // The folder the program was started in (the current directory, absolute).
 std::filesystem::path start_folder();
 
+// What read_program_start reads, without telling: the settings' warnings
+// and errors stay in `settings` for the caller to tell (the tallowmere
+// command tells them on its own stream). The settings' messages name their
+// file `settings_shown_as` ("": its path).
+ProgramStart program_start(const std::filesystem::path& suite_folder = {},
+                           const std::filesystem::path& unmapped_root = {}, std::string_view settings_shown_as = {});
+
 // Reads everything at start: the settings of `suite_folder`/tallowmere.toml
 // ("" : the start folder) under the process environment, their warnings and
 // errors written to stderr prefixed by `program`; nullopt when an error

@@ -61,18 +61,18 @@ TEST_F(SetupFileTest, ReadsRecordOneOnly) {
   const std::string record1 =
       "C" + left_justify("CASES\\", 60) + std::string(8, ' ') + "SMITH   " + std::string(14, ' ');
   folder.put("SETUP.DAT", record1 + "D" + std::string(90, 'x'));
-  EXPECT_EQ(case_path(read_setup_file()), "C:\\CASES\\SMITH");
+  EXPECT_EQ(case_path(read_setup_file({})), "C:\\CASES\\SMITH");
   // Whatever the case of its name, and short records padded with blanks.
   std::filesystem::remove(folder / "SETUP.DAT");
   folder.put("setup.dat", "C" + left_justify("", 60) + std::string(8, ' ') + "JONES");
-  EXPECT_EQ(case_path(read_setup_file()), "C:\\JONES");
+  EXPECT_EQ(case_path(read_setup_file({})), "C:\\JONES");
   EXPECT_EQ(folder.get("setup.dat"), "C" + left_justify("", 60) + std::string(8, ' ') + "JONES");  // never written
 }
 
 TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
   const std::string here = std::filesystem::current_path().string();
   try {
-    read_setup_file();
+    read_setup_file({});
     FAIL() << "no error";
   } catch (const SuiteError& error) {
     EXPECT_EQ(std::string(error.what()), "SETUP.DAT not found in " + here +
@@ -82,7 +82,7 @@ TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
 
   std::filesystem::create_directory(folder / "SETUP.DAT");
   try {
-    read_setup_file();
+    read_setup_file({});
     FAIL() << "no error";
   } catch (const SuiteError& error) {
     EXPECT_EQ(std::string(error.what()), "cannot read " + here + "/SETUP.DAT: Is a directory");
@@ -91,7 +91,7 @@ TEST_F(SetupFileTest, MissingOrEmptyIsAnErrorAndNothingIsCreated) {
 
   folder.put("SETUP.DAT", "");
   try {
-    read_setup_file();
+    read_setup_file({});
     FAIL() << "no error";
   } catch (const SuiteError& error) {
     EXPECT_EQ(std::string(error.what()),

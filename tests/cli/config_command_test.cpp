@@ -140,7 +140,9 @@ TEST_F(TallowmereConfig, ChangesAreMadeInASuiteFolderOnly) {
   EXPECT_NE(result.err.find("is not a suite folder (it holds no SETUP.DAT)"), std::string::npos) << result.err;
   EXPECT_FALSE(std::filesystem::exists("tallowmere.toml"));
   EXPECT_EQ(run({"-C", "..", "config", "trustee.percent", "8"}).status, 0);
-  EXPECT_NE(settings_text().find("\npercent = 8.0\n"), std::string::npos);  // -C went into the suite folder
+  // -C named the suite folder; the working folder stays.
+  EXPECT_FALSE(std::filesystem::exists("tallowmere.toml"));
+  EXPECT_NE(read_whole_file("../tallowmere.toml").value_or("").find("\npercent = 8.0\n"), std::string::npos);
 }
 
 TEST_F(TallowmereConfig, TheEnvironmentOverridesTheFile) {

@@ -10,6 +10,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/record_widths.h"
+#include "cases/plan_data_layout.h"
 #include "cli/case_files.h"
 #include "plan/plan.h"
 #include "suite/number.h"
@@ -226,7 +227,7 @@ TEST(CreditorTable, TextIsTakenAsUtf8IntoCp437) {
 TEST(CaseFiles, IncomeFileAndOptionValues) {
   const std::string income = make_income_result_file(1234.5);
   ASSERT_EQ(income.size(), 1560u);
-  EXPECT_EQ(income.substr(1550), "    1234.5");
+  EXPECT_EQ(income.substr(plan_data_disposable_offset), "    1234.5");
   EXPECT_EQ(income.find_first_not_of(' '), 1554u);
   EXPECT_EQ(disposable_income_text(income), " 1234.5");
 

@@ -16,6 +16,8 @@
 #include "calc/plan_solver.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "cases/income_record_layout.h"
+#include "cases/plan_data_layout.h"
 #include "cli/plan_solve.h"
 #include "files/case_lock.h"
 #include "platform/fault_injection.h"
@@ -42,7 +44,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 // The income and expenses record with its two totals (whole dollars).
 std::string income_record(const std::string& expenses, const std::string& income) {
-  return std::string(1717, ' ') + right_justify(expenses, 10) + right_justify(income, 10);
+  return std::string(income_field_offset(total_field::expenses), ' ') +
+         right_justify(expenses, static_cast<std::size_t>(field_place(total_field::expenses).width)) +
+         right_justify(income, static_cast<std::size_t>(field_place(total_field::income).width));
 }
 
 // The demo case in a suite folder of its own, its creditors imported into
@@ -167,11 +171,33 @@ TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
 
   // The demo's .I13 holds its disposable income in characters 1551-1560.
   const std::string i13 = file("DEMO.I13");
-  const std::string disposable = dollars_text(std::round(read_number(i13.substr(1550, 10)) * 100));
+  const std::string disposable =
+      dollars_text(std::round(read_number(i13.substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100));
   EXPECT_EQ(run({"solve", "--disposable", "--csv"}).out, run({"solve", "--payment", disposable, "--csv"}).out);
   EXPECT_EQ(lines_of(run({"solve", "--disposable"}).out)[1],
             "payment is at most " + disposable + " (disposable income, DEMO.I13)");
   std::filesystem::remove("DEMO.I13");
+  const CommandResult no_i13 = run({"solve", "--disposable"});
+  EXPECT_EQ(no_i13.status, 1);
+  EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
+}
+
+// A budget record that is damaged (an amount field holding text, a record
+// of the wrong size) or not written yet gives no figure: the commands go on
+// as without the file, never on figures read from it.
+TEST_F(DemoCase, ADamagedBudgetRecordGivesNoFigure) {
+  const CommandResult no_budget = run({"solve", "--budget"});
+  const std::string check_without = run({"check"}).out;
+  std::string text_in_total = income_record("2388", "3000");
+  text_in_total.replace(income_field_offset(total_field::income), 10, "   3000abc");
+  for (const std::string& damaged : {text_in_total, income_record("2388", "3000").substr(0, 1000), std::string()}) {
+    put("DEMO.INC", damaged);
+    const CommandResult solved = run({"solve", "--budget"});
+    EXPECT_EQ(solved.status, no_budget.status);
+    EXPECT_EQ(solved.err, no_budget.err);
+    EXPECT_EQ(run({"check"}).out, check_without);
+  }
+  put("DEMO.I13", std::string(plan_data_record_length, '\xff'));
   const CommandResult no_i13 = run({"solve", "--disposable"});
   EXPECT_EQ(no_i13.status, 1);
   EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
@@ -345,7 +371,8 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 60);
   put("DEMO.INC", income_record("0", "9999"));
-  const double disposable = std::round(read_number(file("DEMO.I13").substr(1550, 10)) * 100);
+  const double disposable =
+      std::round(read_number(file("DEMO.I13").substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100);
 
   // A pool that meets the liquidation value, a 36-month period.
   put("tallowmere.toml",

@@ -10,6 +10,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/unsaved_plan.h"
+#include "cases/plan_data_layout.h"
 #include "cases/setup.h"
 #include "files/case_lock.h"
 #include "files/record_file.h"
@@ -90,7 +91,7 @@ TEST(TallowmereCase, NewListUse) {
   ASSERT_TRUE(creditors);
   EXPECT_EQ(creditors->size(), 626u * 5);
   EXPECT_EQ(creditors->substr(626 + 4, 35), left_justify("JANE DOE", 35));
-  EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), std::string(1550, ' ') + "       450");
+  EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), std::string(plan_data_disposable_offset, ' ') + "       450");
 
   // Without --attorney the attorney row is a placeholder, and one creditor
   // is one "creditor".
@@ -115,7 +116,7 @@ TEST(TallowmereCase, NewListUse) {
   const CommandResult twice = suite.run({"case", "new", "Jones", "--creditors", "../credit.csv", "--disposable", "9"});
   EXPECT_EQ(twice.status, 1);
   EXPECT_NE(twice.err.find("case JONES exists already"), std::string::npos) << twice.err;
-  EXPECT_EQ(scratch.get("suite/DATA/JONES.I13"), std::string(1550, ' ') + "         0");
+  EXPECT_EQ(scratch.get("suite/DATA/JONES.I13"), std::string(plan_data_disposable_offset, ' ') + "         0");
   EXPECT_EQ(suite.run({"case", "use", "BROWN"}).status, 1);
   EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
 }
@@ -157,7 +158,8 @@ TEST(TallowmereCase, RefusedInputWritesNothing) {
   const CommandResult elsewhere = suite.run({"-C", "suite", "case", "new", "Smith", "--creditors", "good.csv"});
   EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
   EXPECT_TRUE(scratch.get("suite/DATA/SMITH.MAT"));
-  EXPECT_EQ(std::filesystem::current_path(), scratch / "suite");
+  // -C names the suite folder; the process's working folder stays.
+  EXPECT_EQ(std::filesystem::current_path(), scratch.path());
 
   // Outside a suite folder.
   std::filesystem::current_path(scratch.path());
