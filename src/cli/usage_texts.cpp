@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "cli/schedules_usage.h"
 #include "cli/plan_form_usage.h"
+#include "cli/schedules_usage.h"
 
 namespace tallowmere {
 namespace {
