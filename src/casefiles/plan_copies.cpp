@@ -93,16 +93,17 @@ std::string read_plan_block(std::string_view text, std::size_t& at, PlanBlock& b
   const std::size_t size = plan_header_record_length + *rows * plan_row_record_length;
   if (text.size() - at < size) return "its records are cut short";
   block.records.header_record = std::string(text.substr(at, plan_header_record_length));
-  for (std::size_t r = 0; r < *rows; ++r)
+  for (std::size_t r = 0; r < *rows; ++r) {
     block.records.row_records.emplace_back(
         text.substr(at + plan_header_record_length + r * plan_row_record_length, plan_row_record_length));
+  }
   at += size;
   return "";
 }
 
 std::string plan_block_text(const std::map<std::string, std::string>& values, const PlanRecords& records) {
   std::string text;
-  for (const auto& [key, value] : values) text += key + " " + value + "\n";
+  for (const auto& [key, value] : values) text.append(key).append(" ").append(value).append("\n");
   text += "rows " + std::to_string(records.row_records.size()) + "\n\n";
   return text + joined(records);
 }
@@ -217,9 +218,10 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
     if (got == 0 || content.size() > limit) break;
   }
   ::close(fd);
-  if (content.size() > limit)
+  if (content.size() > limit) {
     throw SuiteError(named + " is larger than " + std::to_string(limit) +
                      " bytes: it is not read; removing it by hand drops it");
+  }
   return content;
 }
 

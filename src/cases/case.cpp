@@ -41,7 +41,7 @@ bool case_files_in_data_folder(const SetupRecord& setup) {
 
 }  // namespace
 
-Case::Case(std::string name, std::string dos_path, const DriveMap& drives)
+Case::Case(std::string name, const std::string& dos_path, const DriveMap& drives)
     : Case(std::move(name), dos_path, folder_of(dos_path, drives)) {}
 
 Case::Case(std::string name, std::string dos_path, std::filesystem::path folder)

@@ -34,29 +34,29 @@ enum class CaseFile {
 };
 
 struct CaseFileKind {
-  CaseFile file;
   std::string_view extension;
   std::size_t record_length;  // the fixed record's length; 0: not a record file
-  bool makes_case;            // a file of this kind in the data folder is a case
-  bool plan_file;             // written by a slot save, or kept beside its files
+  CaseFile file;
+  bool makes_case;  // a file of this kind in the data folder is a case
+  bool plan_file;   // written by a slot save, or kept beside its files
 };
 
 // Each extension once. A file a later program keeps with the case is a row
 // here (and an enumerator above).
 inline constexpr CaseFileKind case_file_table[] = {
-    {CaseFile::creditors, ".MAT", 626, true, false},
-    {CaseFile::plan_directory, ".PLD", 3, true, true},
-    {CaseFile::plan_headers, ".PLO", 2319, true, true},
-    {CaseFile::plan_slot_1, ".PL1", 833, false, true},
-    {CaseFile::plan_slot_2, ".PL2", 833, false, true},
-    {CaseFile::plan_slot_3, ".PL3", 833, false, true},
-    {CaseFile::plan_data, ".I13", 1560, true, false},
-    {CaseFile::income, ".INC", 1737, true, false},
-    {CaseFile::lock, ".LCK", 0, false, false},
-    {CaseFile::journal, ".JNL", 0, false, true},
-    {CaseFile::unsaved_plan, ".UNSAVED", 0, false, true},
-    {CaseFile::kept_plans, ".KEPT", 0, false, true},
-    {CaseFile::filing_facts, ".FACTS.toml", 0, false, false},
+    {".MAT", 626, CaseFile::creditors, true, false},
+    {".PLD", 3, CaseFile::plan_directory, true, true},
+    {".PLO", 2319, CaseFile::plan_headers, true, true},
+    {".PL1", 833, CaseFile::plan_slot_1, false, true},
+    {".PL2", 833, CaseFile::plan_slot_2, false, true},
+    {".PL3", 833, CaseFile::plan_slot_3, false, true},
+    {".I13", 1560, CaseFile::plan_data, true, false},
+    {".INC", 1737, CaseFile::income, true, false},
+    {".LCK", 0, CaseFile::lock, false, false},
+    {".JNL", 0, CaseFile::journal, false, true},
+    {".UNSAVED", 0, CaseFile::unsaved_plan, false, true},
+    {".KEPT", 0, CaseFile::kept_plans, false, true},
+    {".FACTS.toml", 0, CaseFile::filing_facts, false, false},
 };
 
 constexpr const CaseFileKind& case_file_kind(CaseFile file) { return case_file_table[static_cast<std::size_t>(file)]; }
@@ -73,7 +73,7 @@ class Case {
   // The case whose files are `dos_path` + extension, its folder resolved
   // through `drives` now. `name` is what the messages and the settings call
   // it.
-  Case(std::string name, std::string dos_path, const DriveMap& drives);
+  Case(std::string name, const std::string& dos_path, const DriveMap& drives);
   // The same with its folder already found on the host.
   Case(std::string name, std::string dos_path, std::filesystem::path folder);
 

@@ -22,11 +22,12 @@ ordered_json line_json(const ScheduleLine& line) {
   if (line.debtor2) return {{"debtor1", amount_json(line.amount)}, {"debtor2", amount_json(*line.debtor2)}};
   if (!line.lists_items) return amount_json(line.amount);
   ordered_json items = ordered_json::array();
-  for (const ScheduleItem& item : line.items)
+  for (const ScheduleItem& item : line.items) {
     items.push_back({{"description", item.description},
                      {"amount", amount_json(item.amount)},
                      {"field", item.field},
                      {"description_field", item.description_field}});
+  }
   return {{"amount", amount_json(line.amount)}, {"items", items}};
 }
 

@@ -70,7 +70,7 @@ void for_each_duration(const std::function<void(int)>& each) {
 // go, so that no more than a few fixed parts are kept at once.
 void fill_tables(PlanTable& table, RequiredPayments& required, std::vector<SolveWork>& solves) {
   for (SolveWork& solve : solves)
-    solve.rows.resize(static_cast<std::size_t>(solve_last_duration - solve_first_duration + 1));
+    solve.rows.resize(static_cast<std::size_t>(solve_last_duration) - solve_first_duration + 1);
   for_each_duration([&](int duration) {
     if (required.not_made.empty()) {
       required.highest_payment[static_cast<std::size_t>(duration)] =
