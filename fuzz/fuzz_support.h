@@ -1,7 +1,8 @@
 // What the fuzz targets share: one scratch folder per fuzzing process that
-// is both drive C and the current directory (so case files and the files
-// read from the current directory land there), writing a file's exact
-// bytes, and a table that turns input bytes into the keys people press.
+// is the current directory (for the files read from it) and the root of
+// every drive of the drive map the targets pass, the case SMITH in it and a
+// printer file there, writing a file's exact bytes, and a table that turns
+// input bytes into the keys people press.
 #pragma once
 
 #include <stdlib.h>
@@ -17,6 +18,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "cases/case.h"
+#include "files/paths.h"
+#include "print/printer.h"
 #include "terminal/dos_key.h"
 #include "terminal/scripted_console.h"
 
@@ -35,8 +39,6 @@ inline const std::filesystem::path& scratch_folder() {
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     std::filesystem::path made(pattern);
     std::filesystem::current_path(made);
-    ::setenv("TALLOWMERE_DRIVE_C", made.c_str(), 1);
-    ::setenv("TALLOWMERE_PRINTER", (made / "printed.prn").c_str(), 1);
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(scratch_folder(), ignored);
@@ -44,6 +46,17 @@ inline const std::filesystem::path& scratch_folder() {
     return made;
   }();
   return folder;
+}
+
+// The drives of the targets: drive C, and every other, at the scratch folder.
+inline DriveMap scratch_drives() { return DriveMap(scratch_folder()); }
+
+// The case the targets work on: C:\SMITH, its files in the scratch folder.
+inline Case scratch_case() { return case_at("C:\\SMITH", scratch_drives()); }
+
+// The printer: a file in the scratch folder.
+inline PrintDestination scratch_printer() {
+  return PrintDestination{.is_command = false, .target = (scratch_folder() / "printed.prn").string()};
 }
 
 // Every file of the scratch folder removed, the folder itself kept.

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "cases/case.h"
 #include "fuzz_support.h"
 #include "income/income_editor.h"
 #include "income/income_file.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   push_keys(console, keys);
   bool saved = false;
   try {
-    run_income_editor(console, "C:\\SMITH");
+    run_income_editor(console, scratch_case().file(CaseFile::income));
     saved = true;
   } catch (const KeysExhausted&) {
   } catch (const SuiteError&) {

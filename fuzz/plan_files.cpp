@@ -16,18 +16,17 @@
 #include <vector>
 
 #include "casefiles/record_widths.h"
+#include "editor/plan_slots.h"
 #include "fuzz_support.h"
 #include "plan/plan.h"
 #include "plan_round_trip.h"
 #include "platform/error.h"
-#include "views/slot_lists.h"
 
 using namespace tallowmere;
 using namespace tallowmere::fuzzing;
 
 namespace {
 
-const std::string case_path = "C:\\SMITH";
 constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
 
 // A property that must hold; the crash report names it.
@@ -54,13 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   put_file("SMITH.PLO", std::string(header_length * static_cast<std::size_t>(slot - 1), ' ') + std::string(header));
   put_file("SMITH.PL" + std::to_string(slot), rows);
 
+  const Case kase = scratch_case();
+
   // Through the slot list, as the user loads it: Right to the slot, Enter.
   ScriptedConsole console;
   for (int s = 1; s < slot; ++s) console.push(DosKey::scan(scan::right));
   console.push(DosKey::character(chr::enter));
   Plan plan;
   int current_plan = 0;
-  const SlotChoice choice = load_plan(console, case_path, plan, current_plan);
+  const SlotChoice choice = load_plan(console, kase, plan, current_plan);
   check(!choice.cancelled && choice.slot == slot && current_plan == slot,
         "!choice.cancelled && choice.slot == slot && current_plan == slot");
   check(plan.row_count() >= 8, "plan.row_count() >= 8");
@@ -71,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const char* failure = store_load_fails(plan)) check(false, failure);
   const int other = slot % 3 + 1;
   try {
-    write_stored_plan(case_path, other, plan);
+    write_stored_plan(kase, other, plan);
   } catch (const SuiteError&) {
     check(false, "a store into the scratch folder failed");
   }
-  check(StoredForm{read_plan_header(case_path, other), read_plan_rows(case_path, other)} == stored_form(plan),
+  check(StoredForm{read_plan_header(kase, other), read_plan_rows(kase, other)} == stored_form(plan),
         "the files hold what the plan stores as");
   return 0;
 }

@@ -27,7 +27,6 @@ using namespace tallowmere::fuzzing;
 
 namespace {
 
-const std::string case_path = "C:\\SMITH";
 constexpr auto header_length = static_cast<std::size_t>(plan_header_record_length);
 
 // A property that must hold; the crash report names it.
@@ -74,17 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedConsole console;
   console.push(DosKey::character(chr::enter));  // load slot 1
   push_keys(console, keys);
+  const Case kase = scratch_case();
+  EditorSettings settings;
+  settings.printer = scratch_printer();
   try {
-    run_plan_editor(console, case_path);
+    run_plan_editor(console, kase, settings);
   } catch (const KeysExhausted&) {
   } catch (const SuiteError&) {
   }
   check_console(console);
 
-  const PlanDirectory directory = read_plan_directory(case_path);
+  const PlanDirectory directory = read_plan_directory(kase);
   for (int slot = 1; slot <= plan_slot_count; ++slot) {
     if (!directory.in_use(slot)) continue;
-    if (const char* failure = store_load_fails(read_stored_plan(case_path, slot))) check(false, failure);
+    if (const char* failure = store_load_fails(read_stored_plan(kase, slot))) check(false, failure);
   }
   return 0;
 }

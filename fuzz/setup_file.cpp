@@ -1,12 +1,14 @@
 // Fuzz target: SETUP.DAT, whatever the suite (or a damaged disk) left in
-// it. Reading it, building the case path and finding the case's files on
-// the host either works or ends in a SuiteError, never a crash.
+// it. Reading it, building the case path and the case, and finding the
+// case's files on the host either works or ends in a SuiteError, never a
+// crash.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "cases/case.h"
 #include "cases/setup.h"
 #include "editor/veldor_start.h"
 #include "files/paths.h"
@@ -40,10 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   put_file("SETUP.DAT", bytes);
   try {
-    const SetupRecord setup = read_setup_file({});
-    const std::string path = case_path(setup);
-    for (const char* extension : {".MAT", ".I13", ".PLD", ".PLO", ".PL1", ".INC"}) (void)host_path(path + extension);
-    (void)current_case_path();
+    const SetupRecord setup = read_setup_file(scratch_folder());
+    const DriveMap drives = scratch_drives();
+    const Case kase = case_at(case_path(setup), drives);
+    for (CaseFile file : {CaseFile::creditors, CaseFile::plan_data, CaseFile::plan_directory, CaseFile::plan_headers,
+                          CaseFile::plan_slot_1, CaseFile::income})
+      (void)kase.file(file);
+    (void)current_case(setup, drives);
   } catch (const SuiteError&) {
   }
   return 0;
