@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "cli/schedules_usage.h"
 #include "cli/plan_form_usage.h"
+#include "cli/schedules_usage.h"
 
 namespace tallowmere {
 namespace {
@@ -43,8 +43,8 @@ constexpr std::string_view main_usage =
     "  solve (--payment AMOUNT | --budget | --disposable) [--duration N] [--csv]\n"
     "                      the highest unsecured percent a monthly payment affords\n"
     "                      at each duration 36 to 60; --store SLOT stores one\n"
-    "  check [--slot N] [--case NAME]\n"
-    "                      the trustee's four tests of a stored plan\n"
+    "  check [--slot N] [--case NAME] [--recalculate]\n"
+    "                      the trustee's six tests of a stored plan\n"
     "\n"
     "Options:\n"
     "  -C DIR              work in the suite folder DIR (default: the current\n"
@@ -185,7 +185,7 @@ constexpr std::string_view solve_usage =
     "Exit status: 0 when done, 1 when a file is missing or the store is refused.\n";
 
 constexpr std::string_view check_usage =
-    "Usage: tallowmere check [--case NAME] [--slot N]\n"
+    "Usage: tallowmere check [--case NAME] [--slot N] [--recalculate]\n"
     "The tests a trustee applies to the stored plan, one line each: met, not met\n"
     "(by how much) or not known (which file or setting is missing).\n"
     "  Feasibility                 the highest monthly payment against MARDELI's\n"
@@ -196,6 +196,10 @@ constexpr std::string_view check_usage =
     "                              the unsecured creditors 100 %\n"
     "  Disposable income           the total paid into the plan against the .I13's\n"
     "                              disposable income times commitment_months\n"
+    "  Priority claims paid in full  every priority creditor paid through the plan\n"
+    "                              gets at least its plan amount\n"
+    "  Secured claims kept are paid  every secured creditor kept (intent T, M or R)\n"
+    "                              and paid through the plan gets its plan amount\n"
     "The two settings are the case's, in tallowmere.toml beside SETUP.DAT:\n"
     "  [case.NAME]\n"
     "  liquidation_value = 4800.00   # what unsecured creditors get in a Chapter 7\n"
@@ -203,13 +207,18 @@ constexpr std::string_view check_usage =
     "(or 'tallowmere config case.NAME.liquidation_value 4800'). The tests judge the\n"
     "figures the slot holds; the lowest percent is calculated by the trustee rule in\n"
     "force for the case, and a note on stderr says when the stored figures follow\n"
-    "another rule.\n"
+    "another rule. When the stored figures do not follow the plan's terms (a term\n"
+    "changed after F7 \"P\", a creditor not calculated since its last change) or\n"
+    "the plan was never calculated, check says so and judges nothing.\n"
     "\n"
-    "  --slot N     the plan slot 1, 2 or 3 (default: the first stored plan)\n"
-    "  --case NAME  a case of the data folder (default: the current case)\n"
+    "  --slot N       the plan slot 1, 2 or 3 (default: the first stored plan)\n"
+    "  --case NAME    a case of the data folder (default: the current case)\n"
+    "  --recalculate  judge the plan as F7 \"P\" calculates it for its stored terms\n"
+    "                 (in memory: nothing is written)\n"
     "\n"
     "Exit status: 0 when every test that is known is met, 3 when one is not met,\n"
-    "1 on an error.\n";
+    "1 when the stored figures are stale or were never calculated (nothing judged)\n"
+    "or on an error.\n";
 
 constexpr std::string_view config_usage =
     "Usage: tallowmere config\n"

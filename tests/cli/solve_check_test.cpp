@@ -49,6 +49,16 @@ std::string income_record(const std::string& expenses, const std::string& income
          right_justify(income, static_cast<std::size_t>(field_place(total_field::income).width));
 }
 
+// A record whose only income is take-home pay (field 3) of `income`
+// dollars, its total income (field 97) the same, no expenses: Schedule J
+// line 23c is `income`.
+std::string take_home_record(const std::string& income) {
+  std::string record = income_record("0", income);
+  record.resize(income_record_length, ' ');
+  record.replace(income_field_offset(3), amount_text_width, right_justify(income, amount_text_width));
+  return record;
+}
+
 // The demo case in a suite folder of its own, its creditors imported into
 // plan 1 as VELDOR does on its first start.
 class DemoCase : public ::testing::Test {
@@ -190,17 +200,29 @@ TEST_F(DemoCase, ADamagedBudgetRecordGivesNoFigure) {
   const std::string check_without = run({"check"}).out;
   std::string text_in_total = income_record("2388", "3000");
   text_in_total.replace(income_field_offset(total_field::income), 10, "   3000abc");
-  for (const std::string& damaged : {text_in_total, income_record("2388", "3000").substr(0, 1000), std::string()}) {
-    put("DEMO.INC", damaged);
+  const struct {
+    std::string bytes;
+    std::string said;
+  } damaged_files[] = {
+      {text_in_total, "not known: DEMO.INC is damaged (field 97 holds '3000abc')"},
+      {income_record("2388", "3000").substr(0, 1000),
+       "not known: DEMO.INC is damaged (1000 bytes, not one record of 1737)"},
+      {std::string(), "not known: DEMO.INC holds no record yet"},
+  };
+  for (const auto& damaged : damaged_files) {
+    put("DEMO.INC", damaged.bytes);
     const CommandResult solved = run({"solve", "--budget"});
-    EXPECT_EQ(solved.status, no_budget.status);
-    EXPECT_EQ(solved.err, no_budget.err);
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_EQ(solved.err, "tallowmere: income less expenses of case DEMO: " + damaged.said + "\n");
+    EXPECT_TRUE(solved.out.empty());
     EXPECT_EQ(run({"check"}).out, check_without);
   }
   put("DEMO.I13", std::string(plan_data_record_length, '\xff'));
   const CommandResult no_i13 = run({"solve", "--disposable"});
   EXPECT_EQ(no_i13.status, 1);
-  EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
+  EXPECT_TRUE(no_i13.err.starts_with("tallowmere: disposable income of case DEMO: not known: DEMO.I13 is damaged ("))
+      << no_i13.err;
+  (void)no_budget;
 }
 
 TEST_F(DemoCase, TableOfEightyColumns) {
@@ -334,24 +356,33 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 48);
 
-  // Without the .INC and the settings: nothing known, status 0.
+  // Without the .INC and the settings: the four tests of the files and
+  // settings not known; the demo's priority tax is paid 0.60 short of its
+  // plan amount (more than a cent for each of its 48 payments): status 3.
   const CommandResult unknown = run({"check", "--slot", "2"});
-  EXPECT_EQ(unknown.status, 0) << unknown.err;
+  EXPECT_EQ(unknown.status, 3) << unknown.err;
+  const std::vector<std::string> unknown_lines = lines_of(unknown.out);
+  ASSERT_EQ(unknown_lines.size(), 7u) << unknown.out;
   EXPECT_EQ(
-      lines_of(unknown.out),
+      std::vector<std::string>(unknown_lines.begin(), unknown_lines.begin() + 5),
       (std::vector<std::string>{"Case DEMO, plan 2:", "Feasibility: not known: no income and expenses file DEMO.INC",
                                 "Best interest of creditors: not known: no setting case.DEMO.liquidation_value",
                                 "Commitment period: not known: no setting case.DEMO.commitment_months",
                                 "Disposable income: not known: no setting case.DEMO.commitment_months"}));
+  EXPECT_TRUE(unknown_lines[5].starts_with("Priority claims paid in full: not met by 0.60: INTERNAL REVENUE SERVICE"))
+      << unknown_lines[5];
+  EXPECT_TRUE(unknown_lines[6].starts_with("Secured claims kept are paid: met: ")) << unknown_lines[6];
 
-  // A budget that covers the plan: met, status 0; one a cent short: status 3.
-  const auto budget_of = [](double cents) { return income_record("0", dollars_text(cents)); };
+  // A budget (Schedule J line 23c) that covers the plan: met; one a cent
+  // short: not met (status 3 either way, by the priority test).
+  const auto budget_of = [](double cents) { return take_home_record(dollars_text(cents)); };
   put("DEMO.INC", budget_of(figures.highest_payment));
   const CommandResult met = run({"check", "--slot", "2"});
-  EXPECT_EQ(met.status, 0);
+  EXPECT_EQ(met.status, 3);
   EXPECT_EQ(lines_of(met.out)[1], "Feasibility: met: the plan needs at most " + dollars_text(figures.highest_payment) +
-                                      " a month; income less expenses is " + dollars_text(figures.highest_payment) +
-                                      ": 0.00 to spare");
+                                      " a month; income less expenses (Schedule J line 23c, from the income and "
+                                      "expenses record) is " +
+                                      dollars_text(figures.highest_payment) + ": 0.00 to spare");
   put("DEMO.INC", budget_of(figures.highest_payment - 1));
   const CommandResult short_one = run({"check", "--slot", "2"});
   EXPECT_EQ(short_one.status, 3);
@@ -370,7 +401,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   calculate_whole_plan(plan);
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 60);
-  put("DEMO.INC", income_record("0", "9999"));
+  put("DEMO.INC", take_home_record("9999"));
   const double disposable =
       std::round(read_number(file("DEMO.I13").substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100);
 
@@ -379,7 +410,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
       "[case.DEMO]\nliquidation_value = " + dollars_text(figures.unsecured_pool) + "\ncommitment_months = 36\n");
   const CommandResult met = run({"check", "--slot", "2"});
   const std::vector<std::string> met_lines = lines_of(met.out);
-  ASSERT_EQ(met_lines.size(), 5u) << met.out << met.err;
+  ASSERT_EQ(met_lines.size(), 7u) << met.out << met.err;
   EXPECT_EQ(met_lines[2], "Best interest of creditors: met: the unsecured pool is " +
                               dollars_text(figures.unsecured_pool) + ", 0.00 more than the liquidation value " +
                               dollars_text(figures.unsecured_pool));
@@ -392,7 +423,9 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
                 "total paid into the plan " + dollars_text(figures.total_paid) + ", disposable income " +
                 dollars_text(disposable) + " x 36 months = " + dollars_text(required) + ", difference " +
                 dollars_text(figures.total_paid - required));
-  EXPECT_EQ(met.status, figures.total_paid >= required ? 0 : 3);
+  const bool claims_met = met_lines[5].starts_with("Priority claims paid in full: met") &&
+                          met_lines[6].starts_with("Secured claims kept are paid: met");
+  EXPECT_EQ(met.status, figures.total_paid >= required && claims_met ? 0 : 3) << met.out;
 
   // A cent more liquidation value and a 60-month period: not met, status 3,
   // with the lowest percent that meets the value.
@@ -401,7 +434,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   const CommandResult not_met = run({"check", "--slot", "2"});
   EXPECT_EQ(not_met.status, 3);
   const std::vector<std::string> lines = lines_of(not_met.out);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 0.01: ")) << lines[2];
   EXPECT_TRUE(lines[2].ends_with("21 % at 36 months meets it")) << lines[2];
   EXPECT_EQ(lines[3],
@@ -434,7 +467,7 @@ TEST_F(DemoCase, CheckSaysWhenTheStoredFiguresFollowAnotherRule) {
   EXPECT_EQ(run({"check"}).err, "");
   put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\n");
   const CommandResult check = run({"check"});
-  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.status, 3);  // the demo's priority tax is paid 0.60 short at 48 months
   EXPECT_TRUE(check.err.starts_with("tallowmere: note: ")) << check.err;
 }
 
@@ -443,12 +476,24 @@ TEST_F(DemoCase, ConfigSetsTheTestSettings) {
   ASSERT_EQ(run({"config", "case.DEMO.commitment_months", "60"}).status, 0);
   EXPECT_EQ(run({"config", "case.DEMO.liquidation_value"}).out, "4800.50\n");
   EXPECT_EQ(run({"config", "case.DEMO.commitment_months", "48"}).status, 1);
+  // Plan 1 is the import, never calculated: nothing is judged, status 1.
+  const CommandResult never = run({"check"});
+  EXPECT_EQ(never.status, 1);
+  const std::vector<std::string> never_lines = lines_of(never.out);
+  ASSERT_EQ(never_lines.size(), 8u) << never.out;
+  EXPECT_EQ(never_lines[1],
+            "The plan has never been calculated (its duration is 0). Calculate the plan with F7 \"P\" and save it.");
+  EXPECT_EQ(never_lines[3], "Best interest of creditors: not judged: the plan has never been calculated");
+  // Calculated at 36 months and 0 %: its pool is 0.
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, 36, 0);
+  calculate_whole_plan(plan);
+  write_stored_plan(case_path, 1, plan);
   const std::vector<std::string> lines = lines_of(run({"check"}).out);
-  ASSERT_EQ(lines.size(), 5u);
-  // Plan 1 is the import, not yet calculated: its pool is 0.
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 4800.50: the unsecured pool is 0.00"))
       << lines[2];
-  EXPECT_EQ(lines[3].substr(0, 31), "Commitment period: not met by 6");
+  EXPECT_EQ(lines[3].substr(0, 32), "Commitment period: not met by 24");
   ASSERT_EQ(run({"config", "--unset", "case.DEMO.commitment_months"}).status, 0);
   EXPECT_EQ(lines_of(run({"check"}).out)[3], "Commitment period: not known: no setting case.DEMO.commitment_months");
 }
