@@ -8,9 +8,18 @@
 namespace tallowmere {
 namespace {
 
-std::string not_known(const std::vector<std::string>& missing) {
-  std::string text = "not known: no ";
-  for (std::size_t i = 0; i < missing.size(); ++i) text += (i > 0 ? " and no " : "") + missing[i];
+// Each input missing, "no " and its source, or what its file is when it is
+// there but gives no figure.
+struct MissingInput {
+  std::string source;
+  std::string unknown;  // "" : the input is missing
+};
+
+std::string not_known(const std::vector<MissingInput>& missing) {
+  std::string text = "not known: ";
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    text += (i > 0 ? " and " : "") + (missing[i].unknown.empty() ? "no " + missing[i].source : missing[i].unknown);
+  }
   return text;
 }
 
@@ -18,13 +27,13 @@ TrusteeTestResult feasibility(const Plan& plan, const TrusteeTestInputs& inputs,
   TrusteeTestResult result;
   result.name = feasibility_test_name;
   if (!inputs.income_less_expenses) {
-    result.text = not_known({sources.income_less_expenses});
+    result.text = not_known({{sources.income_less_expenses, sources.income_less_expenses_unknown}});
     return result;
   }
   const double budget = *inputs.income_less_expenses;
   const BudgetTest test = test_against_budget(plan, budget);
-  const std::string needs = "the plan needs at most " + dollars_text(test.highest_payment) +
-                            " a month; income less expenses is " + dollars_text(budget);
+  const std::string needs = "the plan needs at most " + dollars_text(test.highest_payment) + " a month; " +
+                            sources.budget_name + " is " + dollars_text(budget);
   if (test.met()) {
     result.verdict = TestVerdict::met;
     result.text = "met: " + needs + ": " + dollars_text(test.margin) + " to spare";
@@ -46,7 +55,7 @@ TrusteeTestResult best_interest(const Plan& plan, const PlanFigures& figures, in
   TrusteeTestResult result;
   result.name = best_interest_test_name;
   if (!inputs.liquidation_value) {
-    result.text = not_known({sources.liquidation_value});
+    result.text = not_known({{sources.liquidation_value, ""}});
     return result;
   }
   const double liquidation = *inputs.liquidation_value;
@@ -78,7 +87,7 @@ TrusteeTestResult commitment(int duration, int percent, const TrusteeTestInputs&
   TrusteeTestResult result;
   result.name = commitment_test_name;
   if (!inputs.commitment_months) {
-    result.text = not_known({sources.commitment_months});
+    result.text = not_known({{sources.commitment_months, ""}});
     return result;
   }
   const int period = *inputs.commitment_months;
@@ -103,9 +112,9 @@ TrusteeTestResult disposable(const PlanFigures& figures, const TrusteeTestInputs
                              const TrusteeTestSources& sources) {
   TrusteeTestResult result;
   result.name = disposable_test_name;
-  std::vector<std::string> missing;
-  if (!inputs.disposable_income) missing.push_back(sources.disposable_income);
-  if (!inputs.commitment_months) missing.push_back(sources.commitment_months);
+  std::vector<MissingInput> missing;
+  if (!inputs.disposable_income) missing.push_back({sources.disposable_income, sources.disposable_income_unknown});
+  if (!inputs.commitment_months) missing.push_back({sources.commitment_months, ""});
   if (!missing.empty()) {
     result.text = not_known(missing);
     return result;

@@ -34,6 +34,15 @@ struct TrusteeTestSources {
   std::string disposable_income;
   std::string liquidation_value;
   std::string commitment_months;
+  // What feasibility calls the budget in its verdict ("income less
+  // expenses is 612.50").
+  std::string budget_name = "income less expenses";
+  // A file that is there but gives no figure (empty, damaged): the words
+  // after "not known: " in place of "no " and the source ("DEMO.INC is
+  // damaged (field 27 holds 'x1')"). Empty: the figure is there or the file
+  // is missing.
+  std::string income_less_expenses_unknown{};
+  std::string disposable_income_unknown{};
 };
 
 enum class TestVerdict { met, not_met, not_known };

@@ -35,11 +35,12 @@ std::string case_file_shown_name(const std::string& case_path, std::string_view 
   return last_component(case_path) + std::string(extension);
 }
 
-BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
-  const CheckedRecord checked = read_checked_income_record(host_path(case_path + std::string(income_extension)));
+namespace {
+
+BudgetTotalsReading budget_totals_reading(const std::filesystem::path& file, const std::string& shown) {
+  const CheckedRecord checked = read_checked_income_record(file);
   BudgetTotalsReading reading;
   reading.state = checked.check.state;
-  const std::string shown = case_file_shown_name(case_path, income_extension);
   if (checked.check.sound()) {
     reading.totals = budget_totals_of(checked.record);
   } else if (checked.check.state == RecordState::missing) {
@@ -48,6 +49,17 @@ BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
     reading.unknown_reason = unknown_record_text(checked.check, shown);
   }
   return reading;
+}
+
+}  // namespace
+
+BudgetTotalsReading read_case_budget_totals(const Case& kase) {
+  return budget_totals_reading(kase.file(CaseFile::income), kase.name() + std::string(income_extension));
+}
+
+BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
+  return budget_totals_reading(host_path(case_path + std::string(income_extension)),
+                               case_file_shown_name(case_path, income_extension));
 }
 
 }  // namespace tallowmere

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cases/budget_record_check.h"
+#include "cases/case.h"
 
 namespace tallowmere {
 
@@ -34,6 +35,8 @@ struct BudgetTotalsReading {
 
 // Reads at most the record; the file is not created when missing. A name
 // that is no regular file, or that cannot be read, is a SuiteError.
+BudgetTotalsReading read_case_budget_totals(const Case& kase);
+// The same for a DOS case path, through the process environment's drives.
 BudgetTotalsReading read_case_budget_totals(const std::string& case_path);
 
 // The name a message shows for a file of the case: the case's name and the

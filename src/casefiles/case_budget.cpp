@@ -10,27 +10,24 @@
 #include "suite/number.h"
 
 namespace tallowmere {
+
+std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
+
 namespace {
 
 // Dollars as read from a field, in whole cents (the nearest cent).
 double cents_of(double dollars) { return std::round(dollars * 100); }
 
-}  // namespace
-
-std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
-
-BudgetReading read_income_less_expenses(const std::string& case_path) {
-  BudgetTotalsReading totals = read_case_budget_totals(case_path);
+BudgetReading income_less_expenses_of(BudgetTotalsReading totals) {
   BudgetReading reading{std::nullopt, totals.state, std::move(totals.unknown_reason)};
   if (totals.totals) reading.cents = cents_of(totals.totals->income) - cents_of(totals.totals->expenses);
   return reading;
 }
 
-BudgetReading read_plan_data_disposable(const std::string& case_path) {
-  const CheckedRecord checked = read_checked_plan_data_record(host_path(case_income_name(case_path)));
+BudgetReading plan_data_disposable_of(const std::filesystem::path& file, const std::string& shown) {
+  const CheckedRecord checked = read_checked_plan_data_record(file);
   BudgetReading reading;
   reading.state = checked.check.state;
-  const std::string shown = case_file_shown_name(case_path, ".I13");
   if (checked.check.sound()) {
     reading.cents = cents_of(
         read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
@@ -40,6 +37,24 @@ BudgetReading read_plan_data_disposable(const std::string& case_path) {
     reading.unknown_reason = unknown_record_text(checked.check, shown);
   }
   return reading;
+}
+
+}  // namespace
+
+BudgetReading read_income_less_expenses(const Case& kase) {
+  return income_less_expenses_of(read_case_budget_totals(kase));
+}
+
+BudgetReading read_income_less_expenses(const std::string& case_path) {
+  return income_less_expenses_of(read_case_budget_totals(case_path));
+}
+
+BudgetReading read_plan_data_disposable(const Case& kase) {
+  return plan_data_disposable_of(kase.file(CaseFile::plan_data), kase.name() + ".I13");
+}
+
+BudgetReading read_plan_data_disposable(const std::string& case_path) {
+  return plan_data_disposable_of(host_path(case_income_name(case_path)), case_file_shown_name(case_path, ".I13"));
 }
 
 }  // namespace tallowmere

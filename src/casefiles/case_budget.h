@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cases/budget_record_check.h"
+#include "cases/case.h"
 
 namespace tallowmere {
 
@@ -30,9 +31,13 @@ struct BudgetReading {
 
 // Income less expenses of the ".INC" totals in whole cents, each taken to the
 // cent first (as the report's feasibility test takes them).
-BudgetReading read_income_less_expenses(const std::string& case_path);
+BudgetReading read_income_less_expenses(const Case& kase);
 
 // The disposable income of the ".I13" in whole cents (the nearest cent).
+BudgetReading read_plan_data_disposable(const Case& kase);
+
+// The two for a DOS case path, through the process environment's drives.
+BudgetReading read_income_less_expenses(const std::string& case_path);
 BudgetReading read_plan_data_disposable(const std::string& case_path);
 
 // transitional: the figures alone, nothing when a file is missing, empty or

@@ -9,6 +9,7 @@
 #include "casefiles/plan_files.h"
 #include "cases/case_folder.h"
 #include "cases/case_recovery.h"
+#include "cases/protected_outputs.h"
 #include "cases/setup.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -82,36 +83,28 @@ void ready_stored_plans(const Case& kase, std::ostream& err) {
   warn_of_damaged_directory(kase, err);
 }
 
+CaseForReading case_ready_for_reading(const Case& kase, std::ostream& err) {
+  CaseForReading reading = case_for_reading(kase);
+  for (const std::string& note : reading.notes()) err << program_name << ": " << note << "\n";
+  // The directory as it is read (maybe from the copy), named as the case's.
+  if (read_plan_directory(reading.kase()).damaged)
+    tell_of_damaged_directory(kase.file(CaseFile::plan_directory).string(), err);
+  return reading;
+}
+
+void check_command_outputs(const CaseInForce& in_force, const CommandContext& context,
+                           const std::vector<std::filesystem::path>& outputs) {
+  // The case lies in the suite's data folder (case_in_force found it there),
+  // so its folder is the data folder: the drive map is not resolved again.
+  const ProtectedFiles files{context.suite_folder, {in_force.kase.file(CaseFile::creditors).parent_path()}};
+  check_output_paths(outputs, files);
+}
+
 void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err) {
   if (!trustee_row_follows(plan, rule))
     err << program_name << ": note: " << stored_trustee_rule_text(plan, rule) << "\n";
 }
 
 std::string today() { return local_date_text(static_cast<long long>(std::time(nullptr))); }
-
-// ---- transitional: recover_command.cpp's ----------------------------------
-
-SuiteSettings command_settings(std::ostream& err) {
-  SuiteSettings settings = checked_settings({}, err, process_environment());
-  apply_drive_settings(settings);
-  return settings;
-}
-
-ChosenCase chosen_case(const CommandLine& line) {
-  const SetupRecord setup = read_setup_file({});
-  check_case_location(setup, true);
-  std::string name = current_case_name(setup);
-  if (const std::string* wanted = line.option("--case")) {
-    const DriveMap drives = process_drive_map();
-    name = find_case(setup, drives, *wanted);
-    if (name.empty()) throw SuiteError("there is no case " + *wanted + " in " + data_folder(setup, drives).string());
-  }
-  if (name.empty()) throw SuiteError("no case is chosen: 'tallowmere case use NAME' chooses one");
-  return {name, data_folder_path(setup) + name};
-}
-
-void warn_of_damaged_directory(const std::string& case_path, std::ostream& err) {
-  if (read_plan_directory(case_path).damaged) tell_of_damaged_directory(case_file_host_name(case_path, ".PLD"), err);
-}
 
 }  // namespace tallowmere

@@ -10,9 +10,11 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/trustee_rule.h"
 #include "cases/case.h"
+#include "cases/case_recovery.h"
 #include "cli/option_parser.h"
 #include "cli/suite_init.h"
 #include "files/save_journal.h"
@@ -74,32 +76,24 @@ void warn_of_damaged_directory(const Case& kase, std::ostream& err);
 // damaged plan directory is warned of.
 void ready_stored_plans(const Case& kase, std::ostream& err);
 
+// The same for the commands that only read (synopsis, estimate, report,
+// compare, check, solve without --store): the case as case_for_reading
+// gives it (on a read-only folder, the plans as a leftover journal says they
+// stand), its notes on `err`; a damaged plan directory is warned of. Every
+// reader of the command is given its kase().
+CaseForReading case_ready_for_reading(const Case& kase, std::ostream& err);
+
+// Refuses, before a byte is written, outputs the user named that are (or
+// resolve to) a file of the suite or of any case of its data folder, or
+// one another (cases/protected_outputs.h). Empty paths are passed over.
+void check_command_outputs(const CaseInForce& in_force, const CommandContext& context,
+                           const std::vector<std::filesystem::path>& outputs);
+
 // A note on `err` when the trustee figures the plan holds were not worked
 // out under `rule`, saying which rule they follow.
 void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err);
 
 // Today's local date, "YYYY-MM-DD".
 std::string today();
-
-// ---- transitional: for recover_command.cpp until it takes its case from
-// case_in_force. They work in the process's working folder (the dispatcher
-// changes into the -C folder for that command) and through the process
-// environment's drives.
-
-// The checked settings of the working folder; their drive roots are set in
-// the process environment for the DOS-path readers.
-SuiteSettings command_settings(std::ostream& err);
-
-struct ChosenCase {
-  std::string name;
-  std::string path;  // the DOS case path
-};
-
-// The case of --case NAME, or the current case; a SuiteError when there is
-// none.
-ChosenCase chosen_case(const CommandLine& line);
-
-// warn_of_damaged_directory for a DOS case path.
-void warn_of_damaged_directory(const std::string& case_path, std::ostream& err);
 
 }  // namespace tallowmere

@@ -122,7 +122,7 @@ int list_kept_plans(const Recovery& recovery, const CommandContext& context) {
 // refuses the store), an interrupted save finished.
 void ready_to_store(const Case& kase, std::ostream& err) {
   tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
-  warn_of_damaged_directory(kase.dos_path(), err);
+  warn_of_damaged_directory(kase, err);
 }
 
 void tell_notes(const SlotStore& store, int slot, std::ostream& out) {

@@ -1,15 +1,20 @@
 // tallowmere report and compare: a stored plan's PDF report and CSV table
 // written to files, and the case's stored plans side by side on stdout.
+#include <filesystem>
 #include <ostream>
+#include <vector>
 
+#include "casefiles/budget_totals.h"
 #include "cli/commands.h"
 #include "cli/trustee_inputs.h"
 #include "cli/usage_texts.h"
 #include "files/record_file.h"
+#include "filing/case_schedules.h"
 #include "print/pdf_document.h"
 #include "reports/comparison.h"
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"
+#include "reports/plan_verdicts.h"
 #include "reports/report_case.h"
 #include "settings/settings.h"
 
@@ -30,20 +35,42 @@ ReportFiles report_files(const CommandLine& line) {
   return files;
 }
 
+std::filesystem::path output_path(const CommandContext& context, const std::string& name) {
+  return name.empty() ? std::filesystem::path() : given_file(context.start_folder, name);
+}
+
+// The PDF's feasibility figures are Schedule J's: combined income (I 12)
+// and total expenses (J 22) of the items, whose difference is line 23c.
+void take_schedule_budget(ReportCase& report, const Case& files) {
+  const SchedulesReading reading = read_case_schedules(files);
+  report.budget.reset();
+  if (reading.schedules) {
+    report.budget = BudgetTotals{static_cast<double>(reading.schedules->combined_income) / 100,
+                                 static_cast<double>(reading.schedules->total_expenses) / 100};
+  }
+}
+
 // Both documents are made before either file is written, so a fault in one
-// leaves both files as they were.
-void write_report_files(const ReportCase& report, const ReportFiles& files, const CommandContext& context) {
+// leaves both files as they were. Under --recalculate the table is of the
+// plan the report judges (F7 "P" for the stored terms, in memory).
+void write_report_files(const ReportCase& report, const ReportFiles& files, const ReportOptions& options,
+                        const CommandContext& context) {
   const std::string pdf_bytes =
-      files.pdf.empty() ? std::string() : plan_pdf(report, files.a4 ? PaperSize::a4 : PaperSize::letter);
-  const std::string csv_bytes = files.csv.empty() ? std::string() : plan_csv(report.plan());
-  if (!files.pdf.empty()) write_pdf_file(given_file(context.start_folder, files.pdf), pdf_bytes);
-  if (!files.csv.empty()) replace_file(given_file(context.start_folder, files.csv), csv_bytes);
+      files.pdf.empty() ? std::string() : plan_pdf(report, files.a4 ? PaperSize::a4 : PaperSize::letter, options);
+  std::string csv_bytes;
+  if (!files.csv.empty()) {
+    const JudgedPlan judged = options.recalculate ? judge_plan(report.plan(), true, report.trustee) : JudgedPlan{};
+    csv_bytes = plan_csv(judged.recalculated ? *judged.plan : report.plan());
+  }
+  if (!files.pdf.empty()) write_pdf_file(output_path(context, files.pdf), pdf_bytes);
+  if (!files.csv.empty()) write_output_file(output_path(context, files.csv), csv_bytes);
 }
 
 }  // namespace
 
 int report_command(const Arguments& arguments, const CommandContext& context) {
-  const CommandLine line = parse_command_line(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report");
+  const CommandLine line =
+      parse_command_line(arguments, 1, {"--slot", "--case", "--pdf", "--csv"}, "report", {"--recalculate"});
   if (line.help) {
     context.out << usage_text("report");
     return 0;
@@ -52,21 +79,30 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   const int slot = slot_option(line, "report");
   const ReportFiles files = report_files(line);
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
-  const Case& kase = in_force.kase;
+  check_command_outputs(in_force, context, {output_path(context, files.pdf), output_path(context, files.csv)});
   // transitional: the PDF's list of excluded creditors reads the creditor
   // file by DOS path, through the environment's drives (the dispatcher has
   // changed into the suite folder for it).
   apply_drive_settings(in_force.settings());
-  ready_stored_plans(kase, context.err);
+  const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
+  const Case& kase = reading.kase();
   ReportCase report = read_report_case(kase, slot, today());
+  take_schedule_budget(report, kase);
   // The report names the rule in force and which rule the stored figures follow.
   report.trustee = in_force.rule;
-  if (!files.pdf.empty()) report.tests = report_tests(kase, report.plan(), in_force.settings(), report.trustee);
-  write_report_files(report, files, context);
+  ReportOptions options;
+  options.recalculate = line.flags.contains("--recalculate");
+  if (!files.pdf.empty()) {
+    options.tests =
+        report_test_inputs(trustee_test_case(kase, in_force.kase, in_force.settings(), context.err), in_force.kase);
+  }
+  write_report_files(report, files, options, context);
   std::ostream& out = context.out;
   out << "plan " << report.slot << " of case " << kase.name() << ":";
   if (!files.pdf.empty()) out << " report written to " << files.pdf << (files.csv.empty() ? "" : ",");
-  if (!files.csv.empty()) out << " table written to " << files.csv;
+  if (!files.csv.empty())
+    out << " table" << (options.recalculate ? " of the plan as F7 \"P\" calculates it (nothing stored)" : "")
+        << " written to " << files.csv;
   out << "\n";
   return 0;
 }
@@ -79,8 +115,8 @@ int compare_command(const Arguments& arguments, const CommandContext& context) {
   }
   expect_operands(line, 0, "", "compare");
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
-  ready_stored_plans(in_force.kase, context.err);
-  context.out << comparison_text(read_report_case(in_force.kase, 0, today()));
+  const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
+  context.out << comparison_text(read_report_case(reading.kase(), 0, today()));
   return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "calc/plan_solver.h"
+#include "casefiles/kept_plans.h"
+#include "casefiles/plan_copies.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
 #include "cases/case_recovery.h"
@@ -26,6 +28,7 @@ struct SolveRequest {
   int first = solve_first_duration;
   int last = solve_last_duration;
   int store_slot = 0;
+  bool replace = false;  // --replace: a plan in the store slot is replaced (kept aside)
   std::optional<double> payment;
 };
 
@@ -44,6 +47,8 @@ SolveRequest solve_request(const CommandLine& line) {
   }
   request.store_slot = slot_option(line, "solve", "--store");
   if (request.store_slot != 0 && !line.option("--duration")) throw UsageError("--store wants --duration N", "solve");
+  request.replace = line.flags.contains("--replace");
+  if (request.replace && request.store_slot == 0) throw UsageError("--replace belongs to --store", "solve");
   if (const std::string* text = line.option("--payment")) {
     request.payment = read_payment_cents(*text);
     if (!request.payment) throw UsageError("--payment wants dollars and cents, such as 612.50", "solve");
@@ -56,30 +61,43 @@ SolveRequest solve_request(const CommandLine& line) {
 SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, const Case& kase) {
   if (request.payment) return {*request.payment, "--payment"};
   if (line.flags.contains("--budget")) {
-    const std::optional<double> budget = income_less_expenses_cents(kase);
-    if (!budget) {
+    const BudgetReading budget = read_income_less_expenses(kase);
+    if (budget.state == RecordState::missing) {
       throw SuiteError("case " + kase.name() + " has no income and expenses file " + kase.dos_name(CaseFile::income) +
                        ": enter the budget in mardeli first");
     }
-    return {*budget, budget_source(kase)};
+    if (!budget.known())
+      throw SuiteError("income less expenses of case " + kase.name() + ": " + budget.not_known_text());
+    return {*budget.cents, budget_source(kase)};
   }
-  const std::optional<double> disposable = plan_data_disposable_cents(kase);
-  if (!disposable)
+  const BudgetReading disposable = read_plan_data_disposable(kase);
+  if (disposable.state == RecordState::missing)
     throw SuiteError("case " + kase.name() + " has no Chapter 13 income file " + kase.dos_name(CaseFile::plan_data));
-  return {*disposable, disposable_source(kase)};
+  if (!disposable.known())
+    throw SuiteError("disposable income of case " + kase.name() + ": " + disposable.not_known_text());
+  return {*disposable.cents, disposable_source(kase)};
 }
 
 // A store takes the editor's lock first: a VELDOR working on the case
 // refuses it, and none starts on the case until the slot is written. An
 // interrupted slot save is finished before the plan is read.
-void ready_for_solving(const Case& kase, bool store, std::optional<CaseLock>& lock, std::ostream& err) {
-  if (store) {
-    lock.emplace(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
-    tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
-    warn_of_damaged_directory(kase, err);
-  } else {
-    tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
-  }
+void ready_for_storing(const Case& kase, std::optional<CaseLock>& lock, std::ostream& err) {
+  lock.emplace(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+  tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
+  warn_of_damaged_directory(kase, err);
+}
+
+// A duration asked for below the commitment period (36 months when the
+// case's facts and settings do not give it): what such a plan must do.
+std::string short_plan_note(const SolveRequest& request, const CaseInForce& in_force, const Case& files,
+                            std::ostream& err) {
+  if (request.first != request.last) return "";
+  const CommitmentPeriod period = trustee_test_case(files, in_force.kase, in_force.settings(), err).period;
+  const int months = period.months.value_or(36);
+  if (request.first >= months) return "";
+  return "a plan of " + std::to_string(request.first) + " months is shorter than the commitment period of " +
+         std::to_string(months) + " months" + (period.months ? "" : " (not known: taken as 36)") +
+         ": it must pay the unsecured claims in full";
 }
 
 void check_month_totals_fit(const Plan& plan) {
@@ -100,13 +118,16 @@ bool store_solved_plan(const Plan& base, const SolvedDuration& solved, const Sol
   const Plan plan = candidate_plan(base, request.first, *solved.percent, in_force.rule);
   check_month_totals_fit(plan);
   const Case& kase = in_force.kase;
-  write_stored_plan(kase, request.store_slot, plan);
+  // A slot that holds a plan is replaced only with --replace, the plan
+  // there kept aside first.
+  const SlotStore store = store_plan_records(kase, request.store_slot, records_of(plan), request.replace);
   lock.reset();
   std::ostream& out = context.out;
   out << "plan " << request.store_slot << " of case " << kase.name() << " stored: " << request.first << " months, "
       << *solved.percent << " % to unsecureds, highest monthly payment " << dollars_text(solved.figures.highest_payment)
       << ", total paid " << dollars_text(solved.figures.total_paid) << ", unsecured pool "
       << dollars_text(solved.figures.unsecured_pool) << "\n";
+  for (const std::string& note : store.notes(request.store_slot)) out << note << "\n";
   // The store stands when its line cannot be written: the user hears both.
   return output_written(
       out, context.err,
@@ -117,7 +138,7 @@ bool store_solved_plan(const Plan& base, const SolvedDuration& solved, const Sol
 
 int solve_command(const Arguments& arguments, const CommandContext& context) {
   const CommandLine line = parse_command_line(arguments, 1, {"--slot", "--case", "--payment", "--duration", "--store"},
-                                              "solve", {"--budget", "--disposable", "--csv"});
+                                              "solve", {"--budget", "--disposable", "--csv", "--replace"});
   if (line.help) {
     context.out << usage_text("solve");
     return 0;
@@ -125,19 +146,29 @@ int solve_command(const Arguments& arguments, const CommandContext& context) {
   expect_operands(line, 0, "", "solve");
   const SolveRequest request = solve_request(line);
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
-  const Case& kase = in_force.kase;
+  const bool store = request.store_slot != 0;
+  std::optional<CaseLock> lock;
+  std::optional<CaseForReading> reading;
+  if (store) {
+    ready_for_storing(in_force.kase, lock, context.err);
+  } else {
+    reading.emplace(case_ready_for_reading(in_force.kase, context.err));
+  }
+  const Case& kase = store ? in_force.kase : reading->kase();
   const int wanted_slot = slot_option(line, "solve");
   const SolveAmount amount = solve_amount(line, request, kase);
-  std::optional<CaseLock> lock;
-  ready_for_solving(kase, request.store_slot != 0, lock, context.err);
   const int slot = report_slot(kase, wanted_slot);
   const Plan base = read_stored_plan(kase, slot);
   const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, request.first, request.last, in_force.rule);
-  if (request.store_slot != 0) {
-    return store_solved_plan(base, rows.front(), request, in_force, amount, lock, context) ? 0 : 1;
+  const std::string short_note = short_plan_note(request, in_force, kase, context.err);
+  if (store) {
+    if (!store_solved_plan(base, rows.front(), request, in_force, amount, lock, context)) return 1;
+    if (!short_note.empty()) context.out << short_note << "\n";
+    return 0;
   }
-  context.out << (line.flags.contains("--csv") ? solve_csv_text(rows)
-                                               : solve_table_text(kase.name(), slot, amount, rows));
+  const bool csv = line.flags.contains("--csv");
+  context.out << (csv ? solve_csv_text(rows) : solve_table_text(kase.name(), slot, amount, rows));
+  if (!short_note.empty()) (csv ? context.err << program_name << ": note: " : context.out) << short_note << "\n";
   return 0;
 }
 

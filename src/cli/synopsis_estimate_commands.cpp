@@ -1,5 +1,6 @@
 // tallowmere synopsis and estimate: a stored plan's synopsis printout (or
 // its PDF) and its payment estimate, printed on stdout.
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -53,8 +54,10 @@ int synopsis_command(const Arguments& arguments, const CommandContext& context) 
   const std::string pdf = output_option(line, "--pdf", command);
   if (line.a4 && pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
   const CaseInForce in_force = case_in_force(std::move(request->start), context, line);
-  const Case& kase = in_force.kase;
-  ready_stored_plans(kase, context.err);
+  const std::filesystem::path pdf_path = pdf.empty() ? std::filesystem::path() : given_file(context.start_folder, pdf);
+  check_command_outputs(in_force, context, {pdf_path});
+  const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
+  const Case& kase = reading.kase();
   // The synopsis prints the figures stored; when they were worked out under
   // another rule than the one in force, the user hears which.
   note_stored_trustee_rule(read_stored_plan(kase, report_slot(kase, slot)), in_force.rule, context.err);
@@ -63,8 +66,7 @@ int synopsis_command(const Arguments& arguments, const CommandContext& context) 
     print_report(report, context.out);
     return 0;
   }
-  write_pdf_file(given_file(context.start_folder, pdf),
-                 typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
+  write_pdf_file(pdf_path, typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
   context.out << "synopsis of case " << kase.name() << " written to " << pdf << "\n";
   return 0;
 }
@@ -74,8 +76,8 @@ int estimate_command(const Arguments& arguments, const CommandContext& context) 
   std::optional<PrintRequest> request = print_request(arguments, {"--slot", "--case"}, command, context);
   if (!request) return 0;
   const CaseInForce in_force = case_in_force(std::move(request->start), context, request->line);
-  ready_stored_plans(in_force.kase, context.err);
-  print_report(estimate_report(in_force.kase, request->slot, in_force.rule), context.out);
+  const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
+  print_report(estimate_report(reading.kase(), request->slot, in_force.rule), context.out);
   return 0;
 }
 

@@ -1,70 +1,120 @@
-// Reading a case's inputs of the trustee's tests from its files and settings.
+// Reading a case's inputs of the trustee's tests from its files, facts and
+// settings.
 #include "cli/trustee_inputs.h"
 
-#include <cmath>
-#include <string_view>
+#include <ostream>
 #include <utility>
 
-#include "calc/plan_solver.h"
-#include "casefiles/budget_totals.h"
-#include "cases/budget_record_check.h"
-#include "cases/plan_data_layout.h"
+#include "cli/command_context.h"
+#include "filing/case_facts.h"
+#include "filing/case_schedules.h"
+#include "platform/error.h"
 #include "platform/text.h"
-#include "suite/number.h"
 
 namespace tallowmere {
 namespace {
 
-// Dollars as read from a field, in whole cents (the nearest cent).
-double cents_of(double dollars) { return std::round(dollars * 100); }
+CaseFacts checked_case_facts(const Case& kase, std::ostream& err) {
+  CaseFacts facts = read_case_facts(kase);
+  for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
+  if (!facts.errors.empty()) {
+    std::string all;
+    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
+    throw SuiteError(all);
+  }
+  return facts;
+}
+
+// Feasibility's budget: Schedule J line 23c, or why it is not known.
+void read_budget(const Case& files, TrusteeTestCase& test_case) {
+  const SchedulesReading reading = read_case_schedules(files);
+  if (reading.schedules) {
+    test_case.inputs.income_less_expenses = schedule_budget_cents(*reading.schedules);
+  } else if (reading.state != RecordState::missing) {
+    test_case.sources.income_less_expenses_unknown = reading.unknown_reason;
+  }
+  const BudgetReading disposable = read_plan_data_disposable(files);
+  test_case.inputs.disposable_income = disposable.cents;
+  if (!disposable.known() && disposable.state != RecordState::missing)
+    test_case.sources.disposable_income_unknown = disposable.unknown_reason;
+}
+
+// liquidation_value and commitment_months: the facts file wins over the
+// settings, and check says so when it does.
+void read_values(const CaseFacts& facts, const Case& kase, const SuiteSettings& settings, TrusteeTestCase& test_case) {
+  const std::string facts_name = facts.file.filename().string();
+  const std::string wins = " from the case's facts file " + facts_name + " (it wins over tallowmere.toml)";
+  // The settings file keeps cases by their upper-case names.
+  if (const auto found = settings.cases.find(upper_case(kase.name())); found != settings.cases.end()) {
+    if (const auto cents = found->second.liquidation_cents)
+      test_case.inputs.liquidation_value = static_cast<double>(*cents);
+    test_case.means.commitment_months = found->second.commitment_months;
+  }
+  if (const auto cents = facts.cents("liquidation_value")) {
+    test_case.inputs.liquidation_value = static_cast<double>(*cents);
+    test_case.notes.push_back("liquidation_value: " + money_text(*cents) + wins);
+  }
+  if (const auto months = facts.text("commitment_months")) {
+    test_case.means.commitment_months = std::stoi(*months);
+    test_case.notes.push_back("commitment_months: " + *months + wins);
+  }
+}
+
+void read_means_test(const CaseFacts& facts, TrusteeTestCase& test_case) {
+  MeansTestFacts& means = test_case.means;
+  means.current_monthly_income = facts.cents("current_monthly_income");
+  means.state_median_income = facts.cents("state_median_income");
+  means.disposable_income_122c = facts.cents("disposable_income_122c");
+  if (const auto persons = facts.text("household_size")) means.household_size = std::stoi(*persons);
+  test_case.means_test_given =
+      means.current_monthly_income || means.state_median_income || means.disposable_income_122c || means.household_size;
+  test_case.period = commitment_period(means);
+  test_case.inputs.commitment_months = test_case.period.months;
+  if (test_case.means_test_given)
+    test_case.notes.push_back("Commitment period determination: " + test_case.period.text);
+}
 
 }  // namespace
 
 std::string budget_source(const Case& kase) { return "income less expenses, " + kase.name() + ".INC"; }
 std::string disposable_source(const Case& kase) { return "disposable income, " + kase.name() + ".I13"; }
 
-std::optional<double> income_less_expenses_cents(const Case& kase) {
-  const CheckedRecord checked = read_checked_income_record(kase.file(CaseFile::income));
-  if (!checked.check.sound()) return std::nullopt;
-  const BudgetTotals totals = budget_totals_of(checked.record);
-  return cents_of(totals.income) - cents_of(totals.expenses);
-}
-
-std::optional<double> plan_data_disposable_cents(const Case& kase) {
-  const CheckedRecord checked = read_checked_plan_data_record(kase.file(CaseFile::plan_data));
-  if (!checked.check.sound()) return std::nullopt;
-  return cents_of(
-      read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
-}
-
-TrusteeTestCase trustee_test_case(const Case& kase, const SuiteSettings& settings) {
+TrusteeTestCase trustee_test_case(const Case& files, const Case& kase, const SuiteSettings& settings,
+                                  std::ostream& err) {
   const std::string& name = kase.name();
   TrusteeTestCase test_case;
-  test_case.inputs.income_less_expenses = income_less_expenses_cents(kase);
-  test_case.inputs.disposable_income = plan_data_disposable_cents(kase);
-  // The settings file keeps cases by their upper-case names.
-  if (const auto found = settings.cases.find(upper_case(name)); found != settings.cases.end()) {
-    if (const auto cents = found->second.liquidation_cents)
-      test_case.inputs.liquidation_value = static_cast<double>(*cents);
-    test_case.inputs.commitment_months = found->second.commitment_months;
-  }
   test_case.sources = {"income and expenses file " + name + ".INC", "Chapter 13 income file " + name + ".I13",
                        "setting case." + name + ".liquidation_value", "setting case." + name + ".commitment_months"};
+  test_case.sources.budget_name = std::string(schedule_budget_name);
+  read_budget(files, test_case);
+  const CaseFacts facts = checked_case_facts(kase, err);
+  read_values(facts, kase, settings, test_case);
+  read_means_test(facts, test_case);
   return test_case;
 }
 
-ReportTests report_tests(const Case& kase, const Plan& plan, const SuiteSettings& settings, const TrusteeRule& rule) {
-  const TrusteeTestCase test_case = trustee_test_case(kase, settings);
-  ReportTests tests;
-  tests.results = apply_trustee_tests(plan, test_case.inputs, test_case.sources, rule);
-  const auto table = [&](double cents, std::string source) {
-    return ReportSolveTable{cents, std::move(source),
-                            solve_plan(plan, cents, solve_first_duration, solve_last_duration, rule)};
-  };
-  if (const auto disposable = test_case.inputs.disposable_income)
-    tests.disposable = table(*disposable, disposable_source(kase));
-  if (const auto budget = test_case.inputs.income_less_expenses) tests.budget = table(*budget, budget_source(kase));
-  return tests;
+ReportTestInputs report_test_inputs(const TrusteeTestCase& test_case, const Case& kase) {
+  return {test_case.inputs, test_case.sources, disposable_source(kase), budget_source(kase)};
+}
+
+PlanCheck check_case_plan(const Plan& stored, const TrusteeTestCase& test_case, const TrusteeRule& rule,
+                          bool recalculate) {
+  const JudgedPlan judged = judge_plan(stored, recalculate, rule);
+  std::vector<TrusteeTestResult> results = plan_test_results(judged, test_case.inputs, test_case.sources, rule);
+  if (judged.judged() && test_case.means_test_given) {
+    const Plan& plan = *judged.plan;
+    for (TrusteeTestResult& result : results) {
+      if (result.name != disposable_test_name) continue;
+      result = disposable_income_test(test_case.means, test_case.period, plan_figures(plan, plan_months),
+                                      plan_unsecured_percent(plan), result);
+    }
+  }
+  PlanCheck check;
+  if (const std::string notice = judged_plan_notice(judged); !notice.empty()) check.lines.push_back(notice);
+  for (const TrusteeTestResult& result : results) check.lines.push_back(trustee_test_line(result));
+  for (const std::string& note : test_case.notes) check.lines.push_back(note);
+  check.status = judged.judged() ? trustee_tests_status(results) : 1;
+  return check;
 }
 
 }  // namespace tallowmere

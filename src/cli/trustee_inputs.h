@@ -1,16 +1,22 @@
 // What the trustee's tests and the solver compare a case's plan with: the
-// budget (.INC) and disposable income (.I13) of the case, its settings
-// liquidation_value and commitment_months, and how each is named.
+// budget (Schedule J line 23c of the .INC; its totals for solve --budget),
+// the disposable income (.I13), liquidation_value and commitment_months
+// (the case's facts file first, then its settings), the means test's facts,
+// and how each is named.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
+#include "casefiles/case_budget.h"
 #include "cases/case.h"
+#include "filing/means_test.h"
 #include "plan/plan.h"
-#include "reports/report_case.h"
+#include "reports/plan_verdicts.h"
+#include "reports/report_judgement.h"
 #include "settings/settings.h"
 
 namespace tallowmere {
@@ -19,27 +25,34 @@ namespace tallowmere {
 std::string budget_source(const Case& kase);
 std::string disposable_source(const Case& kase);
 
-// The case's income less expenses (the two totals of its ".INC", each
-// taken to the cent first) and the disposable income of its plan-data
-// record (".I13", to the nearest cent), in whole cents, read from the files
-// of the Case; nullopt when the file is missing, empty or damaged
-// (cases/budget_record_check.h). The figures of casefiles/case_budget.h,
-// whose readers take a DOS case path through the process environment's
-// drives.
-std::optional<double> income_less_expenses_cents(const Case& kase);
-std::optional<double> plan_data_disposable_cents(const Case& kase);
-
-// The inputs of the trustee's tests of a case, and how each input is named
-// when it is missing.
+// The inputs of the trustee's tests of a case, how each is named when it is
+// missing, the means test's facts and the commitment period they give, and
+// the lines check prints about where they came from.
 struct TrusteeTestCase {
   TrusteeTestInputs inputs;
   TrusteeTestSources sources;
+  MeansTestFacts means;
+  CommitmentPeriod period;
+  bool means_test_given = false;  // a fact of the means test is set
+  // "liquidation_value: 4800.00 from the case's facts file DEMO.FACTS.toml
+  // (it wins over tallowmere.toml)", "Commitment period: annual income ...".
+  std::vector<std::string> notes;
 };
 
-TrusteeTestCase trustee_test_case(const Case& kase, const SuiteSettings& settings);
+// The test inputs of the case: its budget files read from `files` (the
+// case as case_for_reading gives it), its facts file and settings from
+// `kase` (the case itself). A facts file with a fault is a SuiteError; its
+// warnings are told on `err`.
+TrusteeTestCase trustee_test_case(const Case& files, const Case& kase, const SuiteSettings& settings,
+                                  std::ostream& err);
 
-// The report's Tests section: the lines of `check` and the tables of
-// `solve --disposable` and `solve --budget` for the reported plan.
-ReportTests report_tests(const Case& kase, const Plan& plan, const SuiteSettings& settings, const TrusteeRule& rule);
+// The report's inputs of its Tests section.
+ReportTestInputs report_test_inputs(const TrusteeTestCase& test_case, const Case& kase);
+
+// What `tallowmere check` prints after its heading, and its status: the
+// check_plan lines, the disposable income test as the means test decides it
+// (when a fact of it is given), then the test case's notes.
+PlanCheck check_case_plan(const Plan& stored, const TrusteeTestCase& test_case, const TrusteeRule& rule,
+                          bool recalculate);
 
 }  // namespace tallowmere

@@ -98,6 +98,11 @@ std::optional<std::string> node_value(FactKind kind, const toml::node& node, std
         return std::to_string(*months);
       reason = "is not 36 or 60";
       return std::nullopt;
+    case FactKind::household:
+      if (const auto persons = node.value_exact<int64_t>(); persons && *persons >= 1 && *persons <= household_most)
+        return std::to_string(*persons);
+      reason = "is not a number of persons from 1 to 99";
+      return std::nullopt;
     case FactKind::amended:
       if (const auto flag = node.value_exact<bool>(); flag && !*flag) return std::string("false");
       if (const toml::array* list = node.as_array(); list && !list->empty()) {
@@ -352,6 +357,12 @@ std::optional<std::string> fact_literal(FactKind kind, std::string_view typed, s
     case FactKind::commitment:
       if (typed == "36" || typed == "60") return std::string(typed);
       reason = "'" + std::string(typed) + "' is not 36 or 60";
+      return std::nullopt;
+    case FactKind::household:
+      if (!typed.empty() && typed.size() <= 2 && typed.find_first_not_of("0123456789") == std::string_view::npos &&
+          typed.front() != '0')
+        return std::string(typed);
+      reason = "'" + std::string(typed) + "' is not a number of persons from 1 to 99";
       return std::nullopt;
     case FactKind::amended: {
       if (typed == "false") return std::string("false");

@@ -26,6 +26,7 @@ enum class FactKind {
   vesting,         // confirmation, closing or a sentence
   dollars,         // dollars with at most two decimals
   commitment,      // 36 or 60
+  household,       // a number of persons, 1 to 99
   section,         // a plan form section or none
   payer,           // trustee or debtor
   rate,            // a yearly percent 0 to 99.99, two decimals at most
@@ -49,8 +50,18 @@ inline constexpr FactKey case_fact_keys[] = {
     {"vesting", FactKind::vesting, "not set"},
     {"nonstandard", FactKind::text, "not set: none"},
     {"liquidation_value", FactKind::dollars, "the setting case.NAME.liquidation_value, else not known"},
-    {"commitment_months", FactKind::commitment, "the setting case.NAME.commitment_months, else not known"},
+    {"commitment_months", FactKind::commitment,
+     "the setting case.NAME.commitment_months, else the means test (current_monthly_income, state_median_income)"},
+    // The means test (Forms 122C-1 and 122C-2): the commitment period and
+    // the disposable income test of a debtor above the median.
+    {"current_monthly_income", FactKind::dollars, "not set (Form 122C-1 line 20a)"},
+    {"household_size", FactKind::household, "not set"},
+    {"state_median_income", FactKind::dollars, "not set (the median family income of the state, a year)"},
+    {"disposable_income_122c", FactKind::dollars, "not set (Form 122C-2 line 45)"},
 };
+
+// The largest household_size.
+inline constexpr int household_most = 99;
 
 inline constexpr FactKey creditor_fact_keys[] = {
     {"treatment", FactKind::section, "the section its plan letters give"},

@@ -14,6 +14,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/plan_solver.h"
+#include "calc/plan_terms.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cases/income_record_layout.h"
@@ -21,6 +22,7 @@
 #include "cli/plan_solve.h"
 #include "files/case_lock.h"
 #include "platform/fault_injection.h"
+#include "reports/csv_report.h"
 #include "suite/number.h"
 #include "suite_fixture.h"
 #include "support/random_plans.h"
@@ -47,6 +49,16 @@ std::string income_record(const std::string& expenses, const std::string& income
   return std::string(income_field_offset(total_field::expenses), ' ') +
          right_justify(expenses, static_cast<std::size_t>(field_place(total_field::expenses).width)) +
          right_justify(income, static_cast<std::size_t>(field_place(total_field::income).width));
+}
+
+// A record whose only income is take-home pay (field 3) of `income`
+// dollars, its total income (field 97) the same, no expenses: Schedule J
+// line 23c is `income`.
+std::string take_home_record(const std::string& income) {
+  std::string record = income_record("0", income);
+  record.resize(income_record_length, ' ');
+  record.replace(income_field_offset(3), amount_text_width, right_justify(income, amount_text_width));
+  return record;
 }
 
 // The demo case in a suite folder of its own, its creditors imported into
@@ -190,17 +202,29 @@ TEST_F(DemoCase, ADamagedBudgetRecordGivesNoFigure) {
   const std::string check_without = run({"check"}).out;
   std::string text_in_total = income_record("2388", "3000");
   text_in_total.replace(income_field_offset(total_field::income), 10, "   3000abc");
-  for (const std::string& damaged : {text_in_total, income_record("2388", "3000").substr(0, 1000), std::string()}) {
-    put("DEMO.INC", damaged);
+  const struct {
+    std::string bytes;
+    std::string said;
+  } damaged_files[] = {
+      {text_in_total, "not known: DEMO.INC is damaged (field 97 holds '3000abc')"},
+      {income_record("2388", "3000").substr(0, 1000),
+       "not known: DEMO.INC is damaged (1000 bytes, not one record of 1737)"},
+      {std::string(), "not known: DEMO.INC holds no record yet"},
+  };
+  for (const auto& damaged : damaged_files) {
+    put("DEMO.INC", damaged.bytes);
     const CommandResult solved = run({"solve", "--budget"});
-    EXPECT_EQ(solved.status, no_budget.status);
-    EXPECT_EQ(solved.err, no_budget.err);
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_EQ(solved.err, "tallowmere: income less expenses of case DEMO: " + damaged.said + "\n");
+    EXPECT_TRUE(solved.out.empty());
     EXPECT_EQ(run({"check"}).out, check_without);
   }
   put("DEMO.I13", std::string(plan_data_record_length, '\xff'));
   const CommandResult no_i13 = run({"solve", "--disposable"});
   EXPECT_EQ(no_i13.status, 1);
-  EXPECT_EQ(no_i13.err, "tallowmere: case DEMO has no Chapter 13 income file C:\\DEMO.I13\n");
+  EXPECT_TRUE(no_i13.err.starts_with("tallowmere: disposable income of case DEMO: not known: DEMO.I13 is damaged ("))
+      << no_i13.err;
+  (void)no_budget;
 }
 
 TEST_F(DemoCase, TableOfEightyColumns) {
@@ -334,24 +358,33 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 48);
 
-  // Without the .INC and the settings: nothing known, status 0.
+  // Without the .INC and the settings: the four tests of the files and
+  // settings not known; the demo's priority tax is paid 0.60 short of its
+  // plan amount (more than a cent for each of its 48 payments): status 3.
   const CommandResult unknown = run({"check", "--slot", "2"});
-  EXPECT_EQ(unknown.status, 0) << unknown.err;
+  EXPECT_EQ(unknown.status, 3) << unknown.err;
+  const std::vector<std::string> unknown_lines = lines_of(unknown.out);
+  ASSERT_EQ(unknown_lines.size(), 7u) << unknown.out;
   EXPECT_EQ(
-      lines_of(unknown.out),
+      std::vector<std::string>(unknown_lines.begin(), unknown_lines.begin() + 5),
       (std::vector<std::string>{"Case DEMO, plan 2:", "Feasibility: not known: no income and expenses file DEMO.INC",
                                 "Best interest of creditors: not known: no setting case.DEMO.liquidation_value",
                                 "Commitment period: not known: no setting case.DEMO.commitment_months",
                                 "Disposable income: not known: no setting case.DEMO.commitment_months"}));
+  EXPECT_TRUE(unknown_lines[5].starts_with("Priority claims paid in full: not met by 0.60: INTERNAL REVENUE SERVICE"))
+      << unknown_lines[5];
+  EXPECT_TRUE(unknown_lines[6].starts_with("Secured claims kept are paid: met: ")) << unknown_lines[6];
 
-  // A budget that covers the plan: met, status 0; one a cent short: status 3.
-  const auto budget_of = [](double cents) { return income_record("0", dollars_text(cents)); };
+  // A budget (Schedule J line 23c) that covers the plan: met; one a cent
+  // short: not met (status 3 either way, by the priority test).
+  const auto budget_of = [](double cents) { return take_home_record(dollars_text(cents)); };
   put("DEMO.INC", budget_of(figures.highest_payment));
   const CommandResult met = run({"check", "--slot", "2"});
-  EXPECT_EQ(met.status, 0);
+  EXPECT_EQ(met.status, 3);
   EXPECT_EQ(lines_of(met.out)[1], "Feasibility: met: the plan needs at most " + dollars_text(figures.highest_payment) +
-                                      " a month; income less expenses is " + dollars_text(figures.highest_payment) +
-                                      ": 0.00 to spare");
+                                      " a month; income less expenses (Schedule J line 23c, from the income and "
+                                      "expenses record) is " +
+                                      dollars_text(figures.highest_payment) + ": 0.00 to spare");
   put("DEMO.INC", budget_of(figures.highest_payment - 1));
   const CommandResult short_one = run({"check", "--slot", "2"});
   EXPECT_EQ(short_one.status, 3);
@@ -370,7 +403,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   calculate_whole_plan(plan);
   write_stored_plan(case_path, 2, plan);
   const PlanFigures figures = plan_figures(plan, 60);
-  put("DEMO.INC", income_record("0", "9999"));
+  put("DEMO.INC", take_home_record("9999"));
   const double disposable =
       std::round(read_number(file("DEMO.I13").substr(plan_data_disposable_offset, plan_data_disposable_width)) * 100);
 
@@ -379,7 +412,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
       "[case.DEMO]\nliquidation_value = " + dollars_text(figures.unsecured_pool) + "\ncommitment_months = 36\n");
   const CommandResult met = run({"check", "--slot", "2"});
   const std::vector<std::string> met_lines = lines_of(met.out);
-  ASSERT_EQ(met_lines.size(), 5u) << met.out << met.err;
+  ASSERT_EQ(met_lines.size(), 7u) << met.out << met.err;
   EXPECT_EQ(met_lines[2], "Best interest of creditors: met: the unsecured pool is " +
                               dollars_text(figures.unsecured_pool) + ", 0.00 more than the liquidation value " +
                               dollars_text(figures.unsecured_pool));
@@ -392,7 +425,9 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
                 "total paid into the plan " + dollars_text(figures.total_paid) + ", disposable income " +
                 dollars_text(disposable) + " x 36 months = " + dollars_text(required) + ", difference " +
                 dollars_text(figures.total_paid - required));
-  EXPECT_EQ(met.status, figures.total_paid >= required ? 0 : 3);
+  const bool claims_met = met_lines[5].starts_with("Priority claims paid in full: met") &&
+                          met_lines[6].starts_with("Secured claims kept are paid: met");
+  EXPECT_EQ(met.status, figures.total_paid >= required && claims_met ? 0 : 3) << met.out;
 
   // A cent more liquidation value and a 60-month period: not met, status 3,
   // with the lowest percent that meets the value.
@@ -401,7 +436,7 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
   const CommandResult not_met = run({"check", "--slot", "2"});
   EXPECT_EQ(not_met.status, 3);
   const std::vector<std::string> lines = lines_of(not_met.out);
-  ASSERT_EQ(lines.size(), 5u);
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 0.01: ")) << lines[2];
   EXPECT_TRUE(lines[2].ends_with("21 % at 36 months meets it")) << lines[2];
   EXPECT_EQ(lines[3],
@@ -434,7 +469,7 @@ TEST_F(DemoCase, CheckSaysWhenTheStoredFiguresFollowAnotherRule) {
   EXPECT_EQ(run({"check"}).err, "");
   put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\n");
   const CommandResult check = run({"check"});
-  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.status, 3);  // the demo's priority tax is paid 0.60 short at 48 months
   EXPECT_TRUE(check.err.starts_with("tallowmere: note: ")) << check.err;
 }
 
@@ -443,12 +478,24 @@ TEST_F(DemoCase, ConfigSetsTheTestSettings) {
   ASSERT_EQ(run({"config", "case.DEMO.commitment_months", "60"}).status, 0);
   EXPECT_EQ(run({"config", "case.DEMO.liquidation_value"}).out, "4800.50\n");
   EXPECT_EQ(run({"config", "case.DEMO.commitment_months", "48"}).status, 1);
+  // Plan 1 is the import, never calculated: nothing is judged, status 1.
+  const CommandResult never = run({"check"});
+  EXPECT_EQ(never.status, 1);
+  const std::vector<std::string> never_lines = lines_of(never.out);
+  ASSERT_EQ(never_lines.size(), 8u) << never.out;
+  EXPECT_EQ(never_lines[1],
+            "The plan has never been calculated (its duration is 0). Calculate the plan with F7 \"P\" and save it.");
+  EXPECT_EQ(never_lines[3], "Best interest of creditors: not judged: the plan has never been calculated");
+  // Calculated at 36 months and 0 %: its pool is 0.
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, 36, 0);
+  calculate_whole_plan(plan);
+  write_stored_plan(case_path, 1, plan);
   const std::vector<std::string> lines = lines_of(run({"check"}).out);
-  ASSERT_EQ(lines.size(), 5u);
-  // Plan 1 is the import, not yet calculated: its pool is 0.
+  ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 4800.50: the unsecured pool is 0.00"))
       << lines[2];
-  EXPECT_EQ(lines[3].substr(0, 31), "Commitment period: not met by 6");
+  EXPECT_EQ(lines[3].substr(0, 32), "Commitment period: not met by 24");
   ASSERT_EQ(run({"config", "--unset", "case.DEMO.commitment_months"}).status, 0);
   EXPECT_EQ(lines_of(run({"check"}).out)[3], "Commitment period: not known: no setting case.DEMO.commitment_months");
 }
@@ -461,6 +508,184 @@ TEST(ReadPaymentCents, DollarsAndCents) {
   EXPECT_EQ(read_payment_cents("9999999.99"), 999999999);
   for (const char* bad : {"", ".", "12.", "1.234", "-1", "1e3", "10000000", "1,000", " 5"})
     EXPECT_EQ(read_payment_cents(bad), std::nullopt) << bad;
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// The demo's plan 1 calculated at 48 months and 30 % and stored.
+void store_calculated_demo(int duration = 48, int percent = 30) {
+  Plan plan = read_stored_plan(case_path, 1);
+  set_plan_terms(plan, duration, percent);
+  calculate_whole_plan(plan);
+  write_stored_plan(case_path, 1, plan);
+}
+
+// Outputs aimed at the case's and the suite's own files are refused before
+// anything is written: exit 1, a message, the file as it was; also while
+// the editor's lock is held, which stays held and keeps refusing a store.
+TEST_F(DemoCase, OutputsAimedAtProtectedFilesAreRefused) {
+  store_calculated_demo();
+  std::filesystem::create_symlink("DEMO.MAT", "link.csv");
+  const CaseLock veldor(case_path, CaseEditor::veldor);
+  const std::vector<std::pair<std::string, std::string>> targets{
+      {"DEMO.PL1", "DEMO.PL1"},   {"demo.pl1", "DEMO.PL1"}, {"DEMO.LCK", "DEMO.LCK"}, {"SETUP.DAT", "SETUP.DAT"},
+      {"setup.dat", "SETUP.DAT"}, {"link.csv", "DEMO.MAT"}, {"DEMO.I13", "DEMO.I13"}};
+  for (const auto& [target, protected_file] : targets) {
+    const std::string before = file(protected_file);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"report", "--csv", target}, std::vector<std::string>{"report", "--pdf", target},
+          std::vector<std::string>{"synopsis", "--pdf", target}}) {
+      const CommandResult refused = run(arguments);
+      EXPECT_EQ(refused.status, 1) << arguments[0] << " " << target;
+      EXPECT_NE(refused.err.find("refused: "), std::string::npos) << refused.err;
+      EXPECT_TRUE(refused.out.empty()) << refused.out;
+      EXPECT_EQ(file(protected_file), before) << target;
+    }
+  }
+  // The lock is still the editor's: a store is refused.
+  EXPECT_EQ(run({"solve", "--payment", "2000", "--duration", "48", "--store", "2"}).status, 1);
+  EXPECT_EQ(file("DEMO.PL2"), "<none>");
+  // One file named for both outputs: refused, nothing written.
+  const CommandResult twice = run({"report", "--pdf", "same.out", "--csv", "same.out"});
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(file("same.out"), "<none>");
+}
+
+// An output is written exactly where it is named: table.csv beside
+// Table.CSV leaves Table.CSV as it was.
+TEST_F(DemoCase, AnOutputIsWrittenUnderItsExactName) {
+  store_calculated_demo();
+  put("Table.CSV", "kept\n");
+  const CommandResult written = run({"report", "--csv", "table.csv"});
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(file("Table.CSV"), "kept\n");
+  EXPECT_NE(file("table.csv"), "<none>");
+}
+
+// Stale figures are not judged (status 1); --recalculate judges the plan as
+// F7 "P" gives it for the stored terms and says so first.
+TEST_F(DemoCase, CheckOfStaleFiguresAndRecalculated) {
+  store_calculated_demo();
+  Plan plan = read_stored_plan(case_path, 1);
+  plan.value(pv::unsecured_percent) = left_justify("90", 3);
+  write_stored_plan(case_path, 1, plan);
+  const CommandResult stale = run({"check"});
+  EXPECT_EQ(stale.status, 1);
+  const std::vector<std::string> lines = lines_of(stale.out);
+  ASSERT_EQ(lines.size(), 8u) << stale.out;
+  EXPECT_TRUE(lines[1].starts_with("The stored figures do not follow the plan's terms (")) << lines[1];
+  EXPECT_EQ(lines[2], "Feasibility: not judged: the stored figures do not follow the plan's terms");
+  const CommandResult recalculated = run({"check", "--recalculate"});
+  EXPECT_NE(recalculated.status, 1) << recalculated.out;
+  ASSERT_GE(lines_of(recalculated.out).size(), 8u);
+  EXPECT_TRUE(lines_of(recalculated.out)[1].starts_with("Judged as F7 \"P\" calculates the plan for its stored terms"))
+      << recalculated.out;
+  // The report's table under --recalculate is of the recalculated plan.
+  const CommandResult report = run({"report", "--csv", "stale.csv", "--recalculate"});
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("as F7 \"P\" calculates it (nothing stored)"), std::string::npos) << report.out;
+  EXPECT_EQ(file("stale.csv"), [] {
+    Plan stored = read_stored_plan(case_path, 1);
+    return plan_csv(recalculated_plan(stored));
+  }());
+}
+
+// A damaged or unwritten .INC and .I13 give check no verdict from them:
+// each is named for what it is.
+TEST_F(DemoCase, CheckNamesADamagedBudgetFile) {
+  store_calculated_demo();
+  const std::string sound = take_home_record("3000");
+  std::string text_amount = sound;
+  text_amount.replace(income_field_offset(3), amount_text_width, "   30x0.00");
+  const struct {
+    std::string bytes;
+    std::string said;
+  } incs[] = {
+      {sound.substr(0, 900), "not known: DEMO.INC is damaged (900 bytes, not one record of 1737)"},
+      {sound + "x", "not known: DEMO.INC is damaged ("},
+      {std::string(income_record_length, '\0'), "not known: DEMO.INC is damaged ("},
+      {std::string(income_record_length, '\xff'), "not known: DEMO.INC is damaged ("},
+      {text_amount, "not known: DEMO.INC is damaged (field 3 holds"},
+      {std::string(), "not known: DEMO.INC holds no record yet"},
+  };
+  for (const auto& inc : incs) {
+    put("DEMO.INC", inc.bytes);
+    const std::vector<std::string> lines = lines_of(run({"check"}).out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("Feasibility: " + inc.said)) << lines[1];
+  }
+  // Totals that disagree with their items are no damage: the items count.
+  std::string disagreeing = sound;
+  disagreeing.replace(income_field_offset(total_field::income), amount_text_width, right_justify("1", 10));
+  put("DEMO.INC", disagreeing);
+  EXPECT_TRUE(lines_of(run({"check"}).out)[1].find("is 3000.00") != std::string::npos) << run({"check"}).out;
+  for (const std::string& i13 : {std::string(plan_data_record_length, '\0'), std::string(10, 'x')}) {
+    put("DEMO.I13", i13);
+    put("tallowmere.toml", "[case.DEMO]\ncommitment_months = 60\n");
+    const std::vector<std::string> lines = lines_of(run({"check"}).out);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_TRUE(lines[4].starts_with("Disposable income: not known: DEMO.I13 is damaged (")) << lines[4];
+  }
+}
+
+// A slot that holds a plan is not replaced by solve --store without
+// --replace; with it, the old plan is kept aside.
+TEST_F(DemoCase, SolveStoreReplacesOnlyWhenAsked) {
+  store_calculated_demo();
+  const std::string before = file("DEMO.PL1");
+  const CommandResult refused = run({"solve", "--payment", "2000", "--duration", "48", "--store", "1"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("holds a stored plan: nothing stored"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("2 and 3"), std::string::npos) << refused.err;
+  EXPECT_EQ(file("DEMO.PL1"), before);
+  const CommandResult replaced = run({"solve", "--payment", "2000", "--duration", "48", "--store", "1", "--replace"});
+  ASSERT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_NE(replaced.out.find("kept aside as kept plan 1"), std::string::npos) << replaced.out;
+  EXPECT_EQ(run({"solve", "--payment", "2000", "--replace"}).status, 2);
+}
+
+// A duration below the commitment period is taken and said to need the
+// unsecured claims paid in full.
+TEST_F(DemoCase, ShortDurationsAreSaidToPayInFull) {
+  store_calculated_demo();
+  const CommandResult short_one = run({"solve", "--payment", "5000", "--duration", "24"});
+  ASSERT_EQ(short_one.status, 0) << short_one.err;
+  EXPECT_NE(short_one.out.find("a plan of 24 months is shorter than the commitment period of 36 months (not known: "
+                               "taken as 36): it must pay the unsecured claims in full"),
+            std::string::npos)
+      << short_one.out;
+  EXPECT_EQ(run({"solve", "--payment", "5000", "--duration", "36"}).out.find("shorter"), std::string::npos);
+  EXPECT_EQ(run({"solve", "--payment", "5000", "--duration", "0"}).status, 2);
+  EXPECT_EQ(run({"solve", "--payment", "5000", "--duration", "61"}).status, 2);
+}
+
+// The commitment period from the means test's facts, and a typed
+// commitment_months of the facts file winning over the settings, said.
+TEST_F(DemoCase, CheckTakesTheCommitmentPeriodFromTheMeansTest) {
+  store_calculated_demo();
+  put("DEMO.FACTS.toml", "current_monthly_income = 4344.84\nstate_median_income = 52138.00\n");
+  std::vector<std::string> lines = lines_of(run({"check"}).out);
+  ASSERT_EQ(lines.size(), 8u) << run({"check"}).out;
+  EXPECT_EQ(lines[3],
+            "Commitment period: not met by 12 months: the plan runs 48 months, shorter than the commitment period of "
+            "60, and pays the unsecured creditors 30 %");
+  EXPECT_EQ(lines[7],
+            "Commitment period determination: annual income 52,138.08 is not less than the median 52,138.00: 5 years");
+  put("DEMO.FACTS.toml", "current_monthly_income = 4344.83\nstate_median_income = 52138.00\n");
+  EXPECT_NE(run({"check"}).out.find("commitment period of 36 months"), std::string::npos) << run({"check"}).out;
+  put("tallowmere.toml", "[case.DEMO]\nliquidation_value = 100.00\ncommitment_months = 36\n");
+  put("DEMO.FACTS.toml", "liquidation_value = 200.00\ncommitment_months = 60\n");
+  const std::string out = run({"check"}).out;
+  EXPECT_NE(out.find("liquidation value 200.00"), std::string::npos) << out;
+  EXPECT_NE(out.find("liquidation_value: 200.00 from the case's facts file DEMO.FACTS.toml (it wins over "
+                     "tallowmere.toml)"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("commitment_months: 60 from the case's facts file"), std::string::npos) << out;
 }
 
 }  // namespace

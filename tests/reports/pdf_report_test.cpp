@@ -356,8 +356,8 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
 
   const CommandResult check = suite_.run({"check"});
   const std::vector<std::string> check_lines = lines_of(check.out);
-  ASSERT_EQ(check_lines.size(), 5u);
-  EXPECT_EQ(check.status, 3);  // 36 months of a 60-month commitment period
+  ASSERT_EQ(check_lines.size(), 7u);  // the heading and six tests
+  EXPECT_EQ(check.status, 3);         // 36 months of a 60-month commitment period
   for (std::size_t i = 1; i < check_lines.size(); ++i)
     EXPECT_NE(flat.find(check_lines[i], tests_at), std::string::npos) << check_lines[i];
 

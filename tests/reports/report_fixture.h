@@ -54,6 +54,10 @@ inline std::string income_record(double income, double expenses) {
     const auto width = static_cast<std::size_t>(field_place(field).width);
     record.replace(income_field_offset(field), width, right_justify(number_text(dollars), width));
   };
+  // The items agree with the totals: take-home pay (field 3) and rent
+  // (field 20), so Schedule J line 23c is income less expenses.
+  put(3, income);
+  put(20, expenses);
   put(total_field::expenses, expenses);
   put(total_field::income, income);
   return record;
