@@ -68,7 +68,13 @@ struct ClaimParts {
   int of_kind = 0;
 };
 
-// One judged creditor: paid against its plan amount, a cent a month allowed.
+// What the calculation's own rounding may leave unpaid of a creditor's plan
+// amount in each month it pays: its level payment is rounded to the cent,
+// its weight is held in 32 bits, and its pro-rata share is rounded down to
+// the cent again, each losing up to about a cent.
+constexpr double rounding_cents_per_payment = 3;
+
+// One judged creditor: paid against its plan amount, the rounding allowed.
 void judge_creditor(const Plan& plan, int c, ClaimParts& parts) {
   const PlanRow& row = plan.row(c);
   const double required = field_number(row, rf::plan_amount) * 100;
@@ -82,7 +88,7 @@ void judge_creditor(const Plan& plan, int c, ClaimParts& parts) {
   ++parts.judged;
   if (paid >= required) {
     parts.paid.push_back(text);
-  } else if (required - paid <= months) {
+  } else if (required - paid <= rounding_cents_per_payment * months) {
     parts.paid.push_back(text + ", within the rounding of its " + std::to_string(months) + " payments");
   } else {
     parts.shortfall += required - paid;

@@ -26,8 +26,10 @@ int months_paid(const Plan& plan, int row);
 
 // Both tests judge a creditor paid through the plan -- disposition I and
 // contingency N -- whatever its other letters: met when it is paid at least
-// its plan amount (what the plan treats as its claim) less one cent for each
-// month it is paid in (each payment is rounded to the cent); not met by the
+// its plan amount (what the plan treats as its claim) less three cents for
+// each month it is paid in (what the calculation's rounding of a payment can
+// leave: its level to the cent, its 32-bit weight, its share down to the
+// cent); not met by the
 // shortfalls added up, naming each creditor short and by how much. A plan
 // amount below the claim is named as such. A creditor paid directly
 // (disposition D, or any letter but I) or contingent or disputed (any

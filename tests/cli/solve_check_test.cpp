@@ -360,9 +360,9 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
 
   // Without the .INC and the settings: the four tests of the files and
   // settings not known; the demo's priority tax is paid 0.60 short of its
-  // plan amount (more than a cent for each of its 48 payments): status 3.
+  // plan amount, within the rounding of its 48 payments: met.
   const CommandResult unknown = run({"check", "--slot", "2"});
-  EXPECT_EQ(unknown.status, 3) << unknown.err;
+  EXPECT_EQ(unknown.status, 0) << unknown.err;
   const std::vector<std::string> unknown_lines = lines_of(unknown.out);
   ASSERT_EQ(unknown_lines.size(), 7u) << unknown.out;
   EXPECT_EQ(
@@ -371,16 +371,19 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
                                 "Best interest of creditors: not known: no setting case.DEMO.liquidation_value",
                                 "Commitment period: not known: no setting case.DEMO.commitment_months",
                                 "Disposable income: not known: no setting case.DEMO.commitment_months"}));
-  EXPECT_TRUE(unknown_lines[5].starts_with("Priority claims paid in full: not met by 0.60: INTERNAL REVENUE SERVICE"))
+  EXPECT_NE(unknown_lines[5].find("INTERNAL REVENUE SERVICE is paid 4874.40 of its plan amount 4875.00, within the "
+                                  "rounding of its 48 payments"),
+            std::string::npos)
       << unknown_lines[5];
+  EXPECT_TRUE(unknown_lines[5].starts_with("Priority claims paid in full: met: ")) << unknown_lines[5];
   EXPECT_TRUE(unknown_lines[6].starts_with("Secured claims kept are paid: met: ")) << unknown_lines[6];
 
   // A budget (Schedule J line 23c) that covers the plan: met; one a cent
-  // short: not met (status 3 either way, by the priority test).
+  // short: not met.
   const auto budget_of = [](double cents) { return take_home_record(dollars_text(cents)); };
   put("DEMO.INC", budget_of(figures.highest_payment));
   const CommandResult met = run({"check", "--slot", "2"});
-  EXPECT_EQ(met.status, 3);
+  EXPECT_EQ(met.status, 0);
   EXPECT_EQ(lines_of(met.out)[1], "Feasibility: met: the plan needs at most " + dollars_text(figures.highest_payment) +
                                       " a month; income less expenses (Schedule J line 23c, from the income and "
                                       "expenses record) is " +
@@ -469,7 +472,7 @@ TEST_F(DemoCase, CheckSaysWhenTheStoredFiguresFollowAnotherRule) {
   EXPECT_EQ(run({"check"}).err, "");
   put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\n");
   const CommandResult check = run({"check"});
-  EXPECT_EQ(check.status, 3);  // the demo's priority tax is paid 0.60 short at 48 months
+  EXPECT_EQ(check.status, 0);
   EXPECT_TRUE(check.err.starts_with("tallowmere: note: ")) << check.err;
 }
 
