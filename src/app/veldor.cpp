@@ -19,6 +19,7 @@
 #include "files/case_lock.h"
 #include "platform/fault_injection.h"
 #include "settings/startup.h"
+#include "settings/trustee_rule_setting.h"
 #include "suite/command_line.h"
 #include "terminal/terminal_console.h"
 #include "terminal/terminal_guard.h"

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "plan/plan.h"
 
@@ -61,17 +60,6 @@ class TrusteeRule {
 
 // Hundredths of a percent with two decimals: 650 -> "6.50".
 std::string hundredths_text(int hundredths);
-
-// transitional: the rule in force for a case is the settings layer's
-// (settings/trustee_rule_setting.h); this stands in for it where a caller
-// does not include that header yet, and yields to it where it does.
-template <typename Settings>
-TrusteeRule trustee_rule_for_case(const Settings& settings, std::string_view case_name) {
-  const auto setting = settings.trustee_for(case_name);
-  if (!setting.hundredths) return {};
-  return TrusteeRule::percent_of(*setting.hundredths,
-                                 setting.base == "payments" ? TrusteeBase::payments : TrusteeBase::receipts);
-}
 
 // Whether the trustee allocation stored in every month of the plan is what
 // `rule` gives for the month's figures: the share of every fixed or

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "casefiles/record_widths.h"
+#include "cases/case_recovery.h"
 #include "files/record_file.h"
 #include "files/save_journal.h"
 #include "files/signal_deferral.h"
@@ -190,7 +191,7 @@ void write_slot_records(const Case& kase, int slot, const std::vector<std::strin
   // journal makes the three one step, so after any crash the slot is its
   // old plan or its new one.
   replace_files_whole(
-      kase.file(CaseFile::journal),
+      slot_save_scope(kase), kase.file(CaseFile::journal),
       {{rows_path, std::move(rows)}, {header_path, std::move(header)}, {directory_path, std::move(flags)}});
 }
 
@@ -228,7 +229,7 @@ void erase_stored_plan(const Case& kase, int slot) {
   // for good; left by a crash, it reads as no plan.
   {
     const SignalsHeldBack held_back;
-    if (!files.empty()) replace_files_whole(kase.file(CaseFile::journal), files);
+    if (!files.empty()) replace_files_whole(slot_save_scope(kase), kase.file(CaseFile::journal), files);
     remove_file(rows_path);
   }
 }
@@ -250,16 +251,10 @@ int remove_emptied_slot_files(const Case& kase) {
   return removed;
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: see plan_files.h.
 namespace {
 Case process_case(const std::string& case_path) { return case_at(case_path, process_drive_map()); }
 }  // namespace
-std::string plan_directory_name(const std::string& case_path) { return case_path + ".PLD"; }
-std::string plan_header_name(const std::string& case_path) { return case_path + ".PLO"; }
-std::string plan_creditor_name(const std::string& case_path, int slot) {
-  return case_path + ".PL" + std::to_string(slot);
-}
-std::string case_creditor_name(const std::string& case_path) { return case_path + ".MAT"; }
 std::string case_plan_data_name(const std::string& case_path) { return case_path + ".I13"; }
 std::string case_income_name(const std::string& case_path) { return case_plan_data_name(case_path); }
 PlanDirectory read_plan_directory(const std::string& case_path) { return read_plan_directory(process_case(case_path)); }

@@ -113,14 +113,11 @@ int remove_emptied_slot_files(const Case& kase);
 void write_slot_records(const Case& kase, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record);
 
-// transitional: callers in cli/ move to the Case after the merge. The DOS
-// names case_path + ".PLD", ".PLO", ".PL<slot>", ".MAT", ".I13" (the case's
-// plan-data record), and the readers and writers above for a DOS case path
-// through the process environment's drives.
-std::string plan_directory_name(const std::string& case_path);
-std::string plan_header_name(const std::string& case_path);
-std::string plan_creditor_name(const std::string& case_path, int slot);
-std::string case_creditor_name(const std::string& case_path);
+// transitional: the readers and writers above for a DOS case path, through
+// the process environment's drives, for the callers that still name a case
+// so (cli/command_context.cpp, casefiles/budget_totals.cpp and
+// casefiles/case_budget.cpp, the benchmarks and the tests); and the DOS name
+// of the .I13 (the case's plan-data record) for such a path.
 std::string case_plan_data_name(const std::string& case_path);
 std::string case_income_name(const std::string& case_path);  // the .I13: case_plan_data_name
 PlanDirectory read_plan_directory(const std::string& case_path);

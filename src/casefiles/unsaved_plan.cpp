@@ -113,15 +113,4 @@ std::string unsaved_plan_hint(const Case& kase) {
          ", which --replace keeps aside)";
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
-void keep_unsaved_plan(const std::string& case_path, int slot, const Plan& plan) {
-  keep_unsaved_plan(case_at(case_path, process_drive_map()), slot, plan);
-}
-std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path) {
-  return read_unsaved_plan(case_at(case_path, process_drive_map()));
-}
-StoredUnsavedPlan store_unsaved_plan(const std::string& case_path, int slot) {
-  return store_unsaved_plan(case_at(case_path, process_drive_map()), slot);
-}
-
 }  // namespace tallowmere

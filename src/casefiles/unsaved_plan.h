@@ -71,10 +71,4 @@ StoredUnsavedPlan store_unsaved_plan(const Case& kase, int slot);
 //   the plan replaced is kept aside, 'tallowmere recover --kept' lists it)
 std::string unsaved_plan_hint(const Case& kase);
 
-// transitional: callers in cli/ move to the Case after the merge (a DOS case
-// path through the process environment's drives).
-void keep_unsaved_plan(const std::string& case_path, int slot, const Plan& plan);
-std::optional<UnsavedPlan> read_unsaved_plan(const std::string& case_path);
-StoredUnsavedPlan store_unsaved_plan(const std::string& case_path, int slot);
-
 }  // namespace tallowmere

@@ -138,15 +138,9 @@ CaseForReading case_for_reading(const Case& kase) {
 
 int remove_income_leftovers(const Case& kase) { return remove_leftovers_of(kase, {CaseFile::income}); }
 
-// transitional: callers in cli/ move to the Case after the merge.
+// transitional: cli/command_context.cpp's (see case_recovery.h).
 std::string case_file_host_name(const std::string& case_path, std::string_view extension) {
   return host_path(case_path + std::string(extension)).string();
-}
-JournalOutcome finish_interrupted_slot_save(const std::string& case_path) {
-  return finish_interrupted_slot_save(case_at(case_path, process_drive_map()));
-}
-JournalOutcome finish_interrupted_slot_save_unless_edited(const std::string& case_path) {
-  return finish_interrupted_slot_save_unless_edited(case_at(case_path, process_drive_map()));
 }
 
 }  // namespace tallowmere

@@ -300,12 +300,8 @@ void PlanEditor::reset_statuses() {
 
 void PlanEditor::print_plan_synopsis() {
   PrintOutcome outcome;
-  const std::string failure = failure_of([&] {
-    // transitional: the editor tests that set TALLOWMERE_PRINTER give no
-    // destination; the program always does.
-    outcome = print_synopsis(console_, plan_, settings_.printer ? *settings_.printer : printer_destination(),
-                             settings_.protected_outputs);
-  });
+  const std::string failure =
+      failure_of([&] { outcome = print_synopsis(console_, plan_, settings_.printer, settings_.protected_outputs); });
   end_file_command(failure);
   if (failure.empty()) show_print_notice(console_, outcome);
 }

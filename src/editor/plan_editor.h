@@ -48,9 +48,9 @@ inline constexpr std::string_view trustee_recalculate_text =
 // What the program's settings give the editor.
 struct EditorSettings {
   TrusteeRule trustee;  // the rule every trustee share follows
-  // The destination the program's start built from its settings. None (only
-  // tests leave it so): the process environment's, see print/printer.h.
-  std::optional<PrintDestination> printer;
+  // The destination the program's start built from its settings; unset,
+  // the default with no printer setting and no search path (LPT1.PRN).
+  PrintDestination printer = printer_destination(std::nullopt, std::nullopt);
   // The suite's own files, which a printer file may not be.
   ProtectedFiles protected_outputs{};
 };

@@ -27,10 +27,4 @@ PrintOutcome print_synopsis(Console& console, const Plan& plan, const PrintDesti
   return outcome;
 }
 
-// transitional: the report tests print this way until they move to the
-// overload above after the merge.
-PrintOutcome print_synopsis(Console& console, const Plan& plan) {
-  return print_synopsis(console, plan, printer_destination());
-}
-
 }  // namespace tallowmere

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <string>
 
-#include "files/paths.h"
 #include "platform/error.h"
 
 namespace tallowmere {
@@ -107,10 +106,6 @@ void write_holder(int fd, CaseEditor editor) {
 }
 
 }  // namespace
-
-// transitional: callers in cli/ move to the Case after the merge.
-CaseLock::CaseLock(const std::string& case_path, CaseEditor editor)
-    : CaseLock(host_path(case_path + ".LCK"), case_path, editor) {}
 
 CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor)
     : name_(lock_file.string()) {

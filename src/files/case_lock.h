@@ -41,9 +41,6 @@ class CaseLock {
   // `lock_file` is the case's lock file on the host, `case_path` the DOS
   // path the message names.
   CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor);
-  // transitional: callers in cli/ move to the Case after the merge (the lock
-  // file case_path + ".LCK" through the process environment's drives).
-  CaseLock(const std::string& case_path, CaseEditor editor);
   ~CaseLock();
   CaseLock(const CaseLock&) = delete;
   CaseLock& operator=(const CaseLock&) = delete;

@@ -51,8 +51,8 @@ inline constexpr std::size_t journal_size_limit = 64 * 1024;
 // the journal stays for the next program.
 void replace_files_whole(const JournalScope& scope, const std::filesystem::path& journal,
                          const std::vector<FileReplacement>& files);
-// transitional (the slot save in casefiles/plan_files.cpp, until it passes
-// slot_save_scope): the same with the scope of the journal's folder, the
+// transitional (bench/file_layer_bench.cpp's; every save of the programs
+// passes its scope): the same with the scope of the journal's folder, the
 // names of the files given, and the names transitional_scope gives.
 void replace_files_whole(const std::filesystem::path& journal, const std::vector<FileReplacement>& files);
 

@@ -8,7 +8,6 @@
 #include "calc/claim_tests.h"
 #include "platform/cp437.h"
 #include "reports/comparison.h"
-#include "reports/excluded_creditors.h"
 #include "reports/pdf_chart.h"
 #include "reports/pdf_pages.h"
 #include "reports/pdf_table.h"
@@ -458,9 +457,8 @@ std::string plan_pdf(const ReportCase& report, PaperSize paper, const ReportOpti
     recalculated = report;
     recalculated->plans[static_cast<std::size_t>(report.slot)] = *judgement.judged.plan;
   }
-  const std::optional<std::vector<ExcludedCreditor>> excluded = report.excluded_names.empty()
-                                                                    ? std::optional<std::vector<ExcludedCreditor>>()
-                                                                    : read_excluded_creditors(report.case_path);
+  const std::optional<std::vector<ExcludedCreditor>> excluded =
+      report.excluded_names.empty() ? std::optional<std::vector<ExcludedCreditor>>() : report.excluded;
   const Drawn drawn{recalculated ? *recalculated : report, judgement, excluded};
   int pages = 0;
   {

@@ -8,7 +8,6 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
 #include "casefiles/plan_files.h"
-#include "files/paths.h"
 #include "files/record_file.h"
 #include "platform/error.h"
 #include "suite/number.h"
@@ -20,6 +19,14 @@ constexpr std::size_t creditor_record_length = 626;
 constexpr std::size_t debtor_record = 1;
 constexpr std::size_t attorney_record = 2;
 constexpr std::size_t first_creditor_record = 4;
+
+char debt_type_of(const CaseCreditorRecord& record) {
+  // Marks 28..32 name the creditor's own type; 27 is the exclusion.
+  for (std::size_t k = 1; k < debt_type_mark_letters.size(); ++k) {
+    if (record.field(ccf::first_debt_type_mark + static_cast<int>(k)) == "X") return debt_type_mark_letters[k];
+  }
+  return 'E';
+}
 
 void read_creditor_names(const Case& kase, ReportCase& report) {
   const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::creditors));
@@ -33,7 +40,9 @@ void read_creditor_names(const Case& kase, ReportCase& report) {
   }
   for (std::size_t n = first_creditor_record; n <= count; ++n) {
     const CaseCreditorRecord record = cut_creditor_record(record_at(*content, creditor_record_length, n));
-    if (record.mark_exclude == "X") report.excluded_names.push_back(trim_right(record.name));
+    if (record.mark_exclude != "X") continue;
+    report.excluded_names.push_back(trim_right(record.name));
+    report.excluded.push_back({report.excluded_names.back(), debt_type_of(record), trim(record.claim)});
   }
 }
 
@@ -101,12 +110,6 @@ ReportCase read_report_case(const Case& kase, int slot, const std::string& made_
   report.budget = read_case_budget(kase);
   report.disposable_dollars = read_number(read_disposable_income(kase));
   return report;
-}
-
-// transitional: the report tests' (see report_case.h).
-ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
-                            const std::string& made_on) {
-  return read_report_case(Case(case_name, case_path, process_drive_map()), slot, made_on);
 }
 
 }  // namespace tallowmere

@@ -1,7 +1,8 @@
 // What a plan report is made from, read once from the case's files: the
 // chosen slot's stored plan and every other stored plan, the names the
 // creditor file holds (debtor, attorney, the creditors left out of every
-// plan), the debtor's budget (".INC") and disposable income (".I13").
+// plan, with the debt type and claim the file gives each of those), the
+// debtor's budget (".INC") and disposable income (".I13").
 #pragma once
 
 #include <array>
@@ -35,12 +36,20 @@ struct ReportTests {
   std::optional<ReportSolveTable> budget;
 };
 
+// A creditor the creditor file marks excluded from every plan.
+struct ExcludedCreditor {
+  std::string name;      // CP437, trailing blanks removed
+  char debt_type = 'E';  // the first of the marks M S P I U set, else E
+  std::string claim;     // the claim field, blanks trimmed
+};
+
 struct ReportCase {
   std::string case_path;                    // the DOS case path
   std::string case_name;                    // "DEMO"
   std::string debtor_name;                  // CP437, trailing blanks removed
   std::string attorney_name;                // CP437, trailing blanks removed
   std::vector<std::string> excluded_names;  // creditor-file records marked excluded
+  std::vector<ExcludedCreditor> excluded;   // the same records, in the same order, whole
   int slot = 0;
   std::string stored_on;                     // the day the slot's plan file was last written, "YYYY-MM-DD"
   std::string made_on;                       // the report's date, as given
@@ -64,10 +73,5 @@ int chosen_report_slot(const Case& kase, int slot);
 // cannot be read is a SuiteError naming the file; so is a chosen slot that
 // is empty.
 ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on);
-
-// transitional: for the report tests (tests/reports), which name their case
-// by DOS path (through the process environment's drives).
-ReportCase read_report_case(const std::string& case_path, const std::string& case_name, int slot,
-                            const std::string& made_on);
 
 }  // namespace tallowmere

@@ -114,9 +114,10 @@ struct SuiteSettings {
 SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment,
                                   std::string_view shown_as = {});
 
-// transitional: for `tallowmere recover` (cli/recover_command.cpp) and the
-// PDF report's list of excluded creditors (reports/excluded_creditors.cpp)
-// until they read the case's files through the Case, not by DOS path. Makes
+// transitional: for `tallowmere recover` (cli/command_context.cpp's
+// command_settings) and `tallowmere report` (cli/report_compare_commands.cpp,
+// which no longer needs it: the report reads every file through the Case)
+// until they call it no more. Makes
 // the drive roots of the settings file visible to the process environment's
 // drive map (files/paths.h process_drive_map): each drive the file maps and
 // the environment does not is set as TALLOWMERE_DRIVE_<X>.

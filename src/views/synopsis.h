@@ -61,11 +61,6 @@ struct PrintOutcome {
 void show_synopsis_processing(Console& console);
 void wait_until_printer_ready(Console& console);
 
-// transitional: the report tests print this way until they move to the
-// editor's print_synopsis (editor/synopsis_printing.h) after the merge; it
-// is defined there, with the destination of the process environment.
-PrintOutcome print_synopsis(Console& console, const Plan& plan);
-
 // The outcome's message on row 24 in reverse video, over the prompt.
 void show_print_notice(Console& console, const PrintOutcome& outcome);
 

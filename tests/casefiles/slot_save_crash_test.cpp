@@ -132,7 +132,7 @@ TEST(SlotSaveCrash, KilledAtEveryOperationTheNextProgramFindsTheSlotOldOrNew) {
       }
 
       // The next program on the case.
-      finish_interrupted_slot_save(test.folder.case_path);
+      finish_interrupted_slot_save(test.folder.smith());
 
       const SlotBytes now = slot_of(test.folder, slot);
       EXPECT_TRUE(now == old_slot || now == new_slot) << "the slot is neither its old nor its new plan";
@@ -180,7 +180,7 @@ TEST(SlotSaveCrash, ACrashWhileFinishingIsFinishedByTheNextProgram) {
   const std::filesystem::path kept = test.folder.path() / ".SMITH.PL1.before";
   ASSERT_TRUE(std::filesystem::exists(kept));
   std::filesystem::rename(kept, test.folder.path() / "SMITH.PL1");
-  EXPECT_EQ(finish_interrupted_slot_save(test.folder.case_path), JournalOutcome::rolled_back);
+  EXPECT_EQ(finish_interrupted_slot_save(test.folder.smith()), JournalOutcome::rolled_back);
   EXPECT_EQ(slot_of(test.folder, 1), old_slot);
   EXPECT_FALSE(test.folder.get("SMITH.JNL").has_value());
 }
@@ -195,7 +195,7 @@ TEST(SlotSaveCrash, LeftoversOfEarlierSavesAreRemovedAndOtherFilesKept) {
   for (const char* kept : {".OTHER.PL1.before", "SMITH.PL1.before", ".SMITH.PL1.notes", ".SMITH.MAT.abcdef"}) {
     test.folder.put(kept, "not a leftover of this case's plan files");
   }
-  EXPECT_EQ(finish_interrupted_slot_save(test.folder.case_path), JournalOutcome::none);
+  EXPECT_EQ(finish_interrupted_slot_save(test.folder.smith()), JournalOutcome::none);
   std::map<std::string, std::string> expected = before;
   for (const char* kept : {".OTHER.PL1.before", "SMITH.PL1.before", ".SMITH.PL1.notes", ".SMITH.MAT.abcdef"}) {
     expected[kept] = "not a leftover of this case's plan files";

@@ -17,6 +17,7 @@
 #include "files/record_file.h"
 #include "platform/fault_injection.h"
 #include "suite_fixture.h"
+#include "support/case_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -75,7 +76,7 @@ class Recover : public ::testing::Test {
 TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const std::string old_slot = slot_bytes(2);
   const std::string old_files = bytes("EXAMPLE.PL2") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
-  keep_unsaved_plan(case_path, 2, typed_plan());
+  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
   const CommandResult shown = run({"recover"});
   ASSERT_EQ(shown.status, 0) << shown.err;
   EXPECT_NE(shown.out.find("store it with: tallowmere recover --slot N (N: 1 or 3, free; plan 2 holds a stored "
@@ -133,7 +134,7 @@ TEST_F(Recover, AtMostNinePlansAreKeptAndTheOldestDroppedIsSaid) {
   for (int n = 1; n <= 10; ++n) {
     Plan plan = typed_plan();
     plan.value(pv::unsecured_percent) = std::to_string(n) + " ";
-    keep_unsaved_plan(case_path, 2, plan);
+    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, plan);
     const CommandResult stored = run({"recover", "--slot", "2", "--replace"});
     ASSERT_EQ(stored.status, 0) << stored.err;
     EXPECT_EQ(stored.out.find("kept plan 1 is dropped: at most 9 plans are kept") != std::string::npos, n == 10);
@@ -168,7 +169,7 @@ TEST_F(Recover, TheUnsavedPlansFiguresAreDescribedHonestly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    keep_unsaved_plan(case_path, 2, c.plan);
+    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, c.plan);
     const CommandResult shown = run({"recover"});
     ASSERT_EQ(shown.status, 0) << shown.err;
     const std::size_t figures = shown.out.find("\n  duration ");
@@ -204,7 +205,7 @@ TEST_F(Recover, AJournalTheProgramsRefuseIsShownAndNothingChanges) {
   EXPECT_EQ(files_of(data()), before);
   EXPECT_EQ(suite_.scratch().get("victim.txt"), "must stay");
   // Storing is refused as by every program.
-  keep_unsaved_plan(case_path, 2, typed_plan());
+  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
   EXPECT_EQ(run({"recover", "--slot", "1"}).status, 1);
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.PL1"));
 }
@@ -217,7 +218,7 @@ TEST_F(Recover, AStoreThatCouldNotRemoveTheUnsavedPlanSucceedsAndSaysSo) {
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE("delete " + std::to_string(k) + " fails");
     erase_stored_plan(case_path, 3);
-    keep_unsaved_plan(case_path, 2, typed_plan());
+    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
     set_file_fault({FileOp::remove, k, EIO, false});
     const CommandResult stored = run({"recover", "--slot", "3"});
     clear_file_fault();

@@ -25,6 +25,7 @@
 #include "reports/csv_report.h"
 #include "suite/number.h"
 #include "suite_fixture.h"
+#include "support/case_folder.h"
 #include "support/random_plans.h"
 
 namespace tallowmere {
@@ -287,7 +288,7 @@ TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
   EXPECT_EQ(file("DEMO.PL3"), "<none>");
   // VELDOR working on the case: refused, nothing written.
   {
-    const CaseLock veldor(case_path, CaseEditor::veldor);
+    const CaseLock veldor(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
     const CommandResult locked = run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--store", "3"});
     EXPECT_EQ(locked.status, 1);
     EXPECT_NE(locked.err.find("is already being edited by VELDOR"), std::string::npos) << locked.err;

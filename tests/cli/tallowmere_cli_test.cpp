@@ -18,6 +18,7 @@
 #include "suite/number.h"
 #include "suite/record_fields.h"
 #include "suite_fixture.h"
+#include "support/case_folder.h"
 #include "views/synopsis.h"
 
 namespace tallowmere {
@@ -276,7 +277,7 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   Plan dropped = read_stored_plan(case_path, 2);
   dropped.value(pv::plan_duration) = "48";
   dropped.value(pv::total_paid_into_plan) = "     16250";
-  keep_unsaved_plan(case_path, 2, dropped);
+  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, dropped);
 
   const CommandResult shown = suite_.run({"recover", "--case", "example"});
   ASSERT_EQ(shown.status, 0) << shown.err;
@@ -303,9 +304,9 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   EXPECT_EQ(suite_.run({"recover"}).status, 1);
 
   // Not while a VELDOR edits the case: nothing is stored then.
-  keep_unsaved_plan(case_path, 1, dropped);
+  keep_unsaved_plan(testing::case_of_test_drive(case_path), 1, dropped);
   {
-    const CaseLock editing(case_path, CaseEditor::veldor);
+    const CaseLock editing(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
     const std::string before = bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
     const CommandResult refused = suite_.run({"recover", "--slot", "3"});
     EXPECT_EQ(refused.status, 1);

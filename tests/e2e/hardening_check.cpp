@@ -29,7 +29,9 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "casefiles/record_widths.h"
+#include "cases/case.h"
 #include "files/case_lock.h"
+#include "files/paths.h"
 #include "income/income_record.h"
 #include "plan/plan.h"
 #include "platform/error.h"
@@ -161,7 +163,9 @@ int check_income(const std::string& file, const std::string& carried) {
 
 int check_lock(const std::string& case_path, const std::string& program) {
   try {
-    const CaseLock lock(case_path, program == "mardeli" ? CaseEditor::mardeli : CaseEditor::veldor);
+    const Case kase = case_at(case_path, process_drive_map());
+    const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(),
+                        program == "mardeli" ? CaseEditor::mardeli : CaseEditor::veldor);
     std::printf("%s\n", lock.held() ? "free" : "no lock file can be made");
     return lock.held() ? 0 : 1;
   } catch (const SuiteError& error) {

@@ -29,7 +29,7 @@ class EditorCommandsTest : public EditorCase {
  protected:
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, kase);
+    editor_.emplace(*screen, kase, editor_settings);
     editor_->run();
     EXPECT_EQ(screen->keys_left(), 0U) << "the editor ended before all keys were used";
   }
@@ -835,7 +835,7 @@ TEST_F(EditorCommandsTest, PrintToOneOfTheCasesOwnFilesIsRefused) {
   for (const std::string name : {"SMITH.PL1", "smith.pld", "SMITH.LCK"}) {
     SCOPED_TRACE(name);
     const std::optional<std::string> before = read_whole_file(file(name));
-    EditorSettings settings;
+    EditorSettings settings;  // this run's own printer
     settings.printer = PrintDestination{false, file(name).string()};
     settings.protected_outputs = protected_files(file(""), folder_.drives(), kase);
     screen->push({enter, ctrl_p, enter});
@@ -886,7 +886,7 @@ Plan demo_plan() {
 TEST_F(EditorCommandsTest, CalculatedPlanPrintsWhatItsSaveKeeps) {
   store(1, demo_plan());
   // Both printouts land in one file, one after the other.
-  const EnvironmentGuard printer("TALLOWMERE_PRINTER", "|cat >> '" + file("printed.prn").string() + "'");
+  editor_settings.printer = printer_destination("|cat >> '" + file("printed.prn").string() + "'", std::nullopt);
   screen->push({enter, f7});
   screen->type("p");
   run({ctrl_p, enter, f2, right, enter, esc});

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "casefiles/plan_files.h"
+#include "editor/plan_editor.h"
 #include "plan/plan.h"
 #include "suite/number.h"
 #include "support/case_folder.h"
-#include "support/environment_guard.h"
 #include "support/keys.h"
 #include "support/plan_builder.h"
 #include "terminal/scripted_console.h"
@@ -66,7 +66,9 @@ inline std::vector<PlanRow> some_creditors(int count) {
 
 class EditorCase : public ::testing::Test {
  protected:
-  EditorCase() : printer_("TALLOWMERE_PRINTER", (folder_.path() / "printed.prn").string()) {}
+  EditorCase() {
+    editor_settings.printer = printer_destination((folder_.path() / "printed.prn").string(), std::nullopt);
+  }
 
   void store(int slot, const Plan& plan) { write_stored_plan(case_path, slot, plan); }
   std::filesystem::path file(const std::string& name) const { return folder_ / name; }
@@ -74,7 +76,8 @@ class EditorCase : public ::testing::Test {
   CaseFolder folder_;
   const std::string case_path = folder_.case_path;
   const Case kase = folder_.smith();
-  EnvironmentGuard printer_;
+  // What the program's start would give: the printer is printed.prn here.
+  EditorSettings editor_settings;
   std::unique_ptr<ScriptedConsole> screen = std::make_unique<ScriptedConsole>();
 };
 

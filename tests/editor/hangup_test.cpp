@@ -78,7 +78,7 @@ TEST_F(HangupTest, AnEndingSignalBetweenKeysKeepsTheChangedPlanAsEscDoes) {
     EXPECT_EQ(ending_signal_arrived(), SIGTERM);
     // The keys after the signal were never read.
     EXPECT_EQ(console.keys_left(), c.keys.size() - c.signal_before);
-    const std::optional<UnsavedPlan> kept = read_unsaved_plan(case_path);
+    const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
     ASSERT_EQ(kept.has_value(), c.changed);
     // Nothing stored into the slot.
     EXPECT_EQ(stored_form(read_stored_plan(case_path, 1)), stored_form(stored_before));
@@ -100,7 +100,7 @@ TEST_F(HangupTest, RunPlanEditorEndsByTheSignalOnceThePlanIsKept) {
   } catch (const EndingSignal& ending) {
     EXPECT_EQ(ending.number, SIGHUP);
   }
-  ASSERT_TRUE(read_unsaved_plan(case_path).has_value());
+  ASSERT_TRUE(read_unsaved_plan(kase).has_value());
 }
 
 // The screen at each wait for a key, as the user saw it then.

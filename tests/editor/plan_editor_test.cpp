@@ -26,7 +26,7 @@ class PlanEditorTest : public EditorCase {
   // Runs the editor once on the queued keys; the test's keys must end it.
   void run(std::initializer_list<DosKey> keys) {
     screen->push(keys);
-    editor_.emplace(*screen, kase);
+    editor_.emplace(*screen, kase, editor_settings);
     editor_->run();
     EXPECT_EQ(screen->keys_left(), 0U) << "the editor ended before all keys were used";
   }

@@ -93,7 +93,7 @@ class TrusteeRuleEditorTest : public EditorCase {
 
 TEST_F(TrusteeRuleEditorTest, APlanCalculatedUnderAnotherRuleAsksForF7OnLoading) {
   store(1, calculated_plan(ten_percent_on_top));
-  run({.trustee = receipts_8, .printer = std::nullopt}, {enter, esc});
+  run({.trustee = receipts_8}, {enter, esc});
   EXPECT_EQ(row(21), " THE TRUSTEE ALLOCATION OF THIS PLAN DOES NOT FOLLOW THE TRUSTEE RULE IN FORCE:");
   EXPECT_EQ(row(22), " TRUSTEE FEE: 8.00% OF RECEIPTS (8.70% ADDED)");
   EXPECT_EQ(row(23), " PRESS F7 AND ANSWER P TO CALCULATE THE PLAN AGAIN WITH THIS RULE.");
@@ -138,7 +138,7 @@ TEST_F(TrusteeRuleEditorTest, APlanThatFollowsTheRuleShowsItsPromptOnly) {
     SCOPED_TRACE(rule.describe());
     store(1, calculated_plan(rule));
     next_run();
-    run({.trustee = rule, .printer = std::nullopt}, {enter, esc});
+    run({.trustee = rule}, {enter, esc});
     EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
     EXPECT_EQ(row(21), "");
   }
@@ -148,7 +148,7 @@ TEST_F(TrusteeRuleEditorTest, F7RecalculatesWithTheRuleAndTheNextMoveShowsThePro
   store(1, calculated_plan(ten_percent_on_top));
   screen->push({enter, f7});
   screen->type("p");
-  run({.trustee = receipts_10, .printer = std::nullopt}, {esc});
+  run({.trustee = receipts_10}, {esc});
   for (int k = 1; k <= 36; ++k) EXPECT_EQ(editor_->plan().total(mt::trustee_allocation, k), 4527) << k;
   EXPECT_EQ(screen->text(1, 71, 7), " 16,299");
   EXPECT_EQ(screen->text(22, 10, 21), "ENTER AMOUNT OF CLAIM");
@@ -157,7 +157,7 @@ TEST_F(TrusteeRuleEditorTest, F7RecalculatesWithTheRuleAndTheNextMoveShowsThePro
 TEST_F(TrusteeRuleEditorTest, LoadingAnotherPlanChecksItToo) {
   store(1, calculated_plan(receipts_8));
   store(2, calculated_plan(ten_percent_on_top));
-  run({.trustee = receipts_8, .printer = std::nullopt}, {enter, f3, right, enter, esc});
+  run({.trustee = receipts_8}, {enter, f3, right, enter, esc});
   EXPECT_EQ(editor_->state().current_plan, 2);
   EXPECT_EQ(row(21), " THE TRUSTEE ALLOCATION OF THIS PLAN DOES NOT FOLLOW THE TRUSTEE RULE IN FORCE:");
 }
@@ -166,19 +166,19 @@ TEST_F(TrusteeRuleEditorTest, MonthPaymentTypedOnScreenTakesTheRule) {
   store(1, new_plan_of({creditor_row("CREDITOR A", "YIFSTN")}));
   screen->push({enter, ctrl_right});
   screen->type("15000");
-  run({.trustee = payments_6_5, .printer = std::nullopt}, {enter, esc});
+  run({.trustee = payments_6_5}, {enter, esc});
   EXPECT_EQ(editor_->plan().total(mt::trustee_allocation, 1), 975);
   EXPECT_EQ(screen->text(7, 28, 8), "  159.75");
 }
 
 TEST_F(TrusteeRuleEditorTest, HelpAndEstimateNameTheRule) {
   store(1, calculated_plan(receipts_10));
-  run_until_keys_run_out({.trustee = receipts_10, .printer = std::nullopt}, {enter, f1});
+  run_until_keys_run_out({.trustee = receipts_10}, {enter, f1});
   EXPECT_EQ(screen->text(4, 30, 22), " GENERAL  INFORMATION ");
   EXPECT_NE(screen->row_text(17).find("TRUSTEE FEE: 10.00% OF RECEIPTS (11.11% ADDED)"), std::string::npos);
 
   next_run();
-  run_until_keys_run_out({.trustee = receipts_10, .printer = std::nullopt}, {enter, ctrl_e});
+  run_until_keys_run_out({.trustee = receipts_10}, {enter, ctrl_e});
   EXPECT_EQ(row(2), "TRUSTEE FEE: 10.00% OF RECEIPTS (11.11% ADDED)");
   EXPECT_EQ(screen->text(6, 17, 10), "    452.76");
 

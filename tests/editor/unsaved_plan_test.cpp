@@ -41,7 +41,7 @@ class UnsavedPlanTest : public EditorCase {
     }
     return editor.plan();
   }
-  std::optional<UnsavedPlan> kept() const { return read_unsaved_plan(case_path); }
+  std::optional<UnsavedPlan> kept() const { return read_unsaved_plan(kase); }
 };
 
 // Slot 1 loaded, the duration changed to 48 in the plan section, back in
@@ -99,7 +99,7 @@ TEST_F(UnsavedPlanTest, ASuccessfulF2OfThatPlanRemovesIt) {
 
 TEST_F(UnsavedPlanTest, StoredIntoASlotItIsWhatF2WouldHaveWritten) {
   const Plan edited = run(edit_keys, duration, {enter, esc});
-  store_unsaved_plan(case_path, 3);
+  store_unsaved_plan(kase, 3);
   EXPECT_FALSE(kept().has_value());
   const std::string pl3 = *read_whole_file(file("SMITH.PL3"));
   const std::string plo = *read_whole_file(file("SMITH.PLO"));

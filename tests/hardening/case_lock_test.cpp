@@ -14,18 +14,25 @@
 #include <string>
 #include <thread>
 
+#include "cases/case.h"
 #include "hardening_case.h"
 #include "platform/error.h"
+#include "support/case_folder.h"
 
 namespace tallowmere::hardening {
 namespace {
+
+// The lock file of the case at a DOS case path, drive C the test's.
+std::filesystem::path lock_file(const std::string& case_path) {
+  return testing::case_of_test_drive(case_path).file(CaseFile::lock);
+}
 
 // Whether VELDOR's lock on the case can be taken now, tried for up to two
 // seconds (a child process may still be on its way out).
 bool lock_comes_free(CaseEditor editor) {
   for (int attempt = 0; attempt < 200; ++attempt) {
     try {
-      CaseLock lock(smith, editor);
+      CaseLock lock(lock_file(smith), smith, editor);
       return lock.held();
     } catch (const SuiteError&) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -43,7 +50,7 @@ pid_t child_holding_lock(Then then) {
   if (child == 0) {
     ::close(ready[0]);
     try {
-      CaseLock lock(smith, CaseEditor::veldor);
+      CaseLock lock(lock_file(smith), smith, CaseEditor::veldor);
       (void)!::write(ready[1], "L", 1);
       then();
     } catch (...) {
@@ -59,10 +66,10 @@ pid_t child_holding_lock(Then then) {
 
 TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
   HardeningCase folder;
-  CaseLock first(smith, CaseEditor::veldor);
+  CaseLock first(lock_file(smith), smith, CaseEditor::veldor);
   ASSERT_TRUE(first.held());
   try {
-    CaseLock second(smith, CaseEditor::veldor);
+    CaseLock second(lock_file(smith), smith, CaseEditor::veldor);
     FAIL() << "a second VELDOR got the lock";
   } catch (const SuiteError& error) {
     EXPECT_EQ(std::string(error.what()), std::string(smith) + " is already being edited by VELDOR (process " +
@@ -70,11 +77,11 @@ TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
                                              "); this one ends without touching the case's files");
   }
   // MARDELI writes other files of the case: it may run beside VELDOR.
-  CaseLock income(smith, CaseEditor::mardeli);
+  CaseLock income(lock_file(smith), smith, CaseEditor::mardeli);
   EXPECT_TRUE(income.held());
-  EXPECT_THROW(CaseLock(smith, CaseEditor::mardeli), SuiteError);
+  EXPECT_THROW(CaseLock(lock_file(smith), smith, CaseEditor::mardeli), SuiteError);
   // Another case in the same folder is free.
-  CaseLock other("C:\\JONES", CaseEditor::veldor);
+  CaseLock other(lock_file("C:\\JONES"), "C:\\JONES", CaseEditor::veldor);
   EXPECT_TRUE(other.held());
   // Released, it can be taken again; the lock file stays while MARDELI
   // holds its part, and goes with the last holder.
@@ -88,7 +95,7 @@ TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
 
 TEST(CaseLock, FolderThatTakesNoFilesRunsUnlocked) {
   HardeningCase folder;
-  CaseLock lock("C:\\NO-SUCH-FOLDER\\SMITH", CaseEditor::veldor);
+  CaseLock lock(lock_file("C:\\NO-SUCH-FOLDER\\SMITH"), "C:\\NO-SUCH-FOLDER\\SMITH", CaseEditor::veldor);
   EXPECT_FALSE(lock.held());
 }
 
@@ -96,7 +103,7 @@ TEST(CaseLock, HeldUntilTheHolderEndsOrStartsAnotherProgram) {
   HardeningCase folder;
   // Holding it, the child keeps others out.
   const pid_t holder = child_holding_lock([] { ::pause(); });
-  EXPECT_THROW(CaseLock(smith, CaseEditor::veldor), SuiteError);
+  EXPECT_THROW(CaseLock(lock_file(smith), smith, CaseEditor::veldor), SuiteError);
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
   EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after the holder was killed";

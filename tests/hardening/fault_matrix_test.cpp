@@ -69,7 +69,10 @@ struct EditorRun {
 
 void run_editor(const std::vector<DosKey>& keys, EditorRun& run) {
   for (const DosKey& key : keys) run.console.push(key);
-  PlanEditor editor(run.console, testing::case_of_test_drive(smith));
+  // The printer is the file PRINTED.PRN of the case folder, the current one.
+  EditorSettings settings;
+  settings.printer = printer_destination((std::filesystem::current_path() / "PRINTED.PRN").string(), std::nullopt);
+  PlanEditor editor(run.console, testing::case_of_test_drive(smith), settings);
   try {
     editor.run();
   } catch (const KeysExhausted&) {

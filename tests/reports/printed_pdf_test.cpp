@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "casefiles/plan_files.h"
+#include "editor/synopsis_printing.h"
 #include "print/pdf_document.h"
 #include "print/printer.h"
 #include "reports/report_fixture.h"
@@ -66,9 +67,8 @@ TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
   const Plan plan = read_stored_plan(case_path, 1);
   const std::string printed = synopsis_printout(plan);
   const std::string pdf = (std::filesystem::current_path() / "synopsis.pdf").string();
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", pdf);
   ScriptedConsole console({DosKey::character(chr::enter)});
-  const PrintOutcome outcome = print_synopsis(console, plan);
+  const PrintOutcome outcome = print_synopsis(console, plan, printer_destination(pdf, std::nullopt));
   EXPECT_TRUE(outcome.printed);
   EXPECT_EQ(outcome.message, "PRINTED TO " + pdf);
 
@@ -90,19 +90,17 @@ TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
 TEST_F(PrintToPdf, EveryOtherDestinationGetsThePrintersBytes) {
   const std::string printed = synopsis_printout(read_stored_plan(case_path, 1));
   for (const std::string name : {"synopsis.prn", "synopsis.pdf.txt", "synopsispdf"}) {
-    EnvironmentGuard printer("TALLOWMERE_PRINTER", name);
-    EXPECT_EQ(send_to_printer(printed), "PRINTED TO " + name);
+    EXPECT_EQ(send_to_printer(printed, printer_destination(name, std::nullopt)), "PRINTED TO " + name);
     EXPECT_EQ(read_whole_file(name), printed) << name;
   }
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", "SYNOPSIS.PDF");
-  send_to_printer(printed);
+  send_to_printer(printed, printer_destination("SYNOPSIS.PDF", std::nullopt));
   EXPECT_TRUE(read_whole_file("SYNOPSIS.PDF")->starts_with("%PDF-"));
 }
 
 TEST_F(PrintToPdf, AFolderThatCannotTakeThePdfIsReportedAndLeavesNothing) {
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", "no-such-folder/synopsis.pdf");
   ScriptedConsole console({DosKey::character(chr::enter)});
-  const PrintOutcome outcome = print_synopsis(console, read_stored_plan(case_path, 1));
+  const PrintOutcome outcome = print_synopsis(console, read_stored_plan(case_path, 1),
+                                              printer_destination("no-such-folder/synopsis.pdf", std::nullopt));
   EXPECT_FALSE(outcome.printed);
   EXPECT_TRUE(outcome.message.starts_with("NOT PRINTED: ")) << outcome.message;
   EXPECT_NE(outcome.message.find("no-such-folder/synopsis.pdf"), std::string::npos) << outcome.message;

@@ -18,6 +18,7 @@
 #include "reports/plan_verdicts.h"
 #include "reports/report_figures.h"
 #include "reports/report_fixture.h"
+#include "support/case_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -172,9 +173,16 @@ TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
   EXPECT_NE(as_one_line(pdf_text("plan.pdf"))
                 .find("J. MARSH (FAMILY LOAN) E 2000 marked excluded in the creditor file: left out of every plan"),
             std::string::npos);
-  // A creditor file that no longer reads: the name alone, as read before.
-  ReportCase report = read_report_case(case_path, "DEMO", 0, "2026-03-02");
+  // The creditor file is read once, with the report: its type and claim
+  // stay when the file is gone by the time the PDF is made.
+  ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
   std::filesystem::remove("DATA/DEMO.MAT");
+  std::ofstream("read.pdf", std::ios::binary) << plan_pdf(report, PaperSize::letter);
+  EXPECT_NE(as_one_line(pdf_text("read.pdf"))
+                .find("J. MARSH (FAMILY LOAN) E 2000 marked excluded in the creditor file: left out of every plan"),
+            std::string::npos);
+  // A report that holds the names without their records: the name alone.
+  report.excluded.clear();
   std::ofstream("names.pdf", std::ios::binary) << plan_pdf(report, PaperSize::letter);
   EXPECT_NE(as_one_line(pdf_text("names.pdf"))
                 .find("J. MARSH (FAMILY LOAN) marked excluded in the creditor file: left out of every plan"),
@@ -230,7 +238,7 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   set_value(plan, pv::unsecured_percent, "90");
   write_stored_plan(case_path, 1, plan);
 
-  ReportCase report = read_report_case(case_path, "DEMO", 0, "2026-03-02");
+  ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
   ReportOptions options;
   options.recalculate = true;
   options.tests = ReportTestInputs{
@@ -436,7 +444,7 @@ TEST_F(NeededPayments, EachRowIsWhatF7PCalculatesAtThePlansPercent) {
 
 TEST_F(NeededPayments, OneCalculationPerDurationAndPercentForTheWholeReport) {
   std::ofstream("tallowmere.toml") << "[case.DEMO]\ncommitment_months = 60\n";
-  const ReportCase report = read_report_case(case_path, "DEMO", 0, "2026-03-02");
+  const ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
   const double budget = 150000;
   const double disposable = 61250;
   ReportOptions options;
