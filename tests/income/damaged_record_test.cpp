@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,20 @@ TEST(DamagedIncomeRecord, AnOlderCopyIsReplacedAndASecondNameIsNoOtherFile) {
   EXPECT_EQ(income_case.folder().get(copy_name), std::string(1737, '\0'));
   // The record's new file is not the kept one.
   EXPECT_NE(income_case.stored(), income_case.folder().get(copy_name));
+}
+
+TEST(DamagedIncomeRecord, AHugeFileIsNotReadWholeAndIsKeptAsItIs) {
+  IncomeCase income_case;
+  income_case.put_record(sound_record());
+  const std::uintmax_t huge = 300u * 1024u * 1024u;
+  std::filesystem::resize_file(smith_income_file(), huge);  // sparse: no 300 MB written
+  ScriptedConsole console;
+  console.push({enter, esc});
+  run_income_program(console, smith());
+  EXPECT_EQ(console.row_text(25).substr(0, 8), "ESC=Quit");
+  const std::filesystem::path copy = income_case.folder() / copy_name;
+  EXPECT_EQ(std::filesystem::file_size(copy), huge);
+  EXPECT_EQ(income_case.stored(), sound_record());
 }
 
 TEST(DamagedIncomeRecord, AMissingOrEmptyFileOpensBlankWithoutAWord) {
