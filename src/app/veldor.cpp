@@ -80,6 +80,9 @@ int main(int argc, char* argv[]) {
     if (!note.empty()) std::fprintf(stderr, "veldor: %s\n", note.c_str());
     std::vector<std::string> start_notes;
     if (!note.empty()) start_notes.push_back(note);
+    // The default plan made at start takes no figure from a damaged .I13.
+    if (std::string income_note = plan_data_start_note(kase); !income_note.empty())
+      start_notes.push_back(std::move(income_note));
     const EditorSettings for_editor = editor_settings(*start, kase);
     // A hang-up or another ending signal waits for the next key, where the
     // changed plan is kept as on Esc; the program then ends by the signal.

@@ -1,6 +1,9 @@
 #include "casefiles/creditor_import.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "casefiles/creditor_record.h"
@@ -174,10 +177,39 @@ std::string disposable_income_text(std::optional<std::string_view> income_file) 
   return right_justify(text, 7);
 }
 
-std::string read_disposable_income(const Case& kase) {
-  const std::optional<std::string> content = read_whole_file(kase.file(CaseFile::plan_data));
-  if (!content) return disposable_income_text(std::nullopt);
-  return disposable_income_text(std::string_view(*content));
+namespace {
+
+// The case's ".I13" record when it is sound (no more than the record and
+// what may follow it is read), with its check.
+struct PlanDataRead {
+  std::optional<std::string> record;
+  RecordCheck check;
+};
+
+PlanDataRead read_plan_data(const Case& kase) {
+  CheckedRecord checked = read_checked_plan_data_record(kase.file(CaseFile::plan_data));
+  PlanDataRead read;
+  if (checked.check.sound()) read.record = std::move(checked.record);
+  read.check = std::move(checked.check);
+  return read;
+}
+
+std::optional<std::string_view> view_of(const std::optional<std::string>& text) {
+  return text ? std::optional<std::string_view>(*text) : std::nullopt;
+}
+
+}  // namespace
+
+CaseDisposableIncome read_checked_disposable_income(const Case& kase) {
+  PlanDataRead read = read_plan_data(kase);
+  return {disposable_income_text(view_of(read.record)), std::move(read.check)};
+}
+
+std::string read_disposable_income(const Case& kase) { return read_checked_disposable_income(kase).text; }
+
+std::string unread_disposable_income_text(const Case& kase, const RecordCheck& check) {
+  if (check.state != RecordState::damaged) return {};
+  return unknown_record_text(check, kase.dos_name(CaseFile::plan_data)) + ": the disposable income was not read";
 }
 
 ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<std::string_view> income_file) {
@@ -245,7 +277,7 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
   return plan;
 }
 
-void import_case_creditors(const Case& kase, int slot) {
+RecordCheck import_case_creditors(const Case& kase, int slot) {
   if (slot < 1 || slot > plan_slot_count) throw SuiteError("plan slot " + std::to_string(slot) + " does not exist");
   const std::filesystem::path creditor_path = kase.file(CaseFile::creditors);
   const std::optional<std::string> creditors = read_whole_file(creditor_path);
@@ -255,10 +287,10 @@ void import_case_creditors(const Case& kase, int slot) {
                      " is incomplete (no attorney record)");
   }
 
-  const std::optional<std::string> income = read_whole_file(kase.file(CaseFile::plan_data));
-  const ImportedPlan plan = build_imported_plan(
-      *creditors, income ? std::optional<std::string_view>(*income) : std::optional<std::string_view>());
+  PlanDataRead income = read_plan_data(kase);
+  const ImportedPlan plan = build_imported_plan(*creditors, view_of(income.record));
   write_slot_records(kase, slot, plan.row_records, plan.header_record);
+  return std::move(income.check);
 }
 
 // transitional: callers in cli/ move to the Case after the merge.

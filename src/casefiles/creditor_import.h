@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cases/budget_record_check.h"
 #include "cases/case.h"
 
 namespace tallowmere {
@@ -30,8 +31,22 @@ ImportedPlan build_imported_plan(std::string_view creditor_file, std::optional<s
 // characters 1551-1560 of record 1 (1560 characters) of the income file
 // content, as number text right-justified in 7; "      0" without record 1.
 std::string disposable_income_text(std::optional<std::string_view> income_file);
-// The same from the case's ".I13" file (not created when missing).
+// The disposable income of the case's ".I13" file (not created when
+// missing), and what the file held. The file is checked first
+// (check_plan_data_record): only a sound record gives a figure; a damaged
+// one gives "      0" as a missing or empty one does, and its check says
+// why.
+struct CaseDisposableIncome {
+  std::string text;  // plan value 6, 7 characters
+  RecordCheck check;
+};
+CaseDisposableIncome read_checked_disposable_income(const Case& kase);
+// Its text alone.
 std::string read_disposable_income(const Case& kase);
+// What is said of a damaged ".I13" whose disposable income was not read:
+// "C:\CASES\DEMO.I13 is damaged (...): the disposable income was not
+// read"; "" for any other check.
+std::string unread_disposable_income_text(const Case& kase, const RecordCheck& check);
 
 // Makes a new plan in `slot` (1..3) from the case's creditor file: writes the
 // slot's creditor file ".PL<slot>" and header record `slot` of ".PLO", and
@@ -41,8 +56,10 @@ std::string read_disposable_income(const Case& kase);
 // so, and every plan file stays as it was (the creditor file is not created).
 // A failure while writing puts back what was written (the slot's files and
 // its flag stay as they were). Works in memory: no working file is made.
-// Shows nothing and does not touch any plan in memory.
-void import_case_creditors(const Case& kase, int slot);
+// Shows nothing and does not touch any plan in memory. The disposable income
+// is read as read_checked_disposable_income reads it; returns the ".I13"'s
+// check, so the caller can say when a damaged file gave no figure.
+RecordCheck import_case_creditors(const Case& kase, int slot);
 
 // transitional: for the report tests (tests/reports/report_fixture.h) and
 // the plan file tests, which make their cases by DOS path (through the

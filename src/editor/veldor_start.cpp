@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "casefiles/creditor_import.h"
+#include "casefiles/plan_files.h"
+#include "cases/budget_record_check.h"
 #include "cases/setup.h"
 #include "platform/error.h"
 
@@ -18,6 +21,15 @@ Case current_case(const SetupRecord& setup, const DriveMap& drives) {
                      " (named in SETUP.DAT) does not exist");
   }
   return kase;
+}
+
+std::string plan_data_start_note(const Case& kase) {
+  try {
+    if (read_plan_directory(kase).any_in_use()) return {};
+    return unread_disposable_income_text(kase, read_checked_plan_data_record(kase.file(CaseFile::plan_data)).check);
+  } catch (const SuiteError&) {
+    return {};
+  }
 }
 
 void finish_editor_run(Console& console, const std::filesystem::path& suite_folder) {

@@ -83,6 +83,7 @@ struct IncomeEditing {
   int page = 1;
   std::string entry_text;
   bool save_failed = false;
+  std::filesystem::path damaged_copy;  // kept before the first save writes
 };
 
 // How one field's entry ended: its exit code, and for an amount the whole
@@ -97,10 +98,11 @@ enum class Leaving { no, ended, save_failed };
 
 // The record read from the case's file and the first page drawn, with the
 // first field highlighted.
-IncomeEditing start_income_editing(Console& console, const std::filesystem::path& path) {
+IncomeEditing start_income_editing(Console& console, const IncomeEditorStart& start) {
   draw_income_header(console);
   IncomeEditing editing;
-  editing.record = cut_income_record(read_income_record(path));
+  editing.record = cut_income_record(start.record);
+  editing.damaged_copy = start.damaged_copy;
   draw_income_page(console, editing.record, editing.page);
   draw_totals_line(console, editing.record);
   highlight_field(console, editing.record, editing.field);
@@ -159,6 +161,20 @@ void store_entry(Console& console, IncomeEditing& editing, const FieldEntry& ent
   write_field(console, record, field);
 }
 
+// Writes the record. Over a damaged file, the first save keeps that file
+// under its copy's name and then writes exactly the record; a failure of
+// either step leaves the file as it was, to be tried again.
+void save_record(IncomeEditing& editing, const std::filesystem::path& path) {
+  const std::string record = join_income_record(editing.record);
+  if (editing.damaged_copy.empty()) {
+    write_income_record(path, record);
+    return;
+  }
+  keep_damaged_income_file(path, editing.damaged_copy);
+  replace_income_file(path, record);
+  editing.damaged_copy.clear();
+}
+
 // Esc saves the record and ends the editor; once a save has failed, F10
 // ends it without saving.
 Leaving leave_income_editor(Console& console, IncomeEditing& editing, const std::filesystem::path& path,
@@ -166,7 +182,7 @@ Leaving leave_income_editor(Console& console, IncomeEditing& editing, const std:
   if (exit != exit_code::esc && !(exit == exit_code::f10 && editing.save_failed)) return Leaving::no;
   if (exit == exit_code::esc) {
     try {
-      write_income_record(path, join_income_record(editing.record));
+      save_record(editing, path);
     } catch (const std::exception& error) {
       // Whatever the reason, nothing typed is lost: the user stays in the
       // editor and can try again, or leave without saving once told so.
@@ -250,10 +266,10 @@ void edit_until_saved(Console& console, IncomeEditing& editing, const std::files
 // An ending signal in a wait that Esc did not end (the help menu, or the
 // editor after a save that failed): the record is saved as Esc saves it,
 // then the program ends by the signal, saying so if the save failed.
-EndingSignal saved_before_the_end(const EndingSignal& ending, const IncomeEditing& editing,
+EndingSignal saved_before_the_end(const EndingSignal& ending, IncomeEditing& editing,
                                   const std::filesystem::path& path) {
   try {
-    write_income_record(path, join_income_record(editing.record));
+    save_record(editing, path);
     return EndingSignal{ending.number, ""};
   } catch (const std::exception& error) {
     return EndingSignal{ending.number, std::string("the record could not be saved (") + error.what() +
@@ -264,11 +280,15 @@ EndingSignal saved_before_the_end(const EndingSignal& ending, const IncomeEditin
 }  // namespace
 
 void run_income_editor(Console& console, const std::filesystem::path& path) {
-  IncomeEditing editing = start_income_editing(console, path);
+  run_income_editor(console, IncomeEditorStart{path, read_income_record(path), {}});
+}
+
+void run_income_editor(Console& console, const IncomeEditorStart& start) {
+  IncomeEditing editing = start_income_editing(console, start);
   try {
-    edit_until_saved(console, editing, path);
+    edit_until_saved(console, editing, start.path);
   } catch (const EndingSignal& ending) {
-    throw saved_before_the_end(ending, editing, path);
+    throw saved_before_the_end(ending, editing, start.path);
   }
   // A signal that Esc answered (the record saved) ends the program now.
   throw_if_ending_signal_arrived();

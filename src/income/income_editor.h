@@ -22,6 +22,18 @@ inline constexpr std::string_view save_failed_hint = "  ESC=RETRY  F10=LEAVE UNS
 // then EndingSignal is thrown (its note says so when the save failed).
 void run_income_editor(Console& console, const std::filesystem::path& path);
 
+// What the editor starts on: the case's ".INC" file, the record read from
+// it, and for a damaged file the name it is kept under before the first
+// save, which then writes exactly the record (nothing else the file held).
+struct IncomeEditorStart {
+  std::filesystem::path path;
+  std::string record;
+  std::filesystem::path damaged_copy;  // empty: no copy to keep
+};
+// The same editor on a record already read (run_income_editor(console,
+// path) reads the file's first record).
+void run_income_editor(Console& console, const IncomeEditorStart& start);
+
 // The row-1 text for a failed save: the reason (paths shortened to their
 // file names when needed) and the keys, at most 80 characters.
 std::string save_failure_message(std::string_view reason);

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "files/record_file.h"
 #include "income/income_record.h"
@@ -73,6 +75,30 @@ std::string read_income_record(const std::filesystem::path& path) {
 
 void write_income_record(const std::filesystem::path& path, std::string_view record) {
   RecordFile(path, income_record_length).write(1, record);
+}
+
+IncomeFileStart read_income_file_start(const std::filesystem::path& path) {
+  CheckedRecord checked = read_checked_income_record(path);
+  IncomeFileStart start{std::move(checked.check), std::move(checked.record)};
+  if (!start.check.sound()) start.record = read_income_record(path);
+  return start;
+}
+
+void keep_damaged_income_file(const std::filesystem::path& path, const std::filesystem::path& copy) {
+  // The file a save replaces: for a link, the file it points to.
+  const std::filesystem::path damaged = file_replaced_by_writes_to(path);
+  check_regular_file(copy);  // a folder or FIFO under the copy's name is not removed
+  remove_file(copy);
+  if (make_hard_link(damaged, copy)) {
+    sync_folder(copy.parent_path());
+    return;
+  }
+  const std::optional<std::string> content = read_whole_file(damaged);
+  replace_file(copy, content.value_or(std::string()));
+}
+
+void replace_income_file(const std::filesystem::path& path, std::string_view record) {
+  RecordFile(path, income_record_length).write_all({std::string(record)});
 }
 
 }  // namespace tallowmere

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cases/budget_record_check.h"
+
 namespace tallowmere {
 
 // Makes sure the record can be read now and written at the save, without
@@ -22,5 +24,33 @@ void check_income_file(const std::filesystem::path& path);
 std::string read_income_record(const std::filesystem::path& path);
 // Writes record 1 (every other byte of the file kept), atomically.
 void write_income_record(const std::filesystem::path& path, std::string_view record);
+
+// The record the editor starts with and what the file held: read through
+// the record check (no more than one record is read, whatever the file's
+// size). A sound record is taken as it is; a damaged one is read as
+// read_income_record reads it, so the user sees what can be repaired; a
+// missing or empty file gives blanks.
+struct IncomeFileStart {
+  RecordCheck check;
+  std::string record;
+};
+IncomeFileStart read_income_file_start(const std::filesystem::path& path);
+
+// A damaged record file is kept under its own name with this after it
+// (SMITH.INC.DAMAGED) before the editor first writes over it: no file of
+// the suite ends so, and no case is listed from it.
+inline constexpr std::string_view damaged_copy_suffix = ".DAMAGED";
+
+// Keeps the file at `path` as it is now under `copy` (an older copy there
+// is replaced): a second name for the same bytes where the file system has
+// hard links (the save then renames a new file over the record's name, so
+// the kept one never changes), otherwise a copy written atomically. Throws
+// a SuiteError naming the file and the reason; the record file is
+// untouched either way.
+void keep_damaged_income_file(const std::filesystem::path& path, const std::filesystem::path& copy);
+
+// Replaces the file with exactly the record, atomically: what a damaged
+// file held besides it is not carried over.
+void replace_income_file(const std::filesystem::path& path, std::string_view record);
 
 }  // namespace tallowmere

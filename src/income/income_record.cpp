@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
+#include "cases/budget_record_check.h"
 #include "suite/number.h"
 #include "suite/record_fields.h"
 
@@ -33,6 +36,29 @@ std::string amount_numeral(double value) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether `text` in amount field `field` is what the record check takes:
+// asked of a record of blanks holding only that field, so the rule stays
+// the check's own.
+bool is_sound_amount_text(int field, std::string_view text) {
+  std::string probe(static_cast<std::size_t>(income_record_length), ' ');
+  probe.replace(income_field_offset(field), text.size(), text);
+  return check_income_record(probe).sound();
+}
+
+}  // namespace
+
+IncomeExpenseRecord with_amounts_as_read(IncomeExpenseRecord record) {
+  for (int field = 1; field <= income_field_count; ++field) {
+    if (!is_income_amount_field(field) || is_sound_amount_text(field, record[field])) continue;
+    std::string text = format_amount_text(amount_value(record[field]));
+    if (!is_sound_amount_text(field, text)) text.assign(static_cast<std::size_t>(amount_text_width), ' ');
+    record[field] = std::move(text);
+  }
+  return record;
+}
 
 std::string format_amount_text(double value) { return right_justify(amount_numeral(value), amount_text_width); }
 

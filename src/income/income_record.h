@@ -26,12 +26,10 @@ inline constexpr int income_page_count = 4;
 inline constexpr std::array<IncomePage, income_page_count> income_pages = {{{3, 19}, {20, 36}, {37, 57}, {58, 93}}};
 constexpr const IncomePage& income_page(int page) { return income_pages[static_cast<std::size_t>(page - 1)]; }
 
-// A field from 3 to 93 is entered as text when its number is above 57, or
-// even from 8 to 18, or even from 40 to 56; every other one is an amount.
-constexpr bool is_text_field(int field) {
-  const bool even = field % 2 == 0;
-  return field > 57 || (even && field >= 8 && field <= 18) || (even && field >= 40 && field <= 56);
-}
+// A field from 3 to 93 is entered as text when the record layout says it
+// holds no amount: above 57, or even from 8 to 18, or even from 40 to 56;
+// every other one is an amount.
+constexpr bool is_text_field(int field) { return !is_income_amount_field(field); }
 constexpr bool is_utility_field(int field) { return field >= 21 && field <= 25; }
 constexpr bool is_insurance_amount_field(int field) {
   for (int f : insurance_amount_fields) {
@@ -56,6 +54,14 @@ struct IncomeExpenseRecord {
 IncomeExpenseRecord cut_income_record(std::string_view record);
 // Joins the 97 fields into the 1737 characters of the record.
 std::string join_income_record(const IncomeExpenseRecord& record);
+
+// The record with each amount field that holds neither blanks nor a numeral
+// as the editor writes one (what the record check asks of a sound record)
+// set to the amount text of the number it reads as (amount_value), or to
+// blanks when even that text would not be one ("1E+300"). The text fields
+// are kept as they are. A damaged record so becomes what the editor shows
+// and saves.
+IncomeExpenseRecord with_amounts_as_read(IncomeExpenseRecord record);
 
 // The amount text of a number: its decimal numeral (no separators, no point
 // for a whole number, "-" in front of a negative one) right-aligned in 10

@@ -400,3 +400,59 @@ TEST(CreditorImportFiles, MissingOrIncompleteCreditorFileWritesNothing) {
 
 }  // namespace
 }  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// A damaged ".I13" gives no figure: the disposable income is 0, as without
+// the file, and the check says why; a sound one (with what DOS may leave
+// after it) gives its figure.
+TEST(CreditorImportFiles, ADamagedPlanDataRecordGivesNoDisposableIncome) {
+  const std::string blanks(plan_data_disposable_offset, ' ');
+  const struct {
+    const char* what;
+    std::optional<std::string> file;
+    std::string text;
+    RecordState state;
+    std::string note;  // after "C:\SMITH.I13 is damaged ("
+  } cases[] = {
+      {"missing", std::nullopt, "      0", RecordState::missing, ""},
+      {"empty", std::string(), "      0", RecordState::no_record, ""},
+      {"sound", blanks + "    612.50", "  612.5", RecordState::sound, ""},
+      {"sound with CR LF and ^Z", blanks + "    612.50\r\n\x1a", "  612.5", RecordState::sound, ""},
+      {"NUL bytes", std::string(1560, '\0'), "      0", RecordState::damaged,
+       "characters 1551-1560 hold '\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00')"},
+      {"text for the figure", blanks + "  612.5x  ", "      0", RecordState::damaged,
+       "characters 1551-1560 hold '612.5x  ')"},
+      {"short", blanks.substr(0, 700) + "612.50", "      0", RecordState::damaged,
+       "706 bytes, not one record of 1560)"},
+      {"long", blanks + "    612.50" + std::string(2000, ' '), "      0", RecordState::damaged,
+       "3560 bytes, not one record of 1560)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CaseFolder folder;
+    folder.put("SMITH.MAT", creditor_file(attorney(), {creditor("BANK")}));
+    if (c.file) folder.put("SMITH.I13", *c.file);
+    const Case kase = folder.smith();
+    const CaseDisposableIncome income = read_checked_disposable_income(kase);
+    EXPECT_EQ(income.text, c.text);
+    EXPECT_EQ(income.check.state, c.state);
+    EXPECT_EQ(read_disposable_income(kase), c.text);
+    const std::string note = unread_disposable_income_text(kase, income.check);
+    if (c.note.empty()) {
+      EXPECT_EQ(note, "");
+    } else {
+      EXPECT_EQ(note, "C:\\SMITH.I13 is damaged (" + c.note + ": the disposable income was not read");
+    }
+    // The import into a slot reads it the same way, and says so.
+    const RecordCheck imported = import_case_creditors(kase, 1);
+    EXPECT_EQ(imported.state, c.state);
+    EXPECT_EQ(imported.reason, income.check.reason);
+    EXPECT_EQ(folder.get("SMITH.PLO")->substr(31, 7), c.text);
+    EXPECT_EQ(folder.get("SMITH.I13"), c.file);  // never written
+  }
+}
+
+}  // namespace
+}  // namespace tallowmere
