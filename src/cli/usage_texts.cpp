@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "cli/schedules_usage.h"
 #include "cli/plan_form_usage.h"
+#include "cli/schedules_usage.h"
 
 namespace tallowmere {
 namespace {
@@ -70,7 +70,8 @@ constexpr std::string_view init_usage =
 
 constexpr std::string_view case_usage =
     "Usage: tallowmere case new NAME --creditors FILE.csv [--attorney \"NAME,FEE\"]\n"
-    "                           [--disposable AMOUNT]\n"
+    "                           [--disposable AMOUNT] [--debtor NAME]\n"
+    "                           [--encoding utf-8|latin1]\n"
     "  or:  tallowmere case list\n"
     "  or:  tallowmere case use NAME\n"
     "\n"
@@ -78,7 +79,8 @@ constexpr std::string_view case_usage =
     "NAME.I13 into the data folder and makes NAME the current case. NAME is 1 to 8\n"
     "letters, digits or $#&@()-_{}'~! (upper-cased). Nothing is written when the\n"
     "case exists already or the table has a fault; every bad row is reported with\n"
-    "its line number.\n"
+    "its line number. A warning names every creditor that the calculation will\n"
+    "leave out, with the intents (or the type or contingency) that take it in.\n"
     "\n"
     "  --creditors FILE.csv  the creditors, one row each, after a header row naming\n"
     "                        the columns (any order, any case):\n"
@@ -93,9 +95,27 @@ constexpr std::string_view case_usage =
     "      mortgage_amount  plan amount of a mortgage creditor, whole dollars\n"
     "      remarks          up to 2 lines of 50 characters\n"
     "      collateral       up to 4 lines of 60 characters\n"
+    "                        Amounts may be written as a spreadsheet does: $8,420.00\n"
+    "                        is 8420; other cents are refused (claims are whole\n"
+    "                        dollars in the case files). The file is UTF-8.\n"
     "  --attorney \"NAME,FEE\"  the debtor's attorney and fee (without it the plan gets a\n"
     "                        placeholder attorney row ATTORNEY with fee 0)\n"
     "  --disposable AMOUNT   the disposable monthly income (default 0)\n"
+    "  --debtor NAME         the debtor's name (1 to 35 characters) where the\n"
+    "                        creditor file keeps it (default: the case name); a\n"
+    "                        second debtor: tallowmere case set debtor2 NAME\n"
+    "  --encoding latin1     read a Latin-1 (ISO 8859-1) table; utf-8 is the default\n"
+    "\n"
+    "Which intents the calculation (F7, and the estimate Ctrl+E) takes, by debt type\n"
+    "(the creditor must have contingency N and not be excluded):\n"
+    "  M S I  mortgage, secured, special  T M R (retain, assume, reaffirm); any other\n"
+    "                                     intent is listed and paid nothing\n"
+    "  P      priority                    T M R: the letter only switches the\n"
+    "                                     calculation on (give T)\n"
+    "  U      unsecured                   every intent shares the unsecured pool; the\n"
+    "                                     estimate counts it for N T M R only\n"
+    "  E      no type                     none: listed, left out\n"
+    "  A      the attorney (--attorney)   always (the plan gives it intent R)\n"
     "\n"
     "case list prints the cases of the data folder, the current one marked with *.\n"
     "case use makes an existing case the current one and says so.\n";
@@ -239,6 +259,12 @@ constexpr std::string_view config_usage =
     "  keys.escape_delay_ms        10 to 10000 (TALLOWMERE_ESCDELAY)\n"
     "  case.NAME.trustee.percent   the trustee's fee for case NAME only\n"
     "  case.NAME.trustee.base\n"
+    "  case.NAME.liquidation_value what case NAME's unsecured creditors would get in a\n"
+    "                              Chapter 7, dollars\n"
+    "  case.NAME.commitment_months 36 or 60: case NAME's commitment period\n"
+    "The listing shows the current case's keys even when nothing sets them, with\n"
+    "what holds then; the case's facts (district, debtors, the creditors'\n"
+    "treatment) are 'tallowmere case show'.\n"
     "\n"
     "The file is changed line by line and replaced atomically: its comments, blank\n"
     "lines and the order of the other keys stay. A key already set gets its new\n"
