@@ -39,6 +39,27 @@ double disposable_option(const CommandLine& line) {
   return disposable;
 }
 
+// The table's text as UTF-8: --encoding latin1 turns a Latin-1 file into
+// it; utf-8 (the default) takes the file as it is.
+std::string table_text(const CommandLine& line, const std::string& bytes) {
+  const std::string* encoding = line.option("--encoding");
+  if (encoding == nullptr) return bytes;
+  const std::string name = upper_case(*encoding);
+  if (name == "UTF-8" || name == "UTF8") return bytes;
+  if (name == "LATIN1" || name == "LATIN-1" || name == "ISO-8859-1") return latin1_to_utf8(bytes);
+  throw UsageError("--encoding wants utf-8 or latin1, not '" + *encoding + "'", "case");
+}
+
+// The CP437 bytes of --debtor NAME, "" when not given.
+std::string debtor_option(const CommandLine& line) {
+  const std::string* text = line.option("--debtor");
+  if (text == nullptr) return {};
+  std::string debtor;
+  std::string reason;
+  if (!read_debtor_name(*text, debtor, reason)) throw UsageError(reason, "case");
+  return debtor;
+}
+
 int new_case(const CommandLine& line, const CommandContext& context, const SuiteFolder& suite) {
   expect_operands(line, 2, "the case name (tallowmere case new NAME --creditors FILE.csv)", "case");
   const std::string* csv_name = line.option("--creditors");
@@ -46,19 +67,22 @@ int new_case(const CommandLine& line, const CommandContext& context, const Suite
   AttorneyEntry attorney;
   const std::string attorney_shown = attorney_option(line, attorney);
   const double disposable = disposable_option(line);
+  const std::string debtor = debtor_option(line);
   const std::optional<std::string> csv = read_whole_file(given_file(context.start_folder, *csv_name));
   if (!csv) throw SuiteError("cannot read " + *csv_name + ": No such file or directory");
 
   SetupRecord setup = read_setup_file(suite.path);
   check_data_directory(setup);
-  const CreditorTable table = read_creditor_table(*csv);
+  const CreditorTable table = read_creditor_table(table_text(line, *csv));
   if (!table.errors.empty()) {
     for (const std::string& error : table.errors)
       context.err << program_name << ": " << *csv_name << ": " << error << "\n";
     context.err << program_name << ": nothing written\n";
     return 1;
   }
-  write_new_case(setup, suite, line.operands[1], attorney, table.creditors, disposable);
+  write_new_case(setup, suite, line.operands[1], attorney, table.creditors, disposable, debtor);
+  for (const std::string& warning : calculation_warnings(table.creditors))
+    context.err << program_name << ": warning: " << *csv_name << ": " << warning << "\n";
   const std::size_t count = table.creditors.size();
   std::ostream& out = context.out;
   out << "case " << current_case_name(setup) << " made with " << count << (count == 1 ? " creditor" : " creditors");
@@ -107,7 +131,8 @@ int case_command(const Arguments& arguments, const CommandContext& context) {
   // A fault in the settings stops the command before anything else.
   if (is_case_facts_action(arguments)) return case_facts_command(arguments, context);
   const SuiteFolder suite{context.suite_folder, command_start(context).drives};
-  const CommandLine line = parse_command_line(arguments, 1, {"--creditors", "--attorney", "--disposable"}, "case");
+  const CommandLine line =
+      parse_command_line(arguments, 1, {"--creditors", "--attorney", "--disposable", "--debtor", "--encoding"}, "case");
   if (line.help) {
     context.out << usage_text("case");
     return 0;

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <system_error>
 
+#include "calc/creditor_classes.h"
 #include "casefiles/creditor_record.h"
 #include "cases/case.h"
 #include "cases/case_folder.h"
 #include "cases/plan_data_layout.h"
 #include "files/record_file.h"
+#include "plan/plan.h"
+#include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "suite/number.h"
@@ -67,6 +70,62 @@ CaseCreditorRecord creditor_record(const CreditorEntry& entry) {
   return record;
 }
 
+// The row the import makes of a creditor, as far as the creditor classes
+// of the calculation read it: included, paid pro rata, its letters.
+PlanRow imported_row(const CreditorEntry& entry, char intent) {
+  PlanRow row;
+  row.field(rf::status)[0] = 'N';
+  row.field(rf::disposition)[0] = 'I';
+  row.field(rf::how_paid)[0] = 'P';
+  row.field(rf::debt_type)[0] = entry.debt_type;
+  row.field(rf::intent)[0] = intent == ' ' ? 'D' : intent;
+  row.field(rf::contingency)[0] = entry.contingency;
+  return row;
+}
+
+bool calculated(const PlanRow& row) { return is_secured_prorata_creditor(row) || is_unsecured_prorata_creditor(row); }
+
+// The intents (best known first) for which `test` holds of the creditor's row.
+std::string intents_where(const CreditorEntry& entry, bool (*test)(const PlanRow&)) {
+  std::string letters;
+  for (const char intent : std::string_view("TMRNDSVCJA")) {
+    if (test(imported_row(entry, intent))) letters += intent;
+  }
+  std::string intents;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    intents += (i == 0 ? "" : i + 1 == letters.size() ? " or " : ", ") + std::string(1, letters[i]);
+  }
+  return intents;
+}
+
+std::string calculation_warning(const CreditorEntry& entry) {
+  const PlanRow row = imported_row(entry, entry.intent);
+  const std::string intent = entry.intent == ' ' ? "D (blank)" : std::string(1, entry.intent);
+  const std::string who = cp437_to_utf8(entry.name) + " (type " + std::string(1, entry.debt_type) + ", intent " +
+                          intent + ", contingency " + std::string(1, entry.contingency) + ")";
+  if (entry.debt_type == 'E') {
+    return who +
+           ": a creditor without a type (E) is left out of the calculation whatever its intent; "
+           "type M, S, P, I or U takes it in";
+  }
+  if (entry.contingency != 'N') {
+    return who +
+           ": a contingent or disputed claim is left out of the calculation whatever its intent; "
+           "contingency N (or blank) takes it in";
+  }
+  if (!calculated(row)) {
+    return who + ": the calculation leaves it out (it is paid nothing); intent " + intents_where(entry, calculated) +
+           " takes it in";
+  }
+  if (!is_estimated_creditor(row)) {
+    return who +
+           ": the calculation pays it from the unsecured pool, but the estimate (Ctrl+E) leaves it out; "
+           "intent " +
+           intents_where(entry, is_estimated_creditor) + " counts it there too";
+  }
+  return {};
+}
+
 }  // namespace
 
 bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& reason) {
@@ -87,6 +146,27 @@ bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& 
   }
   attorney = {name, fee};
   return true;
+}
+
+bool read_debtor_name(std::string_view text, std::string& debtor, std::string& reason) {
+  std::string name;
+  if (!utf8_to_cp437(trim(text), name) || name.empty() || name.size() > creditor_name_width) {
+    reason = "the debtor's name (--debtor) must be 1 to 35 characters the suite's files can hold";
+    return false;
+  }
+  debtor = name;
+  return true;
+}
+
+std::vector<std::string> calculation_warnings(const std::vector<CreditorEntry>& creditors) {
+  std::vector<std::string> warnings;
+  for (const CreditorEntry& entry : creditors) {
+    if (entry.excluded) continue;
+    if (std::string warning = calculation_warning(entry); !warning.empty()) {
+      warnings.push_back("line " + std::to_string(entry.line) + ": " + warning);
+    }
+  }
+  return warnings;
 }
 
 bool parse_disposable_amount(std::string_view text, double& dollars, std::string& reason) {
@@ -112,9 +192,9 @@ bool parse_disposable_amount(std::string_view text, double& dollars, std::string
 }
 
 std::string make_case_creditor_file(std::string_view case_name, const AttorneyEntry& attorney,
-                                    const std::vector<CreditorEntry>& creditors) {
+                                    const std::vector<CreditorEntry>& creditors, std::string_view debtor) {
   CaseCreditorRecord case_record = blank_creditor_record();
-  case_record.name = std::string(case_name);
+  case_record.name = std::string(debtor.empty() ? case_name : debtor);
   CaseCreditorRecord attorney_record = blank_creditor_record();
   attorney_record.name = attorney.name;
   attorney_record.claim = amount_field(attorney.fee);
@@ -133,7 +213,7 @@ std::string make_income_result_file(double disposable_dollars) {
 }
 
 void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
-                    const std::vector<CreditorEntry>& creditors, double disposable_dollars) {
+                    const std::vector<CreditorEntry>& creditors, double disposable_dollars, std::string_view debtor) {
   const std::string case_name = upper_case(name);
   if (!valid_case_name(case_name)) {
     throw SuiteError("\"" + std::string(name) + "\" is not a case name: " + std::string(case_name_rule));
@@ -151,7 +231,7 @@ void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_vi
   const std::filesystem::path income = kase.file(CaseFile::plan_data);
   replace_file(income, make_income_result_file(disposable_dollars));
   try {
-    replace_file(kase.file(CaseFile::creditors), make_case_creditor_file(case_name, attorney, creditors));
+    replace_file(kase.file(CaseFile::creditors), make_case_creditor_file(case_name, attorney, creditors, debtor));
     make_current_case(setup, suite.path, case_name);
   } catch (const SuiteError&) {
     std::filesystem::remove(kase.file(CaseFile::creditors), error);

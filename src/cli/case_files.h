@@ -27,12 +27,24 @@ bool read_attorney(std::string_view text, AttorneyEntry& attorney, std::string& 
 // for the plan's 7-character field); false with a reason otherwise.
 bool parse_disposable_amount(std::string_view text, double& dollars, std::string& reason);
 
-// The creditor file's content. Record 1 carries the case name, record 2 is
+// The creditor file's content. Record 1 carries the debtor, record 2 is
 // the attorney (contingency N, no marks), record 3 is blank; records 4 on
 // are the creditors in table order. Blank text fields of four or more
 // characters hold "NONE", as the suite's entry screens store them.
+// Record 1's name is `debtor` (CP437) when it is given, else the case name.
 std::string make_case_creditor_file(std::string_view case_name, const AttorneyEntry& attorney,
-                                    const std::vector<CreditorEntry>& creditors);
+                                    const std::vector<CreditorEntry>& creditors, std::string_view debtor = {});
+
+// Reads --debtor NAME into its CP437 bytes; false with a reason when it is
+// not 1 to 35 characters the creditor file can hold.
+bool read_debtor_name(std::string_view text, std::string& debtor, std::string& reason);
+
+// One warning for every creditor of the table that the plan imported from
+// it leaves out of the payment calculation (F7) or of the estimate (Ctrl+E),
+// though the table does not exclude it: its line, name, type, intent and
+// which intents (or which type or contingency) would take it in. Judged by
+// the calculation's own creditor classes on the row the import makes.
+std::vector<std::string> calculation_warnings(const std::vector<CreditorEntry>& creditors);
 
 // The income file's content (cases/plan_data_layout.h): blanks up to the
 // disposable income, and its number text right-justified in its field.
@@ -44,7 +56,10 @@ std::string make_income_result_file(double disposable_dollars);
 // written) when the name is no case name, the data folder is missing or a
 // case of that name exists there already. When a later file cannot be
 // written the earlier one is removed again.
+// `debtor` (CP437, may be empty) is record 1's name, as in
+// make_case_creditor_file.
 void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
-                    const std::vector<CreditorEntry>& creditors, double disposable_dollars);
+                    const std::vector<CreditorEntry>& creditors, double disposable_dollars,
+                    std::string_view debtor = {});
 
 }  // namespace tallowmere

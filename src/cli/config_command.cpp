@@ -2,10 +2,13 @@
 // editing of the settings file.
 #include "cli/config_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
+#include "cases/case_folder.h"
+#include "cases/setup.h"
 #include "cli/command_context.h"
 #include "cli/commands.h"
 #include "cli/usage_texts.h"
@@ -41,15 +44,46 @@ std::string normal_key(const std::string& key) {
   return key;
 }
 
-// config: every key in force and where it comes from.
+void list_line(std::ostream& out, const std::string& key, const std::string& value, std::string_view origin) {
+  std::string line = key + (value.empty() ? "" : " = " + value);
+  if (line.size() < 36) line.resize(36, ' ');
+  out << line << "  # " << origin << "\n";
+}
+
+// The current case of the suite folder's SETUP.DAT, "" when there is none
+// or it cannot be read (the listing then shows the folder's keys only).
+std::string listed_case(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(folder / "SETUP.DAT", error)) return {};
+  try {
+    return upper_case(trim(current_case_name(read_setup_file(folder))));
+  } catch (const SuiteError&) {
+    return {};
+  }
+}
+
+// What holds for a case key that nothing sets.
+std::string case_key_default(const SettingKey& key) {
+  if (!key.default_text.empty()) return std::string(key.default_text);
+  if (key.name == "liquidation_value") return "none: the best-interest test is not known";
+  return "none: the commitment-period and disposable-income tests are not known";
+}
+
+// config: every key in force and where it comes from; then every key of the
+// current case that nothing sets, with what holds for it.
 int list_settings(const std::filesystem::path& folder, std::ostream& out, std::ostream& err,
                   const Environment& environment) {
   const SuiteSettings settings = checked_settings(folder, err, environment);
-  for (const SettingInForce& entry : settings.in_force) {
-    std::string line = entry.key + (entry.value.empty() ? "" : " = " + entry.value);
-    if (line.size() < 36) line.resize(36, ' ');
-    out << line << "  # " << entry.origin << "\n";
+  for (const SettingInForce& entry : settings.in_force) list_line(out, entry.key, entry.value, entry.origin);
+  const std::string name = listed_case(folder);
+  if (name.empty() || !valid_case_name(name)) return 0;
+  for (const SettingKey& key : case_keys) {
+    const std::string full = "case." + name + "." + std::string(key.name);
+    const bool listed = std::any_of(settings.in_force.begin(), settings.in_force.end(),
+                                    [&](const SettingInForce& entry) { return normal_key(entry.key) == full; });
+    if (!listed) list_line(out, full, "", "default: " + case_key_default(key));
   }
+  out << "# the facts of case " << name << " (district, debtors, creditors' treatment): tallowmere case show\n";
   return 0;
 }
 

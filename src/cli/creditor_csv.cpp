@@ -188,9 +188,9 @@ class RowReader {
 
   void amount(std::string_view column, long long& dollars) {
     const std::string value = field(column);
-    if (!read_whole_dollars(value, dollars)) {
-      fail(std::string(column) + " " + quoted(trim_field(value)) +
-           " is not an amount in whole dollars (at most 9 digits)");
+    std::string reason;
+    if (!read_table_amount(value, dollars, reason)) {
+      fail(std::string(column) + " " + quoted(trim_field(value)) + " is not an amount in whole dollars" + reason);
     }
   }
 
@@ -312,6 +312,57 @@ bool read_whole_dollars(std::string_view text, long long& dollars) {
   return true;
 }
 
+bool read_table_amount(std::string_view text, long long& dollars, std::string& reason) {
+  reason = " (at most 9 digits)";
+  std::string value = trim_field(text);
+  if (value.starts_with('$')) {
+    value = trim_field(std::string_view(value).substr(1));
+    if (value.empty()) return false;
+  }
+  const std::size_t point = value.find('.');
+  if (point != std::string::npos) {
+    const std::string cents = value.substr(point + 1);
+    const bool digits = !cents.empty() && cents.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && cents.find_first_not_of('0') != std::string::npos) {
+      reason = ": it has cents (." + cents + "), and claims are whole dollars in the case files";
+      dollars = 0;
+      return false;
+    }
+    if (!digits || point == 0) {
+      dollars = 0;
+      return false;
+    }
+    value.resize(point);
+  }
+  return read_whole_dollars(value, dollars);
+}
+
+int first_line_not_utf8(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Character character = decode_utf8(text.substr(i));
+    if (character.status != Utf8Character::Status::complete) return line;
+    if (character.code == '\n') ++line;
+    i += character.length;
+  }
+  return 0;
+}
+
+std::string latin1_to_utf8(std::string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8.push_back(c);
+    } else {
+      utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+    }
+  }
+  return utf8;
+}
+
 bool split_lines(std::string_view text, std::size_t width, std::size_t count, std::vector<std::string>& lines) {
   std::vector<std::string> result;
   std::size_t start = 0;
@@ -371,6 +422,11 @@ bool utf8_to_cp437(std::string_view text, std::string& bytes) {
 
 CreditorTable read_creditor_table(std::string_view csv) {
   CreditorTable table;
+  if (const int line = first_line_not_utf8(csv); line > 0) {
+    table.errors.push_back("line " + std::to_string(line) + ": the file is not UTF-8 text (" +
+                           std::string(not_utf8_advice) + ")");
+    return table;
+  }
   const CsvText text = split_csv(csv);
   if (!text.error.empty()) {
     table.errors.push_back(text.error);

@@ -52,6 +52,23 @@ struct CreditorTable {
 // Text is taken as UTF-8 and turned into CP437 bytes.
 CreditorTable read_creditor_table(std::string_view csv);
 
+// How to save a table that is not UTF-8, for the message that refuses it.
+inline constexpr std::string_view not_utf8_advice =
+    "a spreadsheet's Latin-1 or Windows CSV, say: save it as \"CSV UTF-8\" (Excel) or with the "
+    "character set \"Unicode (UTF-8)\" (LibreOffice), or give --encoding latin1";
+
+// The first line of the text that holds a byte sequence that is not UTF-8,
+// 0 when all of it is UTF-8.
+int first_line_not_utf8(std::string_view text);
+// Latin-1 (ISO 8859-1) text as UTF-8: every byte is its own character.
+std::string latin1_to_utf8(std::string_view text);
+
+// An amount of the table as a spreadsheet writes it: whole dollars with an
+// optional leading "$", thousands commas and ".00" (or ".0"). False when it
+// is no such amount; `reason` then ends the message (" (at most 9 digits)",
+// or why cents are refused).
+bool read_table_amount(std::string_view text, long long& dollars, std::string& reason);
+
 // A whole-dollar amount: digits (thousands commas allowed), at most nine
 // digits; blank reads as 0. False when the text is no such amount.
 bool read_whole_dollars(std::string_view text, long long& dollars);
