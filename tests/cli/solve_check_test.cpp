@@ -534,7 +534,7 @@ void store_calculated_demo(int duration = 48, int percent = 30) {
 TEST_F(DemoCase, OutputsAimedAtProtectedFilesAreRefused) {
   store_calculated_demo();
   std::filesystem::create_symlink("DEMO.MAT", "link.csv");
-  const CaseLock veldor(case_path, CaseEditor::veldor);
+  const CaseLock veldor(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
   const std::vector<std::pair<std::string, std::string>> targets{
       {"DEMO.PL1", "DEMO.PL1"},   {"demo.pl1", "DEMO.PL1"}, {"DEMO.LCK", "DEMO.LCK"}, {"SETUP.DAT", "SETUP.DAT"},
       {"setup.dat", "SETUP.DAT"}, {"link.csv", "DEMO.MAT"}, {"DEMO.I13", "DEMO.I13"}};
