@@ -6,7 +6,7 @@
 #include "cli/trustee_inputs.h"
 #include "cli/usage_texts.h"
 #include "files/record_file.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "reports/comparison.h"
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"
