@@ -1,5 +1,6 @@
 #include "casefiles/plan_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -132,11 +133,31 @@ std::string make_plan_row_record(const PlanRow& row) {
   return record;
 }
 
+// Field text of `width` at `at` of a record, blank-padded when the record
+// is shorter (as cut_record pads the whole record first).
+std::string padded_field(std::string_view record, std::size_t at, std::size_t width) {
+  if (at + width <= record.size()) return std::string(record.substr(at, width));
+  return left_justify(record.substr(std::min(at, record.size())), width);
+}
+
+// The row's fields are taken straight from the record, with no copy of it
+// cut into pieces first: a plan's load reads 60 cells per row.
 PlanRow cut_plan_row_record(std::string_view record) {
-  const std::vector<std::string> fields = cut_record(record, plan_row_widths());
+  const auto widths = plan_row_widths();
   PlanRow row;
-  for (int f = 1; f <= row_text_fields; ++f) row.field(f) = fields[f];
-  for (int m = 1; m <= plan_months; ++m) row.payments[m] = read_number(fields[row_text_fields + m]);
+  std::size_t at = 0;
+  for (int f = 1; f <= row_text_fields; ++f) {
+    const auto width = static_cast<std::size_t>(widths[static_cast<std::size_t>(f - 1)]);
+    row.field(f) = padded_field(record, at, width);
+    at += width;
+  }
+  // A number reads the same with or without the blanks a short record is
+  // padded with.
+  for (int m = 1; m <= plan_months; ++m) {
+    const std::size_t start = std::min(at, record.size());
+    row.payments[m] = read_number(record.substr(start, stored_number_width));
+    at += stored_number_width;
+  }
   return row;
 }
 
