@@ -175,16 +175,27 @@ std::vector<std::string> read_plan_rows(const Case& kase, int slot) {
   return file.read_all();
 }
 
+// Record r of a file's content as it stands: empty past the end (a record
+// is cut as if blank-padded, as RecordFile::read pads it).
+std::string_view record_in(std::string_view content, int r) {
+  const std::size_t offset = static_cast<std::size_t>(r - 1) * row_length;
+  return offset >= content.size() ? std::string_view() : content.substr(offset, row_length);
+}
+
+// The creditor file is read whole and each row cut from it where it stands,
+// with no copy of its records in between: the plan is the only large thing
+// the load leaves in memory (the file's one buffer is given back whole).
 Plan read_stored_plan(const Case& kase, int slot) {
   const std::string header = read_plan_header(kase, slot);
-  const std::vector<std::string> records = read_plan_rows(kase, slot);
+  const std::optional<std::string> content = read_whole_file(plan_slot_path(kase, slot));
+  const std::string_view rows_text = content ? std::string_view(*content) : std::string_view();
   Plan plan;
   cut_plan_header_record(header, plan);
-  const int stored_rows = static_cast<int>(records.size());
+  const int stored_rows = static_cast<int>(record_count(rows_text.size(), row_length));
   // A plan with no creditors still has its spacer rows at both ends.
   plan.resize_rows(stored_rows < 2 * spacer_rows ? 2 * spacer_rows : stored_rows);
   for (int r = 1; r <= plan.row_count(); ++r)
-    plan.row(r) = r <= stored_rows ? cut_plan_row_record(records[static_cast<std::size_t>(r - 1)]) : PlanRow();
+    plan.row(r) = r <= stored_rows ? cut_plan_row_record(record_in(rows_text, r)) : PlanRow();
   return plan;
 }
 
