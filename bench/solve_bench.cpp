@@ -40,18 +40,50 @@ Plan sample_plan(int creditors) {
   return plan;
 }
 
+// One table solved by the search, and the same answers found as the solver
+// did before it searched: every percent of every duration calculated, the
+// highest that fits taken. Not inlined, so that callgrind's
+// --toggle-collect='*solve_by_*' counts each one's instructions alone.
+[[gnu::noinline]] std::vector<SolvedDuration> solve_by_search(const Plan& plan, int& calculations) {
+  PlanTable table(plan);
+  std::vector<SolvedDuration> rows = solve_plan(table, 250000);
+  calculations = table.calculations();
+  return rows;
+}
+
+[[gnu::noinline]] std::vector<SolvedDuration> solve_by_trying_every_percent(const Plan& plan) {
+  std::vector<SolvedDuration> rows;
+  for (int duration = solve_first_duration; duration <= solve_last_duration; ++duration)
+    rows.push_back(best_fitting_percent(duration, figures_by_percent(plan, duration), 250000));
+  return rows;
+}
+
 void solve_table(benchmark::State& state) {
   const Plan plan = sample_plan(static_cast<int>(state.range(0)));
   int calculations = 0;
-  for (auto _ : state) {
-    PlanTable table(plan);
-    benchmark::DoNotOptimize(solve_plan(table, 250000));
-    calculations = table.calculations();
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(solve_by_search(plan, calculations));
   // Plan calculations per table (trying every percent took 25 x 101 = 2,525).
   state.counters["calculations"] = calculations;
 }
 BENCHMARK(solve_table)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The reference: every percent tried at every duration, on one thread (the
+// same answers; see solve_by_trying_every_percent).
+void solve_table_trying_every_percent(benchmark::State& state) {
+  const Plan plan = sample_plan(static_cast<int>(state.range(0)));
+  int calculations = 0;
+  benchmark::DoNotOptimize(solve_by_search(plan, calculations));
+  for (auto _ : state) {
+    const std::vector<SolvedDuration> rows = solve_by_trying_every_percent(plan);
+    if (rows != solve_by_search(plan, calculations)) {
+      state.SkipWithError("the search and trying every percent differ");
+      break;
+    }
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["calculations"] = (solve_last_duration - solve_first_duration + 1) * (solve_highest_percent + 1);
+}
+BENCHMARK(solve_table_trying_every_percent)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Two amounts on one table, as a report with both budgets solves them.
 void solve_two_amounts(benchmark::State& state) {

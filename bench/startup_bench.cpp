@@ -12,7 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "editor/plan_editor.h"
 #include "terminal/scripted_console.h"
@@ -37,9 +39,11 @@ fs::path fresh_case_copy() {
   return pattern;
 }
 
-// Starts veldor in `folder` on a pseudo-terminal of 80x25 and returns the
-// seconds until the last slot label has been written, then ends it.
-double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
+// Starts `program` (argument list `arguments`, its name first) in `folder`
+// on a pseudo-terminal of 80x25 and returns the seconds until `marker` has
+// been written, then ends it.
+double seconds_to_marker(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder,
+                         const std::string& marker) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -51,7 +55,10 @@ double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
     ::setenv("TERM", "xterm-256color", 1);
     ::unsetenv("TALLOWMERE_DRIVE_C");
-    ::execl(program.c_str(), "veldor", static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   std::string output;
@@ -61,7 +68,7 @@ double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
     const ssize_t n = ::read(master, buffer, sizeof buffer);
     if (n <= 0) break;
     output.append(buffer, static_cast<std::size_t>(n));
-    if (output.find("PLAN NUMBER 3") != std::string::npos) {
+    if (output.find(marker) != std::string::npos) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
   }
@@ -77,6 +84,11 @@ double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
   ::waitpid(child, &status, 0);
   ::close(master);
   return seconds;
+}
+
+// Starts veldor in `folder` and returns the seconds to its slot list.
+double seconds_to_slot_list(const fs::path& program, const fs::path& folder) {
+  return seconds_to_marker(program, {"veldor"}, folder, "PLAN NUMBER 3");
 }
 
 void run_program_benchmark(benchmark::State& state, bool new_case) {
@@ -106,6 +118,45 @@ void BM_StartToSlotList_NewCase(benchmark::State& state) { run_program_benchmark
 void BM_StartToSlotList_ExistingPlan(benchmark::State& state) { run_program_benchmark(state, false); }
 BENCHMARK(BM_StartToSlotList_NewCase)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToSlotList_ExistingPlan)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// veldor's start to the slot list (the case has its plan) against vim
+// without any settings opening a file of 2,000 lines, until it shows the
+// file's line count, on the same pseudo-terminal, the two in turn at each
+// iteration so both see the machine alike; the counters give each one's
+// mean and veldor's time over vim's.
+void BM_StartToSlotList_AgainstVim(benchmark::State& state) {
+  const fs::path program = veldor_program();
+  const fs::path vim = "/usr/bin/vim";
+  if (!fs::exists(program) || !fs::exists(vim)) {
+    state.SkipWithError("needs the veldor target and /usr/bin/vim");
+    return;
+  }
+  const fs::path folder = fresh_case_copy();
+  seconds_to_slot_list(program, folder);  // makes the plan once
+  {
+    std::ofstream lines(folder / "lines.txt");
+    for (int line = 1; line <= 2000; ++line) lines << "line " << line << " of the file opened for the comparison\n";
+  }
+  double veldor_seconds = 0;
+  double vim_seconds = 0;
+  for (auto _ : state) {
+    const double veldor = seconds_to_slot_list(program, folder);
+    const double other = seconds_to_marker(vim, {"vim", "-u", "NONE", "lines.txt"}, folder, "\"lines.txt\" 2000");
+    if (veldor < 0 || other < 0) {
+      state.SkipWithError("veldor or vim did not show what was waited for");
+      break;
+    }
+    veldor_seconds += veldor;
+    vim_seconds += other;
+    state.SetIterationTime(veldor);
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["veldor_ms"] = 1000 * veldor_seconds / runs;
+  state.counters["vim_ms"] = 1000 * vim_seconds / runs;
+  state.counters["veldor_over_vim"] = vim_seconds > 0 ? veldor_seconds / vim_seconds : 0;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_StartToSlotList_AgainstVim)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The editor's own start on the scripted console: the plan directory check,
 // the import when the case has no plan yet, and the slot list; Esc there.

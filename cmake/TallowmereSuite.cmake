@@ -13,10 +13,13 @@ set_property(SOURCE src/suite/command_line.cpp APPEND PROPERTY COMPILE_DEFINITIO
 
 add_executable(keldramo src/app/keldramo.cpp)
 target_link_libraries(keldramo PRIVATE tallowmere_menu)
+target_link_options(keldramo PRIVATE LINKER:--as-needed)
 add_executable(tallowmere src/app/tallowmere.cpp)
 target_link_libraries(tallowmere PRIVATE tallowmere_cli)
+add_dependencies(tallowmere tallowmere_pdf_module)
 
 install(TARGETS veldor mardeli keldramo tallowmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tallowmere_pdf_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tallowmere)
 install(FILES demo/HELPGENL.OVL demo/HELPSEC5.OVL DESTINATION ${CMAKE_INSTALL_DATADIR}/tallowmere)
 file(GLOB suite_manual_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
 install(FILES ${suite_manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,5 +1,6 @@
 #include "casefiles/plan_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -133,11 +134,31 @@ std::string make_plan_row_record(const PlanRow& row) {
   return record;
 }
 
+// Field text of `width` at `at` of a record, blank-padded when the record
+// is shorter (as cut_record pads the whole record first).
+std::string padded_field(std::string_view record, std::size_t at, std::size_t width) {
+  if (at + width <= record.size()) return std::string(record.substr(at, width));
+  return left_justify(record.substr(std::min(at, record.size())), width);
+}
+
+// The row's fields are taken straight from the record, with no copy of it
+// cut into pieces first: a plan's load reads 60 cells per row.
 PlanRow cut_plan_row_record(std::string_view record) {
-  const std::vector<std::string> fields = cut_record(record, plan_row_widths());
+  const auto widths = plan_row_widths();
   PlanRow row;
-  for (int f = 1; f <= row_text_fields; ++f) row.field(f) = fields[f];
-  for (int m = 1; m <= plan_months; ++m) row.payments[m] = read_number(fields[row_text_fields + m]);
+  std::size_t at = 0;
+  for (int f = 1; f <= row_text_fields; ++f) {
+    const auto width = static_cast<std::size_t>(widths[static_cast<std::size_t>(f - 1)]);
+    row.field(f) = padded_field(record, at, width);
+    at += width;
+  }
+  // A number reads the same with or without the blanks a short record is
+  // padded with.
+  for (int m = 1; m <= plan_months; ++m) {
+    const std::size_t start = std::min(at, record.size());
+    row.payments[m] = read_number(record.substr(start, stored_number_width));
+    at += stored_number_width;
+  }
   return row;
 }
 
@@ -155,16 +176,27 @@ std::vector<std::string> read_plan_rows(const Case& kase, int slot) {
   return file.read_all();
 }
 
+// Record r of a file's content as it stands: empty past the end (a record
+// is cut as if blank-padded, as RecordFile::read pads it).
+std::string_view record_in(std::string_view content, int r) {
+  const std::size_t offset = static_cast<std::size_t>(r - 1) * row_length;
+  return offset >= content.size() ? std::string_view() : content.substr(offset, row_length);
+}
+
+// The creditor file is read whole and each row cut from it where it stands,
+// with no copy of its records in between: the plan is the only large thing
+// the load leaves in memory (the file's one buffer is given back whole).
 Plan read_stored_plan(const Case& kase, int slot) {
   const std::string header = read_plan_header(kase, slot);
-  const std::vector<std::string> records = read_plan_rows(kase, slot);
+  const std::optional<std::string> content = read_whole_file(plan_slot_path(kase, slot));
+  const std::string_view rows_text = content ? std::string_view(*content) : std::string_view();
   Plan plan;
   cut_plan_header_record(header, plan);
-  const int stored_rows = static_cast<int>(records.size());
+  const int stored_rows = static_cast<int>(record_count(rows_text.size(), row_length));
   // A plan with no creditors still has its spacer rows at both ends.
   plan.resize_rows(stored_rows < 2 * spacer_rows ? 2 * spacer_rows : stored_rows);
   for (int r = 1; r <= plan.row_count(); ++r)
-    plan.row(r) = r <= stored_rows ? cut_plan_row_record(records[static_cast<std::size_t>(r - 1)]) : PlanRow();
+    plan.row(r) = r <= stored_rows ? cut_plan_row_record(record_in(rows_text, r)) : PlanRow();
   return plan;
 }
 

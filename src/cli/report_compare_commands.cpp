@@ -10,7 +10,7 @@
 #include "cli/usage_texts.h"
 #include "files/record_file.h"
 #include "filing/case_schedules.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "reports/comparison.h"
 #include "reports/csv_report.h"
 #include "reports/pdf_report.h"

@@ -11,7 +11,7 @@
 #include "cli/commands.h"
 #include "cli/plan_reports.h"
 #include "cli/usage_texts.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 namespace tallowmere {
 namespace {

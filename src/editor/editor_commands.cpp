@@ -104,10 +104,10 @@ void PlanEditor::show_help() {
   redraw_whole_screen();
 }
 
-void PlanEditor::note_plan_as_stored() { stored_form_ = stored_form(plan_); }
+void PlanEditor::note_plan_as_stored() { stored_digest_ = stored_form_digest(plan_); }
 
 void PlanEditor::keep_if_changed(const Plan& plan, int slot) {
-  if (stored_form(plan) == stored_form_) return;
+  if (stored_form_digest(plan) == stored_digest_) return;
   try {
     keep_unsaved_plan(case_, slot, plan);
   } catch (const SuiteError&) {

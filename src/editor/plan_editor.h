@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/trustee_rule.h"
+#include "casefiles/stored_form_digest.h"
 #include "cases/case.h"
 #include "cases/protected_outputs.h"
 #include "editor/editor_state.h"
@@ -146,9 +147,10 @@ class PlanEditor {
   Case case_;
   EditorSettings settings_;
   Plan plan_;
-  // The plan as last loaded or saved, in its stored form: a plan that
-  // differs from it is kept as the case's unsaved plan when it is dropped.
-  std::string stored_form_;
+  // The digest of the plan's stored form as last loaded or saved: a plan
+  // whose stored form differs from it is kept as the case's unsaved plan
+  // when it is dropped. A digest, not the text: the plan is not held twice.
+  StoredFormDigest stored_digest_;
   PlanCalendar calendar_;
   EditorState state_;
   std::vector<std::string> start_notes_;

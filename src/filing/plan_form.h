@@ -16,7 +16,7 @@
 #include "calc/trustee_tests.h"
 #include "filing/case_facts.h"
 #include "plan/plan.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 namespace tallowmere {
 

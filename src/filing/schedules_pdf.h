@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "filing/schedules.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 namespace tallowmere {
 

@@ -18,7 +18,8 @@
 #include "files/record_file.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "print/pdf_document.h"
+#include "print/printed_text.h"
+#include "print/typesetter_module.h"
 
 extern char** environ;
 
@@ -257,7 +258,7 @@ std::string send_to_printer(std::string_view text, const PrintDestination& desti
       throw SuiteError(std::string("cannot print: ") + printer_variable + " names no command");
     print_to_command(destination.target, text);
   } else if (is_pdf_name(destination.target)) {
-    write_pdf_file(destination.target, typeset_printed_text(text, PaperSize::letter));
+    write_pdf_file(destination.target, typeset_with_module(text, PaperSize::letter));
   } else {
     print_to_file(destination.target, text);
   }

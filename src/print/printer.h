@@ -5,8 +5,9 @@
 // is "|lp" when lp is on the search path, else the file LPT1.PRN in the
 // current directory. Lines are never wrapped. A file whose
 // name ends in ".pdf" gets the text typeset as PDF pages (a page per form
-// feed, monospace, Letter), written atomically; every other destination
-// gets the text's bytes unchanged.
+// feed, monospace, Letter) by the typesetter module, loaded only then
+// (print/typesetter_module.h), and written atomically; every other
+// destination gets the text's bytes unchanged.
 #pragma once
 
 #include <optional>

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "reports/pdf_pages.h"
 #include "reports/report_case.h"
 

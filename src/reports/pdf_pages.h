@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 namespace tallowmere {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/plan_solver.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "reports/report_case.h"
 #include "reports/report_judgement.h"
 

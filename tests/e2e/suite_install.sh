@@ -17,6 +17,9 @@ cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1 || fai
 for program in veldor mardeli keldramo tallowmere; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
+# The PDF typesetter module that veldor loads when it prints to a ".pdf".
+[ -f "$prefix/lib/tallowmere/tallowmere-pdf.so" ] || [ -f "$prefix/lib64/tallowmere/tallowmere-pdf.so" ] ||
+  ls "$prefix"/lib/*/tallowmere/tallowmere-pdf.so >/dev/null 2>&1 || fail "the PDF typesetter module is not installed"
 for help in HELPGENL.OVL HELPSEC5.OVL; do
   cmp -s "$prefix/share/tallowmere/$help" "$2/demo/$help" || fail "share/tallowmere/$help is not installed"
 done

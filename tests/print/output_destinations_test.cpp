@@ -11,7 +11,7 @@
 
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "print/printer.h"
 #include "support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 // The PDF document's pieces that need no reader: how a printer text is cut
 // into pages and lines, which names are PDF destinations, code page 437 as
 // UTF-8, and a document that comes out as a PDF file.
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 
 #include <gtest/gtest.h>
 

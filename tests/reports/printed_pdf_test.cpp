@@ -3,12 +3,14 @@
 // destination still gets the printer's bytes.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "casefiles/plan_files.h"
 #include "editor/synopsis_printing.h"
-#include "print/pdf_document.h"
+#include "pdf/pdf_document.h"
 #include "print/printer.h"
+#include "print/typesetter_module.h"
 #include "reports/report_fixture.h"
 #include "terminal/scripted_console.h"
 #include "views/synopsis.h"
@@ -61,6 +63,11 @@ Pages pages_printed(const std::string& printed) {
   return pages;
 }
 
+// A PDF's bytes without the moment cairo wrote into it.
+std::string without_creation_date(const std::string& pdf) {
+  return std::regex_replace(pdf, std::regex(R"(/CreationDate \([^)]*\))"), "/CreationDate ()");
+}
+
 class PrintToPdf : public DemoSuite {};
 
 TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
@@ -85,6 +92,30 @@ TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
   EXPECT_EQ(pages_read_back("command.pdf", printed), expected);
   ASSERT_EQ(suite_.run({"synopsis", "--pdf", "a4.pdf", "--a4"}).status, 0);
   EXPECT_NE(command_output("pdfinfo a4.pdf").find("(A4)"), std::string::npos);
+}
+
+// The printer typesets through the module it loads when it prints (veldor
+// links no cairo): the same document, byte for byte but the date, as the
+// typesetter the command line links gives, on both papers; the module is
+// the one beside the program.
+TEST_F(PrintToPdf, ThePrintersModuleTypesetsTheSameDocumentAsTheLinkedTypesetter) {
+  const std::string printed = synopsis_printout(read_stored_plan(case_path, 1));
+  for (const PaperSize paper : {PaperSize::letter, PaperSize::a4}) {
+    const std::string linked = typeset_printed_text(printed, paper);
+    const std::string loaded = typeset_with_module(printed, paper);
+    ASSERT_TRUE(loaded.starts_with("%PDF-"));
+    EXPECT_EQ(without_creation_date(loaded), without_creation_date(linked));
+  }
+  EnvironmentGuard printer("TALLOWMERE_PRINTER", "veldor.pdf");
+  EXPECT_EQ(send_to_printer(printed), "PRINTED TO veldor.pdf");
+  EXPECT_EQ(without_creation_date(*read_whole_file("veldor.pdf")),
+            without_creation_date(typeset_printed_text(printed, PaperSize::letter)));
+  EXPECT_EQ(pages_read_back("veldor.pdf", printed), pages_printed(printed));
+
+  const std::vector<std::string> places = typesetter_module_places();
+  ASSERT_FALSE(places.empty());
+  EXPECT_EQ(places.front(),
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / typesetter_module_file).string());
 }
 
 TEST_F(PrintToPdf, EveryOtherDestinationGetsThePrintersBytes) {
