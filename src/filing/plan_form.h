@@ -15,8 +15,8 @@
 #include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
 #include "filing/case_facts.h"
-#include "plan/plan.h"
 #include "pdf/pdf_document.h"
+#include "plan/plan.h"
 
 namespace tallowmere {
 

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <string>
 
+#include "pdf/pdf_document.h"
 #include "platform/error.h"
 #include "platform/fault_injection.h"
-#include "pdf/pdf_document.h"
 #include "print/printer.h"
 #include "support/scratch_folder.h"
 
