@@ -18,6 +18,7 @@ namespace {
 
 int remove_leftovers_of(const Case& kase, const std::vector<CaseFile>& files) {
   std::vector<std::string> leaves;
+  leaves.reserve(files.size());
   for (const CaseFile file : files) leaves.push_back(kase.file(file).filename().string());
   return remove_leftover_files(kase.folder(), leaves);
 }

@@ -78,7 +78,7 @@ int set_fact(const Case& kase, const CommandLine& line, std::ostream& out) {
     const std::optional<std::string> literal = fact_literal(path.key->kind, typed, reason);
     if (!literal) throw SuiteError(refusal(kase, text, path, reason));
     check_creditor_held(kase, text, path);
-    const std::optional<std::string> changed = set_fact_in_text(text, path, *literal, reason);
+    std::optional<std::string> changed = set_fact_in_text(text, path, *literal, reason);
     if (!changed) throw SuiteError(refusal(kase, text, path, reason));
     return changed;
   });
@@ -92,7 +92,7 @@ int unset_fact(const Case& kase, const CommandLine& line, std::ostream& out) {
   const bool written =
       edit_file_locked(case_facts_path(kase), [&](const std::string& text) -> std::optional<std::string> {
         std::string reason;
-        const std::optional<std::string> changed = unset_fact_in_text(text, path, reason);
+        std::optional<std::string> changed = unset_fact_in_text(text, path, reason);
         if (!changed) throw SuiteError(refusal(kase, text, path, reason));
         return changed;
       });

@@ -195,9 +195,10 @@ int recover_command(const Arguments& arguments, const CommandContext& context) {
   if (kept && slot == 0 && !line.operands.empty()) throw UsageError("a kept plan's number wants --slot N", "recover");
   const CaseInForce in_force = case_in_force(std::move(start), context, line);
   const Recovery recovery{in_force.kase, in_force.rule};
-  if (kept)
+  if (kept) {
     return slot == 0 ? list_kept_plans(recovery, context)
                      : store_kept_plan_into(recovery, line, slot, replace, context);
+  }
   return slot == 0 ? show_unsaved_plan(recovery, context) : store_unsaved_plan_into(recovery, slot, replace, context);
 }
 

@@ -100,9 +100,10 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   std::ostream& out = context.out;
   out << "plan " << report.slot << " of case " << kase.name() << ":";
   if (!files.pdf.empty()) out << " report written to " << files.pdf << (files.csv.empty() ? "" : ",");
-  if (!files.csv.empty())
+  if (!files.csv.empty()) {
     out << " table" << (options.recalculate ? " of the plan as F7 \"P\" calculates it (nothing stored)" : "")
         << " written to " << files.csv;
+  }
   out << "\n";
   return 0;
 }

@@ -56,7 +56,7 @@ std::filesystem::path entered_folder(const std::filesystem::path& from, const st
   if (!S_ISDIR(status.st_mode)) throw file_error("change into", folder, ENOTDIR);
   if (::access(path.c_str(), X_OK) != 0) throw file_error("change into", folder, errno);
   std::error_code error;
-  const std::filesystem::path real = std::filesystem::canonical(path, error);
+  std::filesystem::path real = std::filesystem::canonical(path, error);
   if (error) throw file_error("change into", folder, error.value());
   return real;
 }

@@ -154,7 +154,7 @@ bool allowed(const JournalScope& scope, std::string_view name) {
 // replaces must be in the journal's folder under a name the scope allows.
 std::string saved_name(const FileReplacement& file, const Folder& folder, const JournalScope& scope) {
   const std::filesystem::path target = file_replaced_by_writes_to(file.path);
-  const std::string name = target.filename().string();
+  std::string name = target.filename().string();
   if (folder.missing()) return name;  // the journal cannot be written: the save fails before it touches anything
   if (!folder.is(folder_of(target))) {
     throw SuiteError("cannot write " + file.path.string() + ": it leads to " + target.string() +

@@ -38,7 +38,7 @@ struct JournalScope {
 
 // The largest journal that is read: a journal of a few files takes a few
 // hundred bytes; anything bigger was not written by a save.
-inline constexpr std::size_t journal_size_limit = 64 * 1024;
+inline constexpr std::size_t journal_size_limit = std::size_t{64} * 1024;
 
 // Replaces the files whole, in the given order; a file whose content would
 // not change is not touched. Each file must lie in the scope's folder (a
