@@ -84,25 +84,27 @@ Cents amount_of(std::string_view text) {
 
 Cents field_amount(std::string_view record, int field) { return amount_of(field_text(record, field)); }
 
-std::string field_words(const LineSpec& spec) {
-  if (spec.count == 1) return "field " + std::to_string(spec.fields[0]);
+std::string field_words(const LineSpec& line_spec) {
+  if (line_spec.count == 1) return "field " + std::to_string(line_spec.fields[0]);
   std::string text = "fields ";
-  for (std::size_t k = 0; k < spec.count; ++k)
-    text += (k == 0 ? "" : spec.lists_items ? ", " : " + ") + std::to_string(spec.fields[k]);
-  if (!spec.lists_items) return text;
+  for (std::size_t k = 0; k < line_spec.count; ++k)
+    text += (k == 0 ? "" : line_spec.lists_items ? ", " : " + ") + std::to_string(line_spec.fields[k]);
+  if (!line_spec.lists_items) return text;
   text += " (descriptions ";
-  for (std::size_t k = 0; k < spec.count; ++k) text += (k == 0 ? "" : ", ") + std::to_string(spec.fields[k] - 1);
+  for (std::size_t k = 0; k < line_spec.count; ++k)
+    text += (k == 0 ? "" : ", ") + std::to_string(line_spec.fields[k] - 1);
   return text + ")";
 }
 
-ScheduleLine line_of(const LineSpec& spec, std::string_view record) {
-  ScheduleLine line{spec.schedule, spec.key,         spec.label, spec.title, field_words(spec), 0,
-                    std::nullopt,  spec.lists_items, {}};
-  for (std::size_t k = 0; k < spec.count; ++k) {
-    const int field = spec.fields[k];
+ScheduleLine line_of(const LineSpec& line_spec, std::string_view record) {
+  ScheduleLine line{line_spec.schedule, line_spec.key,          line_spec.label,
+                    line_spec.title,    field_words(line_spec), 0,
+                    std::nullopt,       line_spec.lists_items,  {}};
+  for (std::size_t k = 0; k < line_spec.count; ++k) {
+    const int field = line_spec.fields[k];
     const Cents amount = field_amount(record, field);
     line.amount += amount;
-    if (!spec.lists_items) continue;
+    if (!line_spec.lists_items) continue;
     std::string description = cp437_to_utf8(trim(field_text(record, field - 1)));
     if (amount != 0 || !description.empty()) line.items.push_back({field, field - 1, std::move(description), amount});
   }
@@ -123,8 +125,8 @@ void add_income(Schedules& schedules, std::string_view record) {
       'I', "7", "7", "Take-home pay", "field 3 / field 4", field_amount(record, 3), field_amount(record, 4), false, {}};
   schedules.income.push_back(pay);
   Cents other = 0;
-  for (const LineSpec& spec : income_specs) {
-    schedules.income.push_back(line_of(spec, record));
+  for (const LineSpec& line_spec : income_specs) {
+    schedules.income.push_back(line_of(line_spec, record));
     other += schedules.income.back().amount;
   }
   ScheduleLine all_other =
@@ -148,8 +150,8 @@ void add_income(Schedules& schedules, std::string_view record) {
 
 void add_expenses(Schedules& schedules, std::string_view record) {
   Cents total = 0;
-  for (const LineSpec& spec : expense_specs) {
-    schedules.expenses.push_back(line_of(spec, record));
+  for (const LineSpec& line_spec : expense_specs) {
+    schedules.expenses.push_back(line_of(line_spec, record));
     total += schedules.expenses.back().amount;
   }
   schedules.total_expenses = total;
