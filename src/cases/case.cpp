@@ -11,7 +11,7 @@ namespace tallowmere {
 
 namespace {
 
-static_assert(std::size(case_file_table) == static_cast<std::size_t>(CaseFile::filing_facts) + 1);
+static_assert(std::size(case_file_table) == static_cast<std::size_t>(CaseFile::damaged_income) + 1);
 static_assert([] {
   for (std::size_t i = 0; i < std::size(case_file_table); ++i)
     if (static_cast<std::size_t>(case_file_table[i].file) != i) return false;

@@ -24,13 +24,14 @@ enum class CaseFile {
   plan_slot_1,     // .PL1-.PL3, each slot's plan rows
   plan_slot_2,
   plan_slot_3,
-  plan_data,     // .I13, the Chapter 13 plan-data record (written by the suite)
-  income,        // .INC, MARDELI's income and expenses record
-  lock,          // .LCK, the editors' lock (no DOS program reads it)
-  journal,       // .JNL, the journal of a slot save in progress
-  unsaved_plan,  // .UNSAVED, a changed plan the editor dropped
-  kept_plans,    // .KEPT, the stored plans replaced on request, kept aside
-  filing_facts,  // .FACTS.toml, the case's filing facts (no DOS program reads it)
+  plan_data,       // .I13, the Chapter 13 plan-data record (written by the suite)
+  income,          // .INC, MARDELI's income and expenses record
+  lock,            // .LCK, the editors' lock (no DOS program reads it)
+  journal,         // .JNL, the journal of a slot save in progress
+  unsaved_plan,    // .UNSAVED, a changed plan the editor dropped
+  kept_plans,      // .KEPT, the stored plans replaced on request, kept aside
+  filing_facts,    // .FACTS.toml, the case's filing facts (no DOS program reads it)
+  damaged_income,  // .INC.DAMAGED, a damaged .INC as MARDELI found it, kept before its first save
 };
 
 struct CaseFileKind {
@@ -57,6 +58,7 @@ inline constexpr CaseFileKind case_file_table[] = {
     {".UNSAVED", 0, CaseFile::unsaved_plan, false, true},
     {".KEPT", 0, CaseFile::kept_plans, false, true},
     {".FACTS.toml", 0, CaseFile::filing_facts, false, false},
+    {".INC.DAMAGED", 0, CaseFile::damaged_income, false, false},
 };
 
 constexpr const CaseFileKind& case_file_kind(CaseFile file) { return case_file_table[static_cast<std::size_t>(file)]; }

@@ -36,11 +36,6 @@ struct IncomeFileStart {
 };
 IncomeFileStart read_income_file_start(const std::filesystem::path& path);
 
-// A damaged record file is kept under its own name with this after it
-// (SMITH.INC.DAMAGED) before the editor first writes over it: no file of
-// the suite ends so, and no case is listed from it.
-inline constexpr std::string_view damaged_copy_suffix = ".DAMAGED";
-
 // Keeps the file at `path` as it is now under `copy` (an older copy there
 // is replaced): a second name for the same bytes where the file system has
 // hard links (the save then renames a new file over the record's name, so

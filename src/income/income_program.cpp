@@ -51,9 +51,8 @@ void draw_income_legend(Console& console) {
 
 DamagedIncomeCopy damaged_income_copy(const Case& kase) {
   DamagedIncomeCopy copy;
-  copy.dos_name = kase.dos_name(CaseFile::income) + std::string(damaged_copy_suffix);
-  const std::size_t name_start = copy.dos_name.find_last_of("\\:");
-  copy.file = find_entry(kase.folder(), copy.dos_name.substr(name_start == std::string::npos ? 0 : name_start + 1));
+  copy.dos_name = kase.dos_name(CaseFile::damaged_income);
+  copy.file = kase.file(CaseFile::damaged_income);
   return copy;
 }
 

@@ -24,7 +24,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
     EXPECT_TRUE(extensions.insert(kind.extension).second) << kind.extension;
     EXPECT_EQ(&case_file_kind(kind.file), &kind);
   }
-  EXPECT_EQ(extensions.size(), 13u);
+  EXPECT_EQ(extensions.size(), 14u);
   const struct {
     CaseFile file;
     std::string_view extension;
@@ -43,6 +43,7 @@ TEST(CaseFileTable, EachExtensionOnceWithItsRecordLength) {
       {CaseFile::unsaved_plan, ".UNSAVED", 0},
       {CaseFile::kept_plans, ".KEPT", 0},
       {CaseFile::filing_facts, ".FACTS.toml", 0},
+      {CaseFile::damaged_income, ".INC.DAMAGED", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(case_file_extension(c.file), c.extension);
