@@ -127,7 +127,12 @@ void PlanEditor::end_file_command(const std::string& failure) {
 namespace {
 
 // Whole cents as dollars with thousands separated: 12345678 -> "123,456.78".
+// A total too large for whole cents in 64 bits (only a damaged file holds
+// one) is named as more than the largest the text can show.
 std::string dollars_text(double cents) {
+  constexpr double largest_shown = 1e15;
+  if (!(std::fabs(cents) < largest_shown))
+    return cents < 0 ? "less than -10,000,000,000,000.00" : "more than 10,000,000,000,000.00";
   const auto whole = static_cast<long long>(std::floor(cents));
   std::string dollars = std::to_string(whole / 100);
   for (int at = static_cast<int>(dollars.size()) - 3; at > 0; at -= 3)
