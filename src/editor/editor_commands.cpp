@@ -131,8 +131,9 @@ namespace {
 // one) is named as more than the largest the text can show.
 std::string dollars_text(double cents) {
   constexpr double largest_shown = 1e15;
-  if (!(std::fabs(cents) < largest_shown))
+  if (!(std::fabs(cents) < largest_shown)) {
     return cents < 0 ? "less than -10,000,000,000,000.00" : "more than 10,000,000,000,000.00";
+  }
   const auto whole = static_cast<long long>(std::floor(cents));
   std::string dollars = std::to_string(whole / 100);
   for (int at = static_cast<int>(dollars.size()) - 3; at > 0; at -= 3)
