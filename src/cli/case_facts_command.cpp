@@ -8,7 +8,7 @@
 #include "cases/case.h"
 #include "files/locked_edit.h"
 #include "files/paths.h"
-#include "filing/case_facts.h"
+#include "facts/case_facts.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/text.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cli/command_context.h"
-#include "filing/case_facts.h"
+#include "facts/case_facts.h"
 #include "filing/case_schedules.h"
 #include "platform/error.h"
 #include "platform/text.h"

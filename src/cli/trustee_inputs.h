@@ -13,7 +13,7 @@
 #include "calc/trustee_tests.h"
 #include "casefiles/case_budget.h"
 #include "cases/case.h"
-#include "filing/means_test.h"
+#include "calc/means_test.h"
 #include "plan/plan.h"
 #include "reports/plan_verdicts.h"
 #include "reports/report_judgement.h"

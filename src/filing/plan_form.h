@@ -14,7 +14,7 @@
 
 #include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
-#include "filing/case_facts.h"
+#include "facts/case_facts.h"
 #include "pdf/pdf_document.h"
 #include "plan/plan.h"
 

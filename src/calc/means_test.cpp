@@ -1,7 +1,7 @@
 // The commitment period and the disposable income test of the means test,
 // in whole cents throughout so that an income exactly at the median is not
 // less than it.
-#include "filing/means_test.h"
+#include "calc/means_test.h"
 
 namespace tallowmere {
 namespace {

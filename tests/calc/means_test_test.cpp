@@ -3,7 +3,7 @@
 // disposable income test of an above-median debtor met and not met by a
 // cent, today's comparison kept below the median or without the 122C-2
 // figure.
-#include "filing/means_test.h"
+#include "calc/means_test.h"
 
 #include <gtest/gtest.h>
 

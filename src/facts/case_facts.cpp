@@ -1,6 +1,6 @@
 // Reading and checking the case's facts file; the edits themselves are the
 // settings' line editor's, given the key part by part.
-#include "filing/case_facts.h"
+#include "facts/case_facts.h"
 
 #include <toml++/toml.h>
 
