@@ -1,9 +1,8 @@
 // What the trustee's tests and the solver compare a case's plan with: the
 // budget (Schedule J line 23c of the .INC, for check, the report and solve
-// --budget alike),
-// the disposable income (.I13), liquidation_value and commitment_months
-// (the case's facts file first, then its settings), the means test's facts,
-// and how each is named.
+// --budget alike), the disposable income (.I13), liquidation_value and
+// commitment_months (the case's facts file first, then its settings), the
+// means test's facts, and how each is named.
 #pragma once
 
 #include <optional>
@@ -44,7 +43,7 @@ struct TrusteeTestCase {
   CommitmentPeriod period;
   bool means_test_given = false;  // a fact of the means test is set
   // "liquidation_value: 4800.00 from the case's facts file DEMO.FACTS.toml
-  // (it wins over tallowmere.toml)", "Commitment period: annual income ...".
+  // (it wins over tallowmere.toml)"; the determination is means_test_lines'.
   std::vector<std::string> notes;
 };
 
