@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/text.h"
+
 namespace tallowmere {
 namespace {
 
@@ -37,8 +39,12 @@ std::optional<double> read_payment_cents(std::string_view text) {
 std::string solve_table_text(std::string_view case_name, int slot, const SolveAmount& amount,
                              const std::vector<SolvedDuration>& rows) {
   std::string text = "Case " + std::string(case_name) + ", plan " + std::to_string(slot) +
-                     ": the highest unsecured percent whose highest monthly\n" + "payment is at most " +
-                     dollars_text(amount.cents) + " (" + amount.source + ")\n\n";
+                     ": the highest unsecured percent whose highest monthly\n";
+  // A long source (the budget's) goes on at blanks within the 80 columns.
+  for (const std::string& line :
+       wrap_text("payment is at most " + dollars_text(amount.cents) + " (" + amount.source + ")", 80))
+    text += line + "\n";
+  text += "\n";
   text += "MONTHS  UNSECURED %  HIGHEST PAYMENT      TOTAL PAID  UNSECURED POOL\n";
   for (const SolvedDuration& row : rows) {
     text += padded_left(std::to_string(row.duration), 6);

@@ -56,19 +56,19 @@ SolveRequest solve_request(const CommandLine& line) {
   return request;
 }
 
-// The amount to fit: the typed payment, the case's budget or its
-// disposable income.
+// The amount to fit: the typed payment, the case's budget (Schedule J line
+// 23c, the figure check's feasibility takes) or its disposable income.
 SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, const Case& kase) {
   if (request.payment) return {*request.payment, "--payment"};
   if (line.flags.contains("--budget")) {
-    const BudgetReading budget = read_income_less_expenses(kase);
+    const BudgetReading budget = read_schedule_budget(kase);
     if (budget.state == RecordState::missing) {
       throw SuiteError("case " + kase.name() + " has no income and expenses file " + kase.dos_name(CaseFile::income) +
                        ": enter the budget in mardeli first");
     }
     if (!budget.known())
       throw SuiteError("income less expenses of case " + kase.name() + ": " + budget.not_known_text());
-    return {*budget.cents, budget_source(kase)};
+    return {*budget.cents, budget_source()};
   }
   const BudgetReading disposable = read_plan_data_disposable(kase);
   if (disposable.state == RecordState::missing)

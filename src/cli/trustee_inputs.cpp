@@ -27,12 +27,10 @@ CaseFacts checked_case_facts(const Case& kase, std::ostream& err) {
 
 // Feasibility's budget: Schedule J line 23c, or why it is not known.
 void read_budget(const Case& files, TrusteeTestCase& test_case) {
-  const SchedulesReading reading = read_case_schedules(files);
-  if (reading.schedules) {
-    test_case.inputs.income_less_expenses = schedule_budget_cents(*reading.schedules);
-  } else if (reading.state != RecordState::missing) {
-    test_case.sources.income_less_expenses_unknown = reading.unknown_reason;
-  }
+  const BudgetReading budget = read_schedule_budget(files);
+  test_case.inputs.income_less_expenses = budget.cents;
+  if (!budget.known() && budget.state != RecordState::missing)
+    test_case.sources.income_less_expenses_unknown = budget.unknown_reason;
   const BudgetReading disposable = read_plan_data_disposable(files);
   test_case.inputs.disposable_income = disposable.cents;
   if (!disposable.known() && disposable.state != RecordState::missing)
@@ -70,13 +68,20 @@ void read_means_test(const CaseFacts& facts, TrusteeTestCase& test_case) {
       means.current_monthly_income || means.state_median_income || means.disposable_income_122c || means.household_size;
   test_case.period = commitment_period(means);
   test_case.inputs.commitment_months = test_case.period.months;
-  if (test_case.means_test_given)
-    test_case.notes.push_back("Commitment period determination: " + test_case.period.text);
 }
 
 }  // namespace
 
-std::string budget_source(const Case& kase) { return "income less expenses, " + kase.name() + ".INC"; }
+std::string budget_source() { return std::string(schedule_budget_name); }
+
+BudgetReading read_schedule_budget(const Case& files) {
+  const SchedulesReading reading = read_case_schedules(files);
+  BudgetReading budget;
+  budget.state = reading.state;
+  budget.unknown_reason = reading.unknown_reason;
+  if (reading.schedules) budget.cents = schedule_budget_cents(*reading.schedules);
+  return budget;
+}
 std::string disposable_source(const Case& kase) { return "disposable income, " + kase.name() + ".I13"; }
 
 TrusteeTestCase trustee_test_case(const Case& files, const Case& kase, const SuiteSettings& settings,
@@ -93,26 +98,26 @@ TrusteeTestCase trustee_test_case(const Case& files, const Case& kase, const Sui
   return test_case;
 }
 
+std::optional<MeansTestCase> given_means_test(const TrusteeTestCase& test_case) {
+  if (!test_case.means_test_given) return std::nullopt;
+  return MeansTestCase{test_case.means, test_case.period};
+}
+
 ReportTestInputs report_test_inputs(const TrusteeTestCase& test_case, const Case& kase) {
-  return {test_case.inputs, test_case.sources, disposable_source(kase), budget_source(kase)};
+  return {test_case.inputs, test_case.sources, disposable_source(kase), budget_source(), given_means_test(test_case)};
 }
 
 PlanCheck check_case_plan(const Plan& stored, const TrusteeTestCase& test_case, const TrusteeRule& rule,
                           bool recalculate) {
+  const std::optional<MeansTestCase> means = given_means_test(test_case);
   const JudgedPlan judged = judge_plan(stored, recalculate, rule);
-  std::vector<TrusteeTestResult> results = plan_test_results(judged, test_case.inputs, test_case.sources, rule);
-  if (judged.judged() && test_case.means_test_given) {
-    const Plan& plan = *judged.plan;
-    for (TrusteeTestResult& result : results) {
-      if (result.name != disposable_test_name) continue;
-      result = disposable_income_test(test_case.means, test_case.period, plan_figures(plan, plan_months),
-                                      plan_unsecured_percent(plan), result);
-    }
-  }
+  const std::vector<TrusteeTestResult> results =
+      plan_test_results(judged, test_case.inputs, test_case.sources, rule, means);
   PlanCheck check;
   if (const std::string notice = judged_plan_notice(judged); !notice.empty()) check.lines.push_back(notice);
   for (const TrusteeTestResult& result : results) check.lines.push_back(trustee_test_line(result));
   for (const std::string& note : test_case.notes) check.lines.push_back(note);
+  for (const std::string& line : means_test_lines(means)) check.lines.push_back(line);
   check.status = judged.judged() ? trustee_tests_status(results) : 1;
   return check;
 }

@@ -343,6 +343,7 @@ void draw_trustee_tests(ReportPages& pages, const Drawn& drawn) {
   pages.need(12 * 12);
   pages.heading("Tests");
   for (const TrusteeTestResult& result : judgement.results) pages.paragraph(trustee_test_line(result), body);
+  for (const std::string& line : judgement.means_lines) pages.paragraph(line, body);
   pages.move_down(8);
   if (judgement.disposable) {
     draw_solve_table(pages, *judgement.disposable);

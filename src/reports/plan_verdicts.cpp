@@ -45,7 +45,8 @@ TrusteeTestResult not_judged_result(std::string_view name, const JudgedPlan& jud
 }
 
 std::vector<TrusteeTestResult> plan_test_results(const JudgedPlan& judged, const TrusteeTestInputs& inputs,
-                                                 const TrusteeTestSources& sources, const TrusteeRule& rule) {
+                                                 const TrusteeTestSources& sources, const TrusteeRule& rule,
+                                                 const std::optional<MeansTestCase>& means) {
   if (!judged.judged()) {
     std::vector<TrusteeTestResult> results;
     for (const std::string_view name : {feasibility_test_name, best_interest_test_name, commitment_test_name,
@@ -54,10 +55,23 @@ std::vector<TrusteeTestResult> plan_test_results(const JudgedPlan& judged, const
     }
     return results;
   }
-  std::vector<TrusteeTestResult> results = apply_trustee_tests(*judged.plan, inputs, sources, rule);
-  results.push_back(priority_claims_test(*judged.plan));
-  results.push_back(secured_claims_test(*judged.plan));
+  const Plan& plan = *judged.plan;
+  std::vector<TrusteeTestResult> results = apply_trustee_tests(plan, inputs, sources, rule);
+  if (means) {
+    for (TrusteeTestResult& result : results) {
+      if (result.name != disposable_test_name) continue;
+      result = disposable_income_test(means->facts, means->period, plan_figures(plan, plan_months),
+                                      plan_unsecured_percent(plan), result);
+    }
+  }
+  results.push_back(priority_claims_test(plan));
+  results.push_back(secured_claims_test(plan));
   return results;
+}
+
+std::vector<std::string> means_test_lines(const std::optional<MeansTestCase>& means) {
+  if (!means) return {};
+  return {"Commitment period determination: " + means->period.text};
 }
 
 PlanCheck check_plan(const Plan& stored, const TrusteeTestInputs& inputs, const TrusteeTestSources& sources,

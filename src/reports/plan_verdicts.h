@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/means_test.h"
 #include "calc/plan_terms.h"
 #include "calc/trustee_rule.h"
 #include "calc/trustee_tests.h"
@@ -46,12 +47,30 @@ std::string not_judged_text(const JudgedPlan& judged);
 // A test of that name left unjudged (verdict not_known, not_judged_text).
 TrusteeTestResult not_judged_result(std::string_view name, const JudgedPlan& judged);
 
+// The means test of a case whose facts give any of it: the facts and the
+// commitment period they give (the period's months are the inputs'
+// commitment_months).
+struct MeansTestCase {
+  MeansTestFacts facts;
+  CommitmentPeriod period;
+};
+
 // The six tests in the order check prints them: feasibility, best
 // interest, commitment period, disposable income, priority claims paid in
 // full, secured claims kept are paid; each "not judged" when no plan is.
+// With `means` the disposable income test is the one the means test
+// decides (disposable_income_test: the unsecured pool against Form 122C-2
+// line 45 above the median, else the comparison of the total paid), its
+// rule said after it. check and the report both judge through here.
 std::vector<TrusteeTestResult> plan_test_results(const JudgedPlan& judged, const TrusteeTestInputs& inputs,
                                                  const TrusteeTestSources& sources,
-                                                 const TrusteeRule& rule = TrusteeRule{});
+                                                 const TrusteeRule& rule = TrusteeRule{},
+                                                 const std::optional<MeansTestCase>& means = std::nullopt);
+
+// The lines that say how the means test decided, after the tests:
+// "Commitment period determination: annual income 52,138.08 is not less
+// than the median 52,138.00: 5 years". None without `means`.
+std::vector<std::string> means_test_lines(const std::optional<MeansTestCase>& means);
 
 // What `tallowmere check` prints after its heading line and how it ends:
 // the notice (when there is one) and then one line per test, each as

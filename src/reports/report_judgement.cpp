@@ -86,7 +86,8 @@ void fill_tables(PlanTable& table, RequiredPayments& required, std::vector<Solve
 // The Tests section from the inputs: the six tests of the plan judged and
 // the solve tables of the stored plan, worked out with the needed payments.
 void judge_tests(ReportJudgement& judgement, const ReportTestInputs& tests, const TrusteeRule& rule, PlanTable& table) {
-  judgement.results = plan_test_results(judgement.judged, tests.inputs, tests.sources, rule);
+  judgement.results = plan_test_results(judgement.judged, tests.inputs, tests.sources, rule, tests.means);
+  judgement.means_lines = means_test_lines(tests.means);
   std::vector<SolveWork> solves;
   if (const auto disposable = tests.inputs.disposable_income) solves.push_back({*disposable, {}});
   if (const auto budget = tests.inputs.income_less_expenses) solves.push_back({*budget, {}});

@@ -16,14 +16,17 @@
 
 namespace tallowmere {
 
-// What the trustee's tests compare the plan with, and how the solve tables
-// name their amounts: "disposable income, DEMO.I13", "income less
-// expenses, DEMO.INC".
+// What the trustee's tests compare the plan with, how the solve tables
+// name their amounts ("disposable income, DEMO.I13", "income less expenses
+// (Schedule J line 23c, from the income and expenses record)"), and the
+// case's means test when its facts give any of it (check judges with the
+// same).
 struct ReportTestInputs {
   TrusteeTestInputs inputs;
   TrusteeTestSources sources;
   std::string disposable_source;
   std::string budget_source;
+  std::optional<MeansTestCase> means{};
 };
 
 struct ReportOptions {
@@ -49,6 +52,8 @@ struct ReportJudgement {
   JudgedPlan judged;
   bool has_tests = false;                  // the report has a Tests section
   std::vector<TrusteeTestResult> results;  // the six tests, as check prints them
+  // How the means test decided, after the tests (means_test_lines).
+  std::vector<std::string> means_lines;
   std::optional<ReportSolveTable> disposable;
   std::optional<ReportSolveTable> budget;
   RequiredPayments required;

@@ -176,11 +176,14 @@ TEST_F(DemoCase, BudgetAndDisposableComeFromTheFiles) {
             "tallowmere: case DEMO has no income and expenses file C:\\DEMO.INC: enter the budget in mardeli first\n");
   EXPECT_TRUE(no_budget.out.empty());
 
-  put("DEMO.INC", income_record("2388", "3000"));
+  // The budget is Schedule J line 23c of the record's items (here they agree
+  // with its totals), named as check's feasibility names it.
+  put("DEMO.INC", take_home_record("612"));
   EXPECT_EQ(run({"solve", "--budget", "--csv"}).out, run({"solve", "--payment", "612", "--csv"}).out);
   const CommandResult table = run({"solve", "--budget"});
   ASSERT_EQ(table.status, 0) << table.err;
-  EXPECT_EQ(lines_of(table.out)[1], "payment is at most 612.00 (income less expenses, DEMO.INC)");
+  EXPECT_EQ(lines_of(table.out)[1], "payment is at most 612.00 (income less expenses (Schedule J line 23c, from the");
+  EXPECT_EQ(lines_of(table.out)[2], "income and expenses record))");
 
   // The demo's .I13 holds its disposable income in characters 1551-1560.
   const std::string i13 = file("DEMO.I13");

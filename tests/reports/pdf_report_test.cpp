@@ -366,7 +366,10 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
     const CommandResult solved = suite_.run({"solve", source, "--csv"});
     ASSERT_EQ(solved.status, 0) << solved.err;
     const std::vector<std::string> heading = lines_of(suite_.run({"solve", source}).out);
-    const std::string amount_and_source = heading[1].substr(heading[1].find("at most ") + 8);
+    // The amount and its source, on as many lines as the heading takes.
+    std::string heading_text = heading[1];
+    for (std::size_t i = 2; i < heading.size() && !heading[i].empty(); ++i) heading_text += " " + heading[i];
+    const std::string amount_and_source = heading_text.substr(heading_text.find("at most ") + 8);
     EXPECT_NE(flat.find("The highest unsecured percent whose highest monthly payment is at most " + amount_and_source,
                         tests_at),
               std::string::npos)
@@ -398,7 +401,7 @@ TEST_F(PdfReportTests, WithoutTheIncomeRecordOnlyTheDisposableTable) {
   const std::string flat = as_one_line(pdf_text("demo.pdf"));
   EXPECT_NE(flat.find("Feasibility: not known: no income and expenses file DEMO.INC"), std::string::npos);
   EXPECT_NE(flat.find("(disposable income, DEMO.I13)"), std::string::npos);
-  EXPECT_EQ(flat.find("(income less expenses, DEMO.INC)"), std::string::npos);
+  EXPECT_EQ(flat.find("(income less expenses (Schedule J line 23c"), std::string::npos);
 }
 
 }  // namespace
