@@ -77,9 +77,7 @@ std::string unsaved_plan_note(const std::string& file) {
          ": 'tallowmere recover' shows it, 'tallowmere recover --slot N' stores it in slot N";
 }
 
-std::string facts_error_note(const std::string& reason) {
-  return "the case's facts file cannot be used, so no rate of it is used: " + reason;
-}
+std::string facts_error_note(const std::string& reason) { return reason + "; no rate of the file is used"; }
 
 PlanEditor::PlanEditor(Console& console, Case kase, EditorSettings settings, std::vector<std::string> start_notes)
     : console_(console), case_(std::move(kase)), settings_(std::move(settings)), start_notes_(std::move(start_notes)) {}
@@ -205,7 +203,10 @@ void PlanEditor::read_start_facts() {
   std::string reason;
   try {
     facts_ = read_case_facts(case_);
-    for (const std::string& error : facts_.errors) reason += (reason.empty() ? "" : "; ") + error;
+    // The first error, which names the file, its line and the key; the
+    // others are counted (`tallowmere case show` lists them all).
+    if (!facts_.errors.empty()) reason = facts_.errors.front();
+    if (facts_.errors.size() > 1) reason += " (and " + std::to_string(facts_.errors.size() - 1) + " more)";
   } catch (const SuiteError& error) {
     reason = error.what();
   }

@@ -69,8 +69,8 @@ inline constexpr int start_note_row = 14;
 inline constexpr int start_note_rows = 2;
 // Said when the case has an unsaved plan (`file`: its file name).
 std::string unsaved_plan_note(const std::string& file);
-// Said when the case's facts file cannot be used (`reason`: its errors,
-// each naming the file, the line and the key); no rate of it is used.
+// Said when the case's facts file cannot be used (`reason`: its first
+// error, naming the file, the line and the key): no rate of it is used.
 std::string facts_error_note(const std::string& reason);
 
 // The failure of F2 on a plan with a month total the plan file cannot hold.

@@ -387,11 +387,15 @@ TEST_F(PlanFormCase, ThePdfHoldsTheCaptionEveryPartAndEveryCreditorInItsSection)
 }
 
 TEST_F(PlanFormCase, OutputsThatAreCaseFilesAreRefused) {
-  const std::string before = read_file("DEMO.MAT");
-  const CommandResult result = run({"plan-form", "--json", "DEMO.MAT"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("a file of case DEMO; nothing was written"), std::string::npos) << result.err;
-  EXPECT_EQ(read_file("DEMO.MAT"), before);
+  for (const std::string name : {"DEMO.FACTS.toml", "DEMO.MAT"}) {
+    const bool existed = std::filesystem::exists(name);
+    const std::string before = read_file(name);
+    const CommandResult result = run({"plan-form", "--json", name});
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find("a file of case DEMO; nothing was written"), std::string::npos) << result.err;
+    EXPECT_EQ(std::filesystem::exists(name), existed) << name;
+    EXPECT_EQ(read_file(name), before) << name;
+  }
 }
 
 }  // namespace
