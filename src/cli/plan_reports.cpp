@@ -91,8 +91,8 @@ std::string estimate_text(const Plan& plan, const TrusteeRule& rule) {
   return screen.text();
 }
 
-std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule) {
-  return estimate_text(with_case_rates(read_stored_plan(kase, report_slot(kase, slot)), kase), rule);
+std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule, const Case& facts_of) {
+  return estimate_text(with_case_rates(read_stored_plan(kase, report_slot(kase, slot)), facts_of), rule);
 }
 
 void use_case_rates(ReportCase& report, const Case& kase) {

@@ -14,6 +14,7 @@
 #include "casefiles/plan_files.h"
 #include "editor/plan_editor.h"
 #include "editor_fixture.h"
+#include "views/estimate_screen.h"
 #include "views/key_help.h"
 
 namespace tallowmere {
@@ -89,6 +90,14 @@ TEST_F(RateInForceEditorTest, F7PaysTheLevelPaymentAtTheRateAndNothingOfItIsStor
   EXPECT_EQ(read_plan_header(kase, 1), read_plan_header(kase, 2));
 }
 
+TEST_F(RateInForceEditorTest, F7OnTheCreditorAloneUsesTheRateToo) {
+  facts("[creditor.\"CAR LENDER\"]\ninterest = 9.25\n");
+  run_to({enter, f7}, "c");
+  EXPECT_EQ(editor_->plan().row(5).payments[1], 12766);
+  EXPECT_EQ(editor_->plan().row(5).payments[36], 12766);
+  EXPECT_EQ(editor_->plan().row(5).payments[37], 0);
+}
+
 TEST_F(RateInForceEditorTest, ThePromptAreaTellsTheRateOnlyOnThatCreditor) {
   facts("[creditor.\"CAR LENDER\"]\ninterest = 9.5\n");
   run_to({enter});
@@ -107,6 +116,24 @@ TEST_F(RateInForceEditorTest, ThePromptAreaTellsTheRateOnlyOnThatCreditor) {
   // A letter field's prompt fills row 24: its own text stands.
   run_to({enter, right, right, right, right, right, right, right});
   EXPECT_EQ(row(24), " D = ........REDEEM  A = .........AVOID  M = ........ASSUME  V = JUDICIAL AVOID");
+}
+
+TEST_F(RateInForceEditorTest, TheEstimateIsWorkedOutAtTheRate) {
+  facts("[creditor.\"CAR LENDER\"]\ninterest = 9.5\n");
+  run_to({enter, ctrl_e});
+  std::vector<std::string> shown;
+  for (int r = 1; r <= 18; ++r) shown.push_back(screen->row_text(r));
+  // The estimate screen drawn for the plan with the rate in force.
+  Plan with_rate = rate_plan();
+  with_rate.row(5).rate_in_force = 950;
+  ScriptedConsole expected;
+  EXPECT_THROW(show_payment_estimate(expected, with_rate), KeysExhausted);
+  for (int r = 1; r <= 18; ++r) EXPECT_EQ(shown[static_cast<std::size_t>(r - 1)], expected.row_text(r)) << r;
+  ScriptedConsole field;
+  EXPECT_THROW(show_payment_estimate(field, rate_plan()), KeysExhausted);
+  std::vector<std::string> at_field;
+  for (int r = 1; r <= 18; ++r) at_field.push_back(field.row_text(r));
+  EXPECT_NE(shown, at_field);
 }
 
 TEST_F(RateInForceEditorTest, F1NamesTheFactsFile) {
