@@ -56,6 +56,11 @@ double field_number(const PlanRow& row, int field) {
   return std::fabs(value) < limit ? value : 0;
 }
 
+double yearly_interest_percent(const PlanRow& row) {
+  if (row.rate_in_force) return *row.rate_in_force / 100.0;
+  return field_number(row, rf::interest_percent);
+}
+
 UnsecuredPortion unsecured_portion(const PlanRow& row) {
   const double claim = field_number(row, rf::claim);
   const double value = field_number(row, rf::secured_value);

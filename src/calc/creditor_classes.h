@@ -39,6 +39,11 @@ bool is_estimated_creditor(const PlanRow& row);
 // plan can overflow.
 double field_number(const PlanRow& row, int field);
 
+// The yearly interest percent a creditor is calculated at: its rate in
+// force (hundredths of a percent, from the case's facts) when it has one,
+// else its interest field read as a number.
+double yearly_interest_percent(const PlanRow& row);
+
 // The unsecured part of a secured claim, in dollars: present only when the
 // plan amount is below the claim or below the value of the security; then
 // the difference between claim and value (0 when they are equal).

@@ -51,7 +51,7 @@ std::vector<Contribution> contributions(const Plan& plan, float share_percent) {
       contribution.estimated = true;
       contribution.amount =
           row.letter(rf::debt_type) == 'U' ? unsecured_share(plan_amount, share_percent) : plan_amount;
-      contribution.percent = field_number(row, rf::interest_percent);
+      contribution.percent = yearly_interest_percent(row);
     }
     if (contribution.has_share || contribution.estimated) list.push_back(contribution);
   }

@@ -9,6 +9,17 @@
 
 namespace tallowmere {
 
+double fixed_payment_cents(double amount, float n, double percent) {
+  double payment;
+  if (monthly_rate(percent) == 0) {
+    // Without interest an exact half cent goes up.
+    payment = std::floor(static_cast<double>(static_cast<float>(amount)) * 100 / n + 0.5);
+  } else {
+    payment = level_payment(amount, percent, n);
+  }
+  return std::isfinite(payment) ? payment : 0;
+}
+
 void calculate_fixed_creditor(Plan& plan, int row_number, const TrusteeRule& rule) {
   PlanRow& row = plan.row(row_number);
 
@@ -18,9 +29,8 @@ void calculate_fixed_creditor(Plan& plan, int row_number, const TrusteeRule& rul
     row.field(rf::months) = right_justify(number_text(read_number(plan.value(pv::plan_duration))), 2);
   }
 
-  const auto amount = static_cast<float>(field_number(row, rf::plan_amount));
   const auto n = static_cast<float>(field_number(row, rf::months));
-  const double percent = field_number(row, rf::interest_percent);
+  const double percent = yearly_interest_percent(row);
   // No months to pay over: no payment exists; the row is left unpaid and
   // its start mark where it is.
   if (!(n > 0)) return;
@@ -34,15 +44,7 @@ void calculate_fixed_creditor(Plan& plan, int row_number, const TrusteeRule& rul
     }
   }
 
-  double payment;
-  if (monthly_rate(percent) == 0) {
-    // Without interest an exact half cent goes up.
-    payment = std::floor(static_cast<double>(amount) * 100 / n + 0.5);
-  } else {
-    payment = level_payment(field_number(row, rf::plan_amount), percent, n);
-  }
-  if (!std::isfinite(payment)) payment = 0;
-
+  const double payment = fixed_payment_cents(field_number(row, rf::plan_amount), n, percent);
   const double share = rule.share(payment);
   // The plan has no months after 60: a run reaching past it stops there.
   for (int k = start_month; k <= plan_months && k <= start_month + static_cast<double>(n) - 1; ++k) {

@@ -19,4 +19,10 @@ namespace tallowmere {
 // The caller has cleared the row's old payments and rebuilt the totals.
 void calculate_fixed_creditor(Plan& plan, int row, const TrusteeRule& rule = TrusteeRule{});
 
+// The monthly payment in whole cents of a fixed creditor whose plan amount
+// field reads `amount` dollars, over `n` months at `percent` yearly: the
+// level payment, or without interest the amount spread with an exact half
+// cent going up. Not finite (a damaged field): 0.
+double fixed_payment_cents(double amount, float n, double percent);
+
 }  // namespace tallowmere

@@ -11,6 +11,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/creditor_classes.h"
+#include "calc/fixed_payment.h"
 #include "calc/plan_solver.h"
 #include "calc/prorata_plan.h"
 #include "suite/number.h"
@@ -183,6 +184,47 @@ std::string status_reason(const Plan& plan, int c) {
   return creditor_text(plan, c) + ", has status N: not calculated since its last change";
 }
 
+// "9.50 %" for hundredths of a percent.
+std::string hundredths_text(int hundredths) {
+  return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1) + " %";
+}
+
+// When a fixed creditor's stored payments are one amount that a yearly rate
+// within one percent of the one it is calculated at gives (a rate with
+// decimals from the case's facts came or went since, say), the sentence
+// that says so: " (they are what a yearly rate of 9.50 % gives, not its
+// interest of 10 %: the rate may have changed since the plan was
+// calculated)"; else "". A rate further off is more likely a changed
+// amount, and is not named.
+std::string changed_rate_text(const PlanRow& row) {
+  double paid = 0;
+  for (int k = 1; k <= plan_months; ++k) {
+    if (!is_payment(row.payments[k])) continue;
+    if (paid != 0 && row.payments[k] != paid) return "";
+    paid = row.payments[k];
+  }
+  const auto n = static_cast<float>(field_number(row, rf::months));
+  if (paid == 0 || !(n > 0)) return "";
+  const double amount = field_number(row, rf::plan_amount);
+  int first = -1;
+  int last = -1;
+  constexpr int most_hundredths = 9999;
+  for (int h = 0; h <= most_hundredths; ++h) {
+    if (fixed_payment_cents(amount, n, h / 100.0) != paid) continue;
+    if (first < 0) first = h;
+    last = h;
+  }
+  const double now_percent = yearly_interest_percent(row);
+  if (first < 0 || (first == last && first / 100.0 == now_percent)) return "";
+  if (!(std::fabs(first / 100.0 - now_percent) < 1) && !(std::fabs(last / 100.0 - now_percent) < 1)) return "";
+  const std::string rates =
+      first == last ? hundredths_text(first) : hundredths_text(first) + " to " + hundredths_text(last);
+  const std::string now = row.rate_in_force ? "its rate in force of " + hundredths_text(*row.rate_in_force)
+                                            : "its interest of " + trim(row.field(rf::interest_percent)) + " %";
+  return " (they are what a yearly rate of " + rates + " gives, not " + now +
+         ": the rate may have changed since the plan was calculated)";
+}
+
 // A fixed creditor against what "P" gives it (rules 1 and 2).
 std::optional<std::string> fixed_reason(const Plan& stored, const Plan& calculated, int c) {
   const PlanRow& row = stored.row(c);
@@ -198,7 +240,7 @@ std::optional<std::string> fixed_reason(const Plan& stored, const Plan& calculat
   }
   if (months.count == 0) return std::nullopt;
   return creditor_text(stored, c) + ": its payments in " + months.text() +
-         " are not what its plan amount, interest and months give";
+         " are not what its plan amount, interest and months give" + changed_rate_text(row);
 }
 
 // A pro-rata-paid creditor against the run (rules 1 and 3).

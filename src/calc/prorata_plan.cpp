@@ -115,7 +115,7 @@ void classify_creditors(Plan& plan, ProrataRun& run) {
     }
     if (is_secured_prorata_creditor(row)) {
       const double payment =
-          level_payment(field_number(row, rf::plan_amount), field_number(row, rf::interest_percent), run.plan_length);
+          level_payment(field_number(row, rf::plan_amount), yearly_interest_percent(row), run.plan_length);
       const auto weight = static_cast<float>(run.plan_length * payment);
       run.prorata_list.push_back({c, weight});
       run.prorata_base = static_cast<float>(run.prorata_base + static_cast<double>(weight));

@@ -10,6 +10,7 @@
 #include "cli/plan_reports.h"
 #include "cli/trustee_inputs.h"
 #include "cli/usage_texts.h"
+#include "facts/plan_rates.h"
 #include "reports/plan_verdicts.h"
 
 namespace tallowmere {
@@ -25,7 +26,7 @@ int check_command(const Arguments& arguments, const CommandContext& context) {
   const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
   const Case& kase = reading.kase();
   const int slot = report_slot(kase, slot_option(line, "check"));
-  const Plan plan = read_stored_plan(kase, slot);
+  const Plan plan = with_case_rates(read_stored_plan(kase, slot), in_force.kase);
   const bool recalculate = line.flags.contains("--recalculate");
   // The tests judge the figures stored (unless recalculated); when they were
   // worked out under another rule than the one in force, the user hears which.

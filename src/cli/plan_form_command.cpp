@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <string>
 #include <system_error>
 
 #include "calc/plan_terms.h"
 #include "cases/case.h"
 #include "cli/commands.h"
+#include "cli/plan_reports.h"
 #include "cli/usage_texts.h"
 #include "files/paths.h"
 #include "files/record_file.h"
@@ -22,16 +24,8 @@
 namespace tallowmere {
 namespace {
 
-// An output file may not be one of the case's own files.
-void refuse_case_file(const Case& kase, const std::filesystem::path& output) {
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::weakly_canonical(output, error);
-  for (const CaseFileKind& kind : case_file_table) {
-    const std::filesystem::path file = std::filesystem::weakly_canonical(kase.file(kind.file), error);
-    if (!error && same_ignoring_case(file.string(), target.string())) {
-      throw SuiteError("will not write " + output.string() + ": it is the case file " + kase.dos_name(kind.file));
-    }
-  }
+std::filesystem::path output_path(const CommandContext& context, const std::string& name) {
+  return name.empty() ? std::filesystem::path() : given_file(context.start_folder, name);
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
@@ -97,9 +91,13 @@ int plan_form_command(const Arguments& arguments, const CommandContext& context)
   const std::string pdf_name = output_option(line, "--pdf", "plan-form");
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
   const Case& kase = in_force.kase;
+  const std::filesystem::path json_path = output_path(context, json_name);
+  const std::filesystem::path pdf_path = output_path(context, pdf_name);
+  check_command_outputs(in_force, context, {json_path, pdf_path});
   ready_stored_plans(kase, context.err);
   const int slot = chosen_report_slot(kase, slot_option(line, "plan-form"));
-  const ReportCase report = read_report_case(kase, slot, today());
+  ReportCase report = read_report_case(kase, slot, today());
+  use_case_rates(report, kase);
   const Plan& plan = report.plan();
   const PlanTermsCheck terms = check_plan_figures(plan, in_force.rule);
   if (!terms.follows()) {
@@ -114,16 +112,12 @@ int plan_form_command(const Arguments& arguments, const CommandContext& context)
     inputs.liquidation_setting_cents = found->second.liquidation_cents;
   }
   const PlanForm form = build_plan_form(plan, inputs);
-  if (!json_name.empty()) {
-    const std::filesystem::path path = given_file(context.start_folder, json_name);
-    refuse_case_file(kase, path);
-    write_text_file(path, plan_form_json(form));
-  }
-  if (!pdf_name.empty()) {
-    const std::filesystem::path path = given_file(context.start_folder, pdf_name);
-    refuse_case_file(kase, path);
-    write_pdf_file(path, plan_form_pdf(form, line.a4 ? PaperSize::a4 : PaperSize::letter, today()));
-  }
+  // Both documents are made before either file is written.
+  const std::string json = json_name.empty() ? std::string() : plan_form_json(form);
+  const std::string pdf =
+      pdf_name.empty() ? std::string() : plan_form_pdf(form, line.a4 ? PaperSize::a4 : PaperSize::letter, today());
+  if (!json_name.empty()) write_text_file(json_path, json);
+  if (!pdf_name.empty()) write_pdf_file(pdf_path, pdf);
   if (json_name.empty() && pdf_name.empty()) print_outline(form, context.out);
   if (!form.exhibit_error.empty()) {
     context.err << program_name << ": " << form.exhibit_error << "\n";

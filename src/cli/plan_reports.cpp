@@ -8,6 +8,7 @@
 
 #include "calc/estimate.h"
 #include "casefiles/plan_files.h"
+#include "facts/plan_rates.h"
 #include "platform/text.h"
 #include "reports/report_case.h"
 #include "suite/number.h"
@@ -90,8 +91,15 @@ std::string estimate_text(const Plan& plan, const TrusteeRule& rule) {
   return screen.text();
 }
 
-std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule) {
-  return estimate_text(read_stored_plan(kase, report_slot(kase, slot)), rule);
+std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule, const Case& facts_of) {
+  return estimate_text(with_case_rates(read_stored_plan(kase, report_slot(kase, slot)), facts_of), rule);
+}
+
+void use_case_rates(ReportCase& report, const Case& kase) {
+  const CaseFacts facts = read_rate_facts(kase);
+  for (std::optional<Plan>& plan : report.plans) {
+    if (plan) apply_case_rates(*plan, facts);
+  }
 }
 
 }  // namespace tallowmere

@@ -8,6 +8,7 @@
 #include "calc/trustee_rule.h"
 #include "cases/case.h"
 #include "plan/plan.h"
+#include "reports/report_case.h"
 
 namespace tallowmere {
 
@@ -26,7 +27,14 @@ std::string synopsis_report(const Case& kase, int slot);
 // top is named on row 2.
 std::string estimate_text(const Plan& plan, const TrusteeRule& rule = TrusteeRule{});
 
-// estimate_text of the plan stored in the slot.
-std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule = TrusteeRule{});
+// estimate_text of the plan stored in the slot of `kase`, at the rates the
+// facts of `facts_of` give its creditors (the case itself, whose plans may
+// be read from a copy as a journal says they stand).
+std::string estimate_report(const Case& kase, int slot, const TrusteeRule& rule, const Case& facts_of);
+
+// Puts the rates the case's facts give its creditors on every stored plan
+// of the report (a facts file with an error is a SuiteError), so that what
+// the report calculates is calculated at them.
+void use_case_rates(ReportCase& report, const Case& kase);
 
 }  // namespace tallowmere

@@ -6,6 +6,7 @@
 
 #include "casefiles/budget_totals.h"
 #include "cli/commands.h"
+#include "cli/plan_reports.h"
 #include "cli/trustee_inputs.h"
 #include "cli/usage_texts.h"
 #include "files/record_file.h"
@@ -87,6 +88,7 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
   const Case& kase = reading.kase();
   ReportCase report = read_report_case(kase, slot, today());
+  use_case_rates(report, in_force.kase);
   take_schedule_budget(report, kase);
   // The report names the rule in force and which rule the stored figures follow.
   report.trustee = in_force.rule;
@@ -117,7 +119,9 @@ int compare_command(const Arguments& arguments, const CommandContext& context) {
   expect_operands(line, 0, "", "compare");
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
   const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
-  context.out << comparison_text(read_report_case(reading.kase(), 0, today()));
+  ReportCase report = read_report_case(reading.kase(), 0, today());
+  use_case_rates(report, in_force.kase);
+  context.out << comparison_text(report);
   return 0;
 }
 

@@ -1,7 +1,9 @@
 // tallowmere schedules: the case's income and expenses record laid out as
 // the lines of Schedules I and J, on stdout, as JSON or as PDF pages. A
 // record that is missing, empty or damaged is refused with the reason.
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "casefiles/budget_totals.h"
@@ -28,6 +30,12 @@ ScheduleFiles schedule_files(const CommandLine& line) {
   if (files.a4 && files.pdf.empty()) throw UsageError("--a4 belongs to --pdf", command);
   if (files.pdf == "-") throw UsageError("--pdf needs a file name", command);
   return files;
+}
+
+// An output named on the command line; none for "" (not asked for) and for
+// "-" (stdout).
+std::filesystem::path output_path(const CommandContext& context, const std::string& name) {
+  return name.empty() || name == "-" ? std::filesystem::path() : given_file(context.start_folder, name);
 }
 
 // The case's schedules; a SuiteError with the reason when its record gives
@@ -72,6 +80,7 @@ int schedules_command(const Arguments& arguments, const CommandContext& context)
   expect_operands(line, 0, "", command);
   const ScheduleFiles files = schedule_files(line);
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
+  check_command_outputs(in_force, context, {output_path(context, files.json), output_path(context, files.pdf)});
   const Case& chosen = in_force.kase;
   const std::string shown = chosen.name() + std::string(case_file_extension(CaseFile::income));
   const Schedules schedules = case_schedules(chosen);

@@ -15,6 +15,7 @@
 #include "cli/plan_solve.h"
 #include "cli/trustee_inputs.h"
 #include "cli/usage_texts.h"
+#include "facts/plan_rates.h"
 #include "files/case_lock.h"
 #include "platform/error.h"
 #include "suite/number.h"
@@ -158,7 +159,7 @@ int solve_command(const Arguments& arguments, const CommandContext& context) {
   const int wanted_slot = slot_option(line, "solve");
   const SolveAmount amount = solve_amount(line, request, kase);
   const int slot = report_slot(kase, wanted_slot);
-  const Plan base = read_stored_plan(kase, slot);
+  const Plan base = with_case_rates(read_stored_plan(kase, slot), in_force.kase);
   const std::vector<SolvedDuration> rows = solve_plan(base, amount.cents, request.first, request.last, in_force.rule);
   const std::string short_note = short_plan_note(request, in_force, kase, context.err);
   if (store) {

@@ -77,7 +77,7 @@ int estimate_command(const Arguments& arguments, const CommandContext& context) 
   if (!request) return 0;
   const CaseInForce in_force = case_in_force(std::move(request->start), context, request->line);
   const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
-  print_report(estimate_report(reading.kase(), request->slot, in_force.rule), context.out);
+  print_report(estimate_report(reading.kase(), request->slot, in_force.rule, in_force.kase), context.out);
   return 0;
 }
 

@@ -100,7 +100,8 @@ bool PlanEditor::run_plan_only_command(KeyCode key) {
 }
 
 void PlanEditor::show_help() {
-  show_key_help(console_, settings_.trustee);
+  const std::string facts_note = rates_in_force_ ? key_help_facts_text(facts_.file.filename().string()) : "";
+  show_key_help(console_, settings_.trustee, facts_note);
   redraw_whole_screen();
 }
 
@@ -232,6 +233,7 @@ void PlanEditor::calculate() {
   clear_prompt_area(console_);
   const std::string answer = ask_choice(console_, Question::calculate);
   clear_prompt_area(console_);
+  apply_rates();
   const ProgressReport report = [this](const ProgressMessage& message) {
     set_video_now(reverse_video);
     print_in_row(console_, message.row, message.column, message.text);
@@ -313,6 +315,7 @@ void PlanEditor::print_plan_synopsis() {
 }
 
 void PlanEditor::show_estimate() {
+  apply_rates();
   show_payment_estimate(console_, plan_, settings_.trustee);
   redraw_whole_screen();
 }

@@ -14,6 +14,7 @@
 #include "editor/first_key_screen.h"
 #include "editor/plan_dates.h"
 #include "editor/plan_slots.h"
+#include "facts/plan_rates.h"
 #include "fields/field_editors.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -76,6 +77,8 @@ std::string unsaved_plan_note(const std::string& file) {
          ": 'tallowmere recover' shows it, 'tallowmere recover --slot N' stores it in slot N";
 }
 
+std::string facts_error_note(const std::string& reason) { return reason + "; no rate of the file is used"; }
+
 PlanEditor::PlanEditor(Console& console, Case kase, EditorSettings settings, std::vector<std::string> start_notes)
     : console_(console), case_(std::move(kase)), settings_(std::move(settings)), start_notes_(std::move(start_notes)) {}
 
@@ -99,6 +102,7 @@ void PlanEditor::run() {
 }
 
 void PlanEditor::run_to_esc() {
+  read_start_facts();
   if (!choose_first_plan()) return;
   plan_chosen_ = true;
   note_plan_as_stored();
@@ -193,7 +197,30 @@ bool PlanEditor::choose_first_plan_on(Console& screen) {
   }
 }
 
+// The facts file is read once, before the first screen, whose notes say
+// why it cannot be used when it cannot.
+void PlanEditor::read_start_facts() {
+  std::string reason;
+  try {
+    facts_ = read_case_facts(case_);
+    // The first error, which names the file, its line and the key; the
+    // others are counted (`tallowmere case show` lists them all).
+    if (!facts_.errors.empty()) reason = facts_.errors.front();
+    if (facts_.errors.size() > 1) reason += " (and " + std::to_string(facts_.errors.size() - 1) + " more)";
+  } catch (const SuiteError& error) {
+    reason = error.what();
+  }
+  if (reason.empty()) return;
+  facts_ = CaseFacts{};
+  start_notes_.push_back(facts_error_note(reason));
+}
+
+// The rates in force on the plan in memory: after each load, and before
+// each calculation (so that no row keeps a rate of another plan).
+void PlanEditor::apply_rates() { rates_in_force_ = apply_case_rates(plan_, facts_); }
+
 void PlanEditor::show_main_screen() {
+  apply_rates();
   calendar_ = derive_calendar(plan_.value(pv::first_payment_date));
   draw_plan_summary(console_, plan_);
   enter_start_state();
@@ -267,9 +294,25 @@ void PlanEditor::show_prompt() {
     default: state_.prompt_id = state_.plan_field_cursor + 101; break;
   }
   show_field_prompt(console_, state_.prompt_id);
+  rate_shown_ = false;
+  show_rate_in_force();
+}
+
+// A creditor with a rate in force has it told under its prompt while the
+// cursor is on it; with no rate in force the prompt area is left as it is.
+void PlanEditor::show_rate_in_force() {
+  bool shows = false;
+  if (rates_in_force_ && state_.active_section == creditor_section && has_creditors()) {
+    shows = plan_.row(state_.current_row).rate_in_force && prompt_leaves_rate_row(state_.prompt_id);
+  }
+  if (!shows && !rate_shown_) return;
+  const std::optional<int> rate = plan_.row(state_.current_row).rate_in_force;
+  show_rate_line(console_, shows ? rate_in_force_text(rate_text(*rate), facts_.file.filename().string()) : "");
+  rate_shown_ = shows;
 }
 
 void PlanEditor::show_failure(const std::string& message) {
+  rate_shown_ = false;
   console_.beep();
   clear_prompt_area(console_);
   print_in_row(console_, 21, 2, failure_heading_text);
@@ -360,9 +403,11 @@ void PlanEditor::act_in_creditor_section(KeyCode key) {
   switch (key) {
     case key::up:
       if (scroll_window_up(state_)) draw_window_rows();
+      show_rate_in_force();
       return;
     case key::down:
       if (scroll_window_down(state_, plan_.row_count())) draw_window_rows();
+      show_rate_in_force();
       return;
     case key::left:
     case key::right:

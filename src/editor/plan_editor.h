@@ -14,6 +14,7 @@
 #include "cases/case.h"
 #include "cases/protected_outputs.h"
 #include "editor/editor_state.h"
+#include "facts/case_facts.h"
 #include "plan/plan.h"
 #include "print/printer.h"
 #include "terminal/console.h"
@@ -68,6 +69,9 @@ inline constexpr int start_note_row = 14;
 inline constexpr int start_note_rows = 2;
 // Said when the case has an unsaved plan (`file`: its file name).
 std::string unsaved_plan_note(const std::string& file);
+// Said when the case's facts file cannot be used (`reason`: its first
+// error, naming the file, the line and the key): no rate of it is used.
+std::string facts_error_note(const std::string& reason);
 
 // The failure of F2 on a plan with a month total the plan file cannot hold.
 std::string month_total_refusal(const Plan& plan, int total_row, int month);
@@ -107,6 +111,9 @@ class PlanEditor {
   void show_prompt();
   void show_failure(const std::string& message);
   void tell_if_trustee_row_differs();
+  void read_start_facts();
+  void apply_rates();
+  void show_rate_in_force();
   void set_video_now(VideoColours colours);
 
   // ---- the three sections (plan_editor.cpp)
@@ -154,6 +161,11 @@ class PlanEditor {
   PlanCalendar calendar_;
   EditorState state_;
   std::vector<std::string> start_notes_;
+  // The case's filing facts as read at the start (none when its file has
+  // an error): a creditor's interest fact is its rate in force.
+  CaseFacts facts_;
+  bool rates_in_force_ = false;  // a row of the plan has a rate in force
+  bool rate_shown_ = false;      // the prompt area shows a rate in force
   bool plan_chosen_ = false;
   bool ended_ = false;
 };

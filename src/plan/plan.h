@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,10 @@ int row_field_width(int f);
 struct PlanRow {
   std::array<std::string, row_text_fields + 1> text;  // [1..14], each exactly its width
   std::array<double, plan_months + 1> payments{};     // [1..60], cents
+  // A yearly rate with decimals, in hundredths of a percent, that the
+  // calculations use in place of the interest field (from the case's filing
+  // facts). Held in memory only: no file, stored form or digest carries it.
+  std::optional<int> rate_in_force;
 
   PlanRow();  // a spacer row: all text blank, all payments 0
   std::string& field(int f) { return text[f]; }

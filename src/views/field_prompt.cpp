@@ -2,6 +2,7 @@
 #include "views/field_prompt.h"
 
 #include <array>
+#include <string>
 
 #include "views/screen_places.h"
 #include "views/video.h"
@@ -105,6 +106,23 @@ std::span<const ScreenText> field_prompt_texts(int prompt_id) {
 
 void clear_prompt_area(Console& console) {
   for (int r = prompt_first_row; r <= prompt_last_row; ++r) fill_blanks(console, reverse_video, r, 1, Console::columns);
+}
+
+bool prompt_leaves_rate_row(int prompt_id) {
+  for (const ScreenText& text : field_prompt_texts(prompt_id))
+    if (text.row == rate_in_force_row) return false;
+  return true;
+}
+
+std::string rate_in_force_text(std::string_view rate, std::string_view facts_file) {
+  return "INTEREST IN FORCE " + std::string(rate) + " FROM THE CASE'S FACTS FILE " + std::string(facts_file);
+}
+
+void show_rate_line(Console& console, std::string_view text) {
+  fill_blanks(console, reverse_video, rate_in_force_row, 1, Console::columns);
+  if (text.empty()) return;
+  const std::string_view shown = text.substr(0, Console::columns);
+  print_in_row(console, rate_in_force_row, 1 + static_cast<int>(Console::columns - shown.size()) / 2, shown);
 }
 
 void show_field_prompt(Console& console, int prompt_id) {

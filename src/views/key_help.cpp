@@ -1,6 +1,8 @@
 // The F1 help screen.
 #include "views/key_help.h"
 
+#include <string>
+
 #include "views/video.h"
 
 namespace tallowmere {
@@ -42,6 +44,11 @@ std::array<std::string, 10> build_key_help_lines() {
   return lines;
 }
 
+void print_centred(Console& console, int row, std::string_view text) {
+  const std::string_view shown = text.substr(0, Console::columns);
+  print_in_row(console, row, 1 + static_cast<int>(Console::columns - shown.size()) / 2, shown);
+}
+
 }  // namespace
 
 const std::array<std::string, 10>& key_help_lines() {
@@ -49,7 +56,11 @@ const std::array<std::string, 10>& key_help_lines() {
   return lines;
 }
 
-void show_key_help(Console& console, const TrusteeRule& rule) {
+std::string key_help_facts_text(std::string_view facts_file) {
+  return "RATES OF INTEREST IN FORCE FROM THE CASE'S FACTS FILE " + std::string(facts_file);
+}
+
+void show_key_help(Console& console, const TrusteeRule& rule, std::string_view facts_note) {
   set_video(console, normal_video);
   console.set_cursor_visible(false);
   for (int r = 1; r <= Console::rows; ++r) console.blank(r, 1, Console::columns);
@@ -59,6 +70,7 @@ void show_key_help(Console& console, const TrusteeRule& rule) {
     const std::string text = rule.describe();
     print_in_row(console, key_help_rule_row, 1 + static_cast<int>(Console::columns - text.size()) / 2, text);
   }
+  if (!facts_note.empty()) print_centred(console, key_help_facts_row, facts_note);
   (void)console.wait_key();
   set_video(console, normal_video);
 }

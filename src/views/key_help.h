@@ -21,9 +21,15 @@ const std::array<std::string, 10>& key_help_lines();
 // and consumes it. Leaves normal video set and the cursor hidden; the
 // caller redraws its whole screen. A trustee rule other than the ten
 // percent on top is named on row 17, below the key lines.
-void show_key_help(Console& console, const TrusteeRule& rule = TrusteeRule{});
+// `facts_note`, when not empty, is centred on row 19: the case's facts
+// file whose rates are in force.
+void show_key_help(Console& console, const TrusteeRule& rule = TrusteeRule{}, std::string_view facts_note = {});
 
 inline constexpr int key_help_rule_row = 17;
+inline constexpr int key_help_facts_row = 19;
+
+// "RATES OF INTEREST IN FORCE FROM THE CASE'S FACTS FILE DEMO.FACTS.toml"
+std::string key_help_facts_text(std::string_view facts_file);
 
 // The title at row 4, column 30 in reverse video and the key lines from
 // row 6 in yellow on black.

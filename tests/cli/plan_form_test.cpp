@@ -21,6 +21,7 @@
 #include "calc/claim_tests.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
+#include "facts/plan_rates.h"
 #include "files/record_file.h"
 #include "suite_fixture.h"
 #include "support/plan_builder.h"
@@ -286,6 +287,11 @@ TEST_F(PlanFormCase, ATreatmentFactMovesACreditorAndTheExhibitStillAddsUp) {
   ASSERT_EQ(run({"case", "set", "creditor.CAR LENDER.treatment", "3.3"}).status, 0);
   ASSERT_EQ(run({"case", "set", "creditor.CARD ONE#2.treatment", "5.3"}).status, 0);
   ASSERT_EQ(run({"case", "set", "creditor.CAR LENDER.interest", "9.25"}).status, 0);
+  // The rate is in force: the plan is calculated at it (F7 "P") and stored.
+  const Case kase = case_at(case_path, DriveMap(std::filesystem::current_path()));
+  Plan plan = with_case_rates(read_stored_plan(kase, 2), kase);
+  calculate_whole_plan(plan);
+  write_stored_plan(kase, 2, plan);
   const json form = form_json({"--slot", "2"});
   EXPECT_EQ(section_of(form, "CAR LENDER"), "3.3");
   EXPECT_EQ(form["sections"]["3.3"][0]["interest"], 9.25);
@@ -381,9 +387,15 @@ TEST_F(PlanFormCase, ThePdfHoldsTheCaptionEveryPartAndEveryCreditorInItsSection)
 }
 
 TEST_F(PlanFormCase, OutputsThatAreCaseFilesAreRefused) {
-  const CommandResult result = run({"plan-form", "--json", "DEMO.FACTS.toml"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("it is the case file"), std::string::npos) << result.err;
+  for (const std::string name : {"DEMO.FACTS.toml", "DEMO.MAT"}) {
+    const bool existed = std::filesystem::exists(name);
+    const std::string before = read_file(name);
+    const CommandResult result = run({"plan-form", "--json", name});
+    EXPECT_EQ(result.status, 1) << name;
+    EXPECT_NE(result.err.find("a file of case DEMO; nothing was written"), std::string::npos) << result.err;
+    EXPECT_EQ(std::filesystem::exists(name), existed) << name;
+    EXPECT_EQ(read_file(name), before) << name;
+  }
 }
 
 }  // namespace
