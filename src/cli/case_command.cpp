@@ -123,7 +123,7 @@ int use_case_action(const CommandLine& line, const SuiteFolder& suite, std::ostr
   const std::filesystem::path folder = data_folder(setup, suite.drives);
   const std::string found = find_case_in(folder, line.operands[1]);
   if (found.empty()) {
-    throw SuiteError("there is no case " + line.operands[1] + " in " + folder.string() +
+    throw SuiteError("there is no " + case_shown_in(line.operands[1], folder) +
                      " ('tallowmere case list' shows the cases)");
   }
   make_current_case(setup, suite.path, found);

@@ -266,7 +266,7 @@ std::size_t write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::st
                      " in SETUP.DAT) does not exist");
   }
   if (const std::string existing = find_case_in(folder, case_name); !existing.empty()) {
-    throw SuiteError("case " + existing + " exists already in " + folder.string());
+    throw SuiteError(case_shown_in(existing, folder) + " exists already");
   }
   const Case kase(case_name, data_folder_path(setup) + case_name, suite.drives);
   const std::filesystem::path income = kase.file(CaseFile::plan_data);
