@@ -310,6 +310,22 @@ TEST(CaseNewCommand, TheInterestColumnBecomesTheCreditorsInterestFacts) {
   EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), scratch.get("suite/DATA/JONES.I13"));
 }
 
+TEST(CaseNewCommand, AFactsFileThatCannotBeWrittenLeavesNoCase) {
+  SuiteFixture suite;
+  suite.make_suite();
+  const auto& scratch = suite.scratch();
+  scratch.put("rates.csv", std::string(interest_table));
+  std::filesystem::create_directory(scratch.path() / "suite/DATA/SMITH.FACTS.toml");
+  const std::optional<std::string> setup = scratch.get("suite/SETUP.DAT");
+  const CommandResult refused = suite.run({"case", "new", "SMITH", "--creditors", "../rates.csv"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("SMITH.FACTS.toml"), std::string::npos) << refused.err;
+  EXPECT_FALSE(scratch.get("suite/DATA/SMITH.MAT"));
+  EXPECT_FALSE(scratch.get("suite/DATA/SMITH.I13"));
+  EXPECT_EQ(scratch.get("suite/SETUP.DAT"), setup);  // not made the current case
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "suite/DATA/SMITH.FACTS.toml"));
+}
+
 TEST(CaseNewCommand, ATableWithoutInterestMakesNoFactsFileAndTheSameFiles) {
   SuiteFixture suite;
   suite.make_suite();
