@@ -246,7 +246,12 @@ std::string facts_text_with_interest(std::string_view text, const std::vector<In
     std::string reason;
     const std::optional<std::string> literal = fact_literal(interest->kind, fact.percent, reason);
     std::optional<std::string> set = literal ? set_fact_in_text(changed, path, *literal, reason) : std::nullopt;
-    if (!set) throw SuiteError(file_label + ": " + path.shown + ": " + reason);
+    if (!set) {
+      std::string message = file_label;
+      message += ": " + path.shown + ": ";
+      message += reason;
+      throw SuiteError(message);
+    }
     changed = std::move(*set);
   }
   return changed;
