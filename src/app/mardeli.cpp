@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     // The same refusals as VELDOR's, in the same words: no case, or a
     // case outside the drive.
     kase.emplace(resolve_case(read_setup_file(suite_folder), start->drives));
-    lock.emplace(kase->file(CaseFile::lock), kase->dos_path(), CaseEditor::mardeli);
+    lock.emplace(kase->file(CaseFile::lock), kase->shown(), CaseEditor::mardeli);
     // Before anything of the case is read: a slot save of VELDOR's that a
     // crash cut short is finished or undone, and what interrupted saves of
     // the .INC file left beside it is removed.

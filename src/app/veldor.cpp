@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
     const Case kase = current_case(read_setup_file(suite_folder), start->drives);
     // One VELDOR per case: a second one says so and touches no file. The
     // lock goes with the process, and with the exec of the menu program.
-    const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+    const CaseLock lock(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
     // A slot save that a crash cut short is finished or undone before any
     // plan file is read, so every slot is its old plan or its new one.
     const std::string note = recovery_note(finish_interrupted_slot_save(kase), kase.dos_path());

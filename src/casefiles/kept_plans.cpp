@@ -129,7 +129,7 @@ std::string slot_list_text(const std::vector<int>& slots, std::string_view last_
 SlotHoldsPlan::SlotHoldsPlan(const Case& kase, int slot)
     : SuiteError([&] {
         const std::vector<int> free = free_plan_slots(kase);
-        std::string text = "plan " + std::to_string(slot) + " of case " + kase.dos_path() +
+        std::string text = "plan " + std::to_string(slot) + " of " + kase.shown() +
                            " holds a stored plan: nothing stored. --replace replaces it (the plan there is kept "
                            "aside, 'tallowmere recover --kept' lists it); ";
         if (free.empty()) return text + "no slot is free";

@@ -84,7 +84,7 @@ bool unsaved_plan_is(const Case& kase, const Plan& plan) {
 
 StoredUnsavedPlan store_unsaved_plan(const Case& kase, int slot) {
   const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
-  if (!kept) throw SuiteError("case " + kase.dos_path() + " has no unsaved plan");
+  if (!kept) throw SuiteError(kase.shown() + " has no unsaved plan");
   write_slot_records(kase, slot, kept->row_records, kept->header_record);
   StoredUnsavedPlan stored;
   try {

@@ -51,6 +51,14 @@ std::filesystem::path Case::file(CaseFile file) const {
   return find_entry(folder_, stem_ + std::string(case_file_extension(file)));
 }
 
+std::string Case::shown() const { return "case " + (name_.empty() ? stem_ : name_); }
+
+std::string Case::shown_in_folder() const { return case_shown_in(name_.empty() ? stem_ : name_, folder_); }
+
+std::string case_shown_in(std::string_view name, const std::filesystem::path& folder) {
+  return "case " + std::string(name) + " in " + (folder.empty() ? std::string("the current folder") : folder.string());
+}
+
 Case case_at(const std::string& dos_path, const DriveMap& drives) { return Case(stem_of(dos_path), dos_path, drives); }
 
 Case resolve_case(const SetupRecord& setup, const DriveMap& drives, const CaseChoice& choice) {
@@ -61,7 +69,7 @@ Case resolve_case(const SetupRecord& setup, const DriveMap& drives, const CaseCh
   }
   const std::filesystem::path folder = data_folder(setup, drives);
   const std::string name = find_case_in(folder, *choice.wanted);
-  if (name.empty()) throw SuiteError("there is no case " + *choice.wanted + " in " + folder.string());
+  if (name.empty()) throw SuiteError("there is no " + case_shown_in(*choice.wanted, folder));
   if (case_files_in_data_folder(setup)) return Case(name, data_folder_path(setup) + name, folder);
   return Case(name, data_folder_path(setup) + name, drives);
 }

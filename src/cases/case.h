@@ -89,12 +89,22 @@ class Case {
   // Its DOS name (C:\DATA\SMITH.PLD), for messages.
   std::string dos_name(CaseFile file) const { return dos_path_ + std::string(case_file_extension(file)); }
 
+  // How every message names the case: "case SMITH".
+  std::string shown() const;
+  // The same with the host folder of its files, for a message about
+  // finding them: "case SMITH in /home/ann/chapter13/DATA".
+  std::string shown_in_folder() const;
+
  private:
   std::string name_;
   std::string dos_path_;
   std::string stem_;  // the last component of the DOS path
   std::filesystem::path folder_;
 };
+
+// A case as messages name it with the host folder it is looked for in,
+// for a case that has no Case (yet): "case SMITH in /home/ann/DATA".
+std::string case_shown_in(std::string_view name, const std::filesystem::path& folder);
 
 // The case whose files are `dos_path` + extension, named by its last
 // component.

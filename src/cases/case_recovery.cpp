@@ -51,7 +51,7 @@ JournalOutcome finish_interrupted_slot_save(const Case& kase) {
 
 JournalOutcome finish_interrupted_slot_save_unless_edited(const Case& kase) {
   try {
-    const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+    const CaseLock lock(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
     return finish_interrupted_slot_save(kase);
   } catch (const CaseInUse&) {
     // A VELDOR is editing the case (or a tallowmere is writing its plan

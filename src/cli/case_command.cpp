@@ -80,7 +80,8 @@ int new_case(const CommandLine& line, const CommandContext& context, const Suite
     context.err << program_name << ": nothing written\n";
     return 1;
   }
-  write_new_case(setup, suite, line.operands[1], attorney, table.creditors, disposable, debtor);
+  const std::size_t interests =
+      write_new_case(setup, suite, line.operands[1], attorney, table.creditors, disposable, debtor);
   for (const std::string& warning : calculation_warnings(table.creditors))
     context.err << program_name << ": warning: " << *csv_name << ": " << warning << "\n";
   const std::size_t count = table.creditors.size();
@@ -92,6 +93,11 @@ int new_case(const CommandLine& line, const CommandContext& context, const Suite
     out << " and the attorney " << attorney_shown;
   }
   out << " in " << data_folder_path(setup) << "; it is the current case\n";
+  if (interests > 0) {
+    out << "the interest of " << interests << (interests == 1 ? " creditor" : " creditors") << " is kept in "
+        << current_case_name(setup)
+        << ".FACTS.toml, each creditor's interest fact ('tallowmere case show' lists them)\n";
+  }
   return 0;
 }
 
@@ -117,7 +123,7 @@ int use_case_action(const CommandLine& line, const SuiteFolder& suite, std::ostr
   const std::filesystem::path folder = data_folder(setup, suite.drives);
   const std::string found = find_case_in(folder, line.operands[1]);
   if (found.empty()) {
-    throw SuiteError("there is no case " + line.operands[1] + " in " + folder.string() +
+    throw SuiteError("there is no " + case_shown_in(line.operands[1], folder) +
                      " ('tallowmere case list' shows the cases)");
   }
   make_current_case(setup, suite.path, found);

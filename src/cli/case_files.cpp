@@ -2,6 +2,8 @@
 #include "cli/case_files.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include "calc/creditor_classes.h"
@@ -9,6 +11,8 @@
 #include "cases/case.h"
 #include "cases/case_folder.h"
 #include "cases/plan_data_layout.h"
+#include "facts/case_facts.h"
+#include "files/locked_edit.h"
 #include "files/record_file.h"
 #include "plan/plan.h"
 #include "platform/cp437.h"
@@ -212,8 +216,50 @@ std::string make_income_result_file(double disposable_dollars) {
          right_justify(number_text(disposable_dollars), plan_data_disposable_width);
 }
 
-void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
-                    const std::vector<CreditorEntry>& creditors, double disposable_dollars, std::string_view debtor) {
+std::vector<InterestFact> interest_facts(const AttorneyEntry& attorney, const std::vector<CreditorEntry>& creditors) {
+  std::map<std::string, int> seen;
+  ++seen[cp437_to_utf8(trim(attorney.name))];
+  std::vector<InterestFact> facts;
+  for (const CreditorEntry& entry : creditors) {
+    const std::string name = cp437_to_utf8(trim(entry.name));
+    const int occurrence = ++seen[name];
+    if (!entry.interest_hundredths) continue;
+    const int hundredths = *entry.interest_hundredths;
+    const std::string cents = std::to_string(hundredths % 100);
+    facts.push_back({creditor_key(name, occurrence),
+                     std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents});
+  }
+  return facts;
+}
+
+std::string facts_text_with_interest(std::string_view text, const std::vector<InterestFact>& facts,
+                                     const std::string& file_label) {
+  const FactKey* interest = nullptr;
+  for (const FactKey& key : creditor_fact_keys)
+    if (key.name == "interest") interest = &key;
+  std::string changed(text);
+  for (const InterestFact& fact : facts) {
+    FactPath path;
+    path.parts = {"creditor", fact.creditor, std::string(interest->name)};
+    path.key = interest;
+    path.shown = "creditor.\"" + fact.creditor + "\".interest";
+    std::string reason;
+    const std::optional<std::string> literal = fact_literal(interest->kind, fact.percent, reason);
+    std::optional<std::string> set = literal ? set_fact_in_text(changed, path, *literal, reason) : std::nullopt;
+    if (!set) {
+      std::string message = file_label;
+      message += ": " + path.shown + ": ";
+      message += reason;
+      throw SuiteError(message);
+    }
+    changed = std::move(*set);
+  }
+  return changed;
+}
+
+std::size_t write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name,
+                           const AttorneyEntry& attorney, const std::vector<CreditorEntry>& creditors,
+                           double disposable_dollars, std::string_view debtor) {
   const std::string case_name = upper_case(name);
   if (!valid_case_name(case_name)) {
     throw SuiteError("\"" + std::string(name) + "\" is not a case name: " + std::string(case_name_rule));
@@ -225,19 +271,32 @@ void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_vi
                      " in SETUP.DAT) does not exist");
   }
   if (const std::string existing = find_case_in(folder, case_name); !existing.empty()) {
-    throw SuiteError("case " + existing + " exists already in " + folder.string());
+    throw SuiteError(case_shown_in(existing, folder) + " exists already");
   }
   const Case kase(case_name, data_folder_path(setup) + case_name, suite.drives);
   const std::filesystem::path income = kase.file(CaseFile::plan_data);
   replace_file(income, make_income_result_file(disposable_dollars));
+  const std::vector<InterestFact> facts = interest_facts(attorney, creditors);
+  // A facts file already there (a case of that name removed without it)
+  // keeps its lines; only one this command made is removed on a fault.
+  const std::filesystem::path facts_file = kase.file(CaseFile::filing_facts);
+  const bool facts_file_there = std::filesystem::exists(std::filesystem::symlink_status(facts_file, error));
+  bool facts_written = false;
   try {
     replace_file(kase.file(CaseFile::creditors), make_case_creditor_file(case_name, attorney, creditors, debtor));
+    if (!facts.empty()) {
+      facts_written = edit_file_locked(facts_file, [&](const std::string& text) -> std::optional<std::string> {
+        return facts_text_with_interest(text, facts, facts_file.filename().string());
+      });
+    }
     make_current_case(setup, suite.path, case_name);
   } catch (const SuiteError&) {
+    if (facts_written && !facts_file_there) std::filesystem::remove(facts_file, error);
     std::filesystem::remove(kase.file(CaseFile::creditors), error);
     std::filesystem::remove(income, error);
     throw;
   }
+  return facts.size();
 }
 
 }  // namespace tallowmere

@@ -50,16 +50,34 @@ std::vector<std::string> calculation_warnings(const std::vector<CreditorEntry>& 
 // disposable income, and its number text right-justified in its field.
 std::string make_income_result_file(double disposable_dollars);
 
+// The creditor keys and interest facts of the table's creditors that give
+// an interest, in table order: the key as the facts file names the
+// creditor (its name, "#2" for the second row of the creditor file with
+// the same name, the attorney's row counted first), the typed value.
+struct InterestFact {
+  std::string creditor;  // UTF-8
+  std::string percent;   // "7.25"
+};
+std::vector<InterestFact> interest_facts(const AttorneyEntry& attorney, const std::vector<CreditorEntry>& creditors);
+
+// The facts file's text with every interest fact set in it (the other
+// lines of `text` kept); a SuiteError naming `file_label` when it cannot
+// be set there.
+std::string facts_text_with_interest(std::string_view text, const std::vector<InterestFact>& facts,
+                                     const std::string& file_label);
+
 // Writes NAME.MAT and NAME.I13 into the data folder that SETUP.DAT names
 // (found through the suite's drive map) and makes NAME the current case in
-// the suite folder's SETUP.DAT. Refused with a SuiteError (nothing
+// the suite folder's SETUP.DAT; when a creditor of the table gives an
+// interest, the facts file NAME.FACTS.toml too, every interest in one
+// write (none is made otherwise). Refused with a SuiteError (nothing
 // written) when the name is no case name, the data folder is missing or a
 // case of that name exists there already. When a later file cannot be
-// written the earlier one is removed again.
+// written the earlier ones are removed again.
 // `debtor` (CP437, may be empty) is record 1's name, as in
-// make_case_creditor_file.
-void write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name, const AttorneyEntry& attorney,
-                    const std::vector<CreditorEntry>& creditors, double disposable_dollars,
-                    std::string_view debtor = {});
+// make_case_creditor_file. Returns how many interest facts were written.
+std::size_t write_new_case(SetupRecord& setup, const SuiteFolder& suite, std::string_view name,
+                           const AttorneyEntry& attorney, const std::vector<CreditorEntry>& creditors,
+                           double disposable_dollars, std::string_view debtor = {});
 
 }  // namespace tallowmere

@@ -152,6 +152,7 @@ class RowReader {
     amount("value", entry.value);
     amount("mortgage_amount", entry.mortgage_amount);
     read_codes(entry);
+    read_interest(entry);
     lines("remarks", remarks_line_width, remarks_line_count, entry.remarks);
     lines("collateral", collateral_line_width, collateral_line_count, entry.collateral);
     return entry;
@@ -191,6 +192,18 @@ class RowReader {
     std::string reason;
     if (!read_table_amount(value, dollars, reason)) {
       fail(std::string(column) + " " + quoted(trim_field(value)) + " is not an amount in whole dollars" + reason);
+    }
+  }
+
+  void read_interest(CreditorEntry& entry) {
+    const std::string value = trim_field(field("interest"));
+    if (value.empty()) return;
+    int hundredths = 0;
+    std::string reason;
+    if (read_table_percent(value, hundredths, reason)) {
+      entry.interest_hundredths = hundredths;
+    } else {
+      fail("interest " + quoted(value) + " is not a yearly percent from 0 to 99.99 with at most two decimals" + reason);
     }
   }
 
@@ -261,6 +274,10 @@ std::array<int, std::size(creditor_csv_columns)> header_positions(const CsvRecor
   };
   for (std::size_t i = 0; i < header.fields.size(); ++i) {
     const std::string key = column_key(header.fields[i]);
+    if (key == "disposition") {
+      header_error("there is no column \"disposition\": " + std::string(disposition_column_advice));
+      continue;
+    }
     const auto* found = std::find(std::begin(creditor_csv_columns), std::end(creditor_csv_columns), key);
     if (found == std::end(creditor_csv_columns)) {
       std::string known;
@@ -335,6 +352,36 @@ bool read_table_amount(std::string_view text, long long& dollars, std::string& r
     value.resize(point);
   }
   return read_whole_dollars(value, dollars);
+}
+
+bool read_table_percent(std::string_view text, int& hundredths, std::string& reason) {
+  reason.clear();
+  hundredths = 0;
+  std::string value = trim_field(text);
+  if (value.ends_with('%')) value = trim_field(std::string_view(value).substr(0, value.size() - 1));
+  const std::size_t point = value.find('.');
+  const std::string whole = value.substr(0, point);
+  const std::string decimals = point == std::string::npos ? std::string() : value.substr(point + 1);
+  const auto digits_only = [](const std::string& part) {
+    return part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (whole.empty() || !digits_only(whole) || !digits_only(decimals) ||
+      (point != std::string::npos && decimals.empty())) {
+    return false;
+  }
+  if (decimals.size() > 2) {
+    reason = ": it has " + std::to_string(decimals.size()) + " decimals";
+    return false;
+  }
+  const std::size_t first = whole.find_first_not_of('0');
+  if (first != std::string::npos && whole.size() - first > 2) {
+    reason = ": the most is 99.99";
+    return false;
+  }
+  const int whole_part = first == std::string::npos ? 0 : std::stoi(whole.substr(first));
+  const int decimal_part = decimals.empty() ? 0 : std::stoi(decimals) * (decimals.size() == 1 ? 10 : 1);
+  hundredths = whole_part * 100 + decimal_part;
+  return true;
 }
 
 int first_line_not_utf8(std::string_view text) {

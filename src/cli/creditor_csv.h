@@ -4,6 +4,7 @@
 // with any fault gives no creditors at all.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,21 @@ namespace tallowmere {
 
 // The columns a creditor table may have (header names are matched without
 // regard to case; blanks and hyphens count as "_"). name and claim are
-// required (in every row), the others optional.
+// required (in every row), the others optional. interest is no field of
+// the creditor file: it is kept as the creditor's interest fact in the
+// case's facts file.
 inline constexpr std::string_view creditor_csv_columns[] = {
-    "name", "claim", "value", "type", "intent", "contingency", "exclude", "mortgage_amount", "remarks", "collateral",
+    "name",    "claim",           "value",   "type",       "intent",   "contingency",
+    "exclude", "mortgage_amount", "remarks", "collateral", "interest",
 };
+
+// Why a table with a disposition column is refused: the creditor file has
+// no place for it, and where the user sets it instead.
+inline constexpr std::string_view disposition_column_advice =
+    "the creditor file has no place for the disposition: the plan editor takes every creditor in with "
+    "disposition I (paid through the plan). To pay a creditor directly, set it in veldor: on the plan's first "
+    "page bring the creditor to the highlighted row (Down, Up), press Right to the DIS column (the "
+    "disposition), type D, then F7 P to calculate again and F2 to save the plan";
 
 inline constexpr std::size_t creditor_name_width = 35;
 inline constexpr std::size_t remarks_line_width = 50;
@@ -40,6 +52,9 @@ struct CreditorEntry {
   long long mortgage_amount = 0;
   std::vector<std::string> remarks;     // 2 lines, each at most 50
   std::vector<std::string> collateral;  // 4 lines, each at most 60
+  // The yearly interest percent in hundredths (725 is 7.25 %), 0 to 9999;
+  // none when the table gives none (the plan's default then holds).
+  std::optional<int> interest_hundredths;
 };
 
 struct CreditorTable {
@@ -68,6 +83,12 @@ std::string latin1_to_utf8(std::string_view text);
 // is no such amount; `reason` then ends the message (" (at most 9 digits)",
 // or why cents are refused).
 bool read_table_amount(std::string_view text, long long& dollars, std::string& reason);
+
+// A yearly interest percent as a table gives it: 0 to 99.99 with at most
+// two decimals, a trailing "%" allowed ("7", "7.25", "7.25 %"), in
+// hundredths. False when it is no such percent; `reason` then ends the
+// message (" (it has 3 decimals)", say).
+bool read_table_percent(std::string_view text, int& hundredths, std::string& reason);
 
 // A whole-dollar amount: digits (thousands commas allowed), at most nine
 // digits; blank reads as 0. False when the text is no such amount.

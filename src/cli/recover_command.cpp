@@ -70,8 +70,8 @@ bool show_unfinished_journal(const Recovery& recovery, std::ostream& out, std::o
     tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
     return false;
   } catch (const JournalRefused&) {
-    out << describe_journal(slot_save_scope(kase), journal) << "every program refuses case " << kase.dos_path()
-        << " while " << journal.string() << " is there; removing it by hand changes no other file\n";
+    out << describe_journal(slot_save_scope(kase), journal) << "every program refuses " << kase.shown() << " while "
+        << journal.string() << " is there; removing it by hand changes no other file\n";
   } catch (const JournalFolderReadOnly& read_only) {
     err << program_name << ": " << read_only.what() << "\n";
     out << describe_journal(slot_save_scope(kase), journal);
@@ -85,7 +85,7 @@ int show_unsaved_plan(const Recovery& recovery, const CommandContext& context) {
   const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
   if (!kept) {
     if (journal_shown) return 0;
-    context.err << program_name << ": case " << kase.dos_path() << " has no unsaved plan\n";
+    context.err << program_name << ": " << kase.shown() << " has no unsaved plan\n";
     if (const std::size_t count = read_kept_plans(kase).size(); count > 0) {
       context.err << program_name << ": it keeps " << count << " replaced plan" << (count == 1 ? "" : "s")
                   << " aside: 'tallowmere recover --kept' lists them\n";
@@ -93,7 +93,7 @@ int show_unsaved_plan(const Recovery& recovery, const CommandContext& context) {
     return 1;
   }
   std::ostream& out = context.out;
-  out << "unsaved plan of case " << kase.dos_path() << ", dropped " << kept->dropped_at;
+  out << "unsaved plan of " << kase.shown() << ", dropped " << kept->dropped_at;
   if (kept->slot >= 1 && kept->slot <= plan_slot_count) out << " from plan " << kept->slot;
   out << "\n";
   describe_figures(plan_from_records({kept->header_record, kept->row_records}), recovery.rule, out);
@@ -105,12 +105,12 @@ int list_kept_plans(const Recovery& recovery, const CommandContext& context) {
   const Case& kase = recovery.kase;
   const std::vector<KeptPlan> plans = read_kept_plans(kase);
   if (plans.empty()) {
-    context.err << program_name << ": case " << kase.dos_path() << " keeps no replaced plans\n";
+    context.err << program_name << ": " << kase.shown() << " keeps no replaced plans\n";
     return 1;
   }
   for (auto plan = plans.rbegin(); plan != plans.rend(); ++plan) {
-    context.out << "kept plan " << plan->number << " of case " << kase.dos_path() << ": replaced in plan " << plan->slot
-                << ", " << plan->kept_at << "\n";
+    context.out << "kept plan " << plan->number << " of " << kase.shown() << ": replaced in plan " << plan->slot << ", "
+                << plan->kept_at << "\n";
     describe_figures(plan_from_records(plan->records), recovery.rule, context.out);
   }
   context.out << "store one back with: tallowmere recover --kept K --slot N (free: "
@@ -131,15 +131,15 @@ void tell_notes(const SlotStore& store, int slot, std::ostream& out) {
 
 int store_unsaved_plan_into(const Recovery& recovery, int slot, bool replace, const CommandContext& context) {
   const Case& kase = recovery.kase;
-  const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+  const CaseLock lock(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
   ready_to_store(kase, context.err);
   const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
   if (!kept) {
-    context.err << program_name << ": case " << kase.dos_path() << " has no unsaved plan\n";
+    context.err << program_name << ": " << kase.shown() << " has no unsaved plan\n";
     return 1;
   }
   const SlotStore store = store_plan_records(kase, slot, {kept->header_record, kept->row_records}, replace);
-  context.out << "the unsaved plan is stored into plan " << slot << " of case " << kase.dos_path() << "\n";
+  context.out << "the unsaved plan is stored into plan " << slot << " of " << kase.shown() << "\n";
   tell_notes(store, slot, context.out);
   try {
     remove_unsaved_plan(kase);
@@ -154,7 +154,7 @@ int store_unsaved_plan_into(const Recovery& recovery, int slot, bool replace, co
 int store_kept_plan_into(const Recovery& recovery, const CommandLine& line, int slot, bool replace,
                          const CommandContext& context) {
   const Case& kase = recovery.kase;
-  const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+  const CaseLock lock(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
   ready_to_store(kase, context.err);
   const std::vector<KeptPlan> plans = read_kept_plans(kase);
   const KeptPlan* chosen = plans.empty() ? nullptr : &plans.back();
@@ -164,15 +164,14 @@ int store_kept_plan_into(const Recovery& recovery, const CommandLine& line, int 
       if (std::to_string(plan.number) == line.operands[0]) chosen = &plan;
   }
   if (chosen == nullptr) {
-    context.err << program_name << ": case " << kase.dos_path() << " keeps no replaced plan"
+    context.err << program_name << ": " << kase.shown() << " keeps no replaced plan"
                 << (line.operands.empty() ? "s" : " " + line.operands[0])
                 << " ('tallowmere recover --kept' lists them)\n";
     return 1;
   }
   const KeptPlan plan = *chosen;
   const SlotStore store = store_plan_records(kase, slot, plan.records, replace, plan.number);
-  context.out << "kept plan " << plan.number << " is stored into plan " << slot << " of case " << kase.dos_path()
-              << "\n";
+  context.out << "kept plan " << plan.number << " is stored into plan " << slot << " of " << kase.shown() << "\n";
   tell_notes(store, slot, context.out);
   return 0;
 }

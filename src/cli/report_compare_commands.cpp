@@ -100,7 +100,7 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   }
   write_report_files(report, files, options, context);
   std::ostream& out = context.out;
-  out << "plan " << report.slot << " of case " << kase.name() << ":";
+  out << "plan " << report.slot << " of " << kase.shown() << ":";
   if (!files.pdf.empty()) out << " report written to " << files.pdf << (files.csv.empty() ? "" : ",");
   if (!files.csv.empty()) {
     out << " table" << (options.recalculate ? " of the plan as F7 \"P\" calculates it (nothing stored)" : "")

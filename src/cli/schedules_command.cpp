@@ -42,7 +42,7 @@ std::filesystem::path output_path(const CommandContext& context, const std::stri
 // none.
 Schedules case_schedules(const Case& chosen) {
   SchedulesReading reading = read_case_schedules(chosen);
-  if (!reading.schedules) throw SuiteError("no schedules of case " + chosen.name() + ": " + reading.unknown_reason);
+  if (!reading.schedules) throw SuiteError("no schedules of " + chosen.shown() + ": " + reading.unknown_reason);
   return std::move(*reading.schedules);
 }
 
@@ -63,7 +63,7 @@ void write_schedule_files(const Schedules& schedules, const Case& chosen, const 
   for (const TotalDisagreement& disagreement : schedules.disagreements)
     context.err << program_name << ": note: " << disagreement_text(disagreement) << "\n";
   if (files.json == "-") return;
-  context.out << "schedules of case " << chosen.name() << ":";
+  context.out << "schedules of " << chosen.shown() << ":";
   if (!files.json.empty()) context.out << " JSON written to " << files.json << (files.pdf.empty() ? "" : ",");
   if (!files.pdf.empty()) context.out << " PDF written to " << files.pdf;
   context.out << "\n";

@@ -64,18 +64,17 @@ SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, c
   if (line.flags.contains("--budget")) {
     const BudgetReading budget = read_schedule_budget(kase);
     if (budget.state == RecordState::missing) {
-      throw SuiteError("case " + kase.name() + " has no income and expenses file " + kase.dos_name(CaseFile::income) +
+      throw SuiteError(kase.shown() + " has no income and expenses file " + kase.dos_name(CaseFile::income) +
                        ": enter the budget in mardeli first");
     }
-    if (!budget.known())
-      throw SuiteError("income less expenses of case " + kase.name() + ": " + budget.not_known_text());
+    if (!budget.known()) throw SuiteError("income less expenses of " + kase.shown() + ": " + budget.not_known_text());
     return {*budget.cents, budget_source()};
   }
   const BudgetReading disposable = read_plan_data_disposable(kase);
   if (disposable.state == RecordState::missing)
-    throw SuiteError("case " + kase.name() + " has no Chapter 13 income file " + kase.dos_name(CaseFile::plan_data));
+    throw SuiteError(kase.shown() + " has no Chapter 13 income file " + kase.dos_name(CaseFile::plan_data));
   if (!disposable.known())
-    throw SuiteError("disposable income of case " + kase.name() + ": " + disposable.not_known_text());
+    throw SuiteError("disposable income of " + kase.shown() + ": " + disposable.not_known_text());
   return {*disposable.cents, disposable_source(kase)};
 }
 
@@ -83,7 +82,7 @@ SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, c
 // refuses it, and none starts on the case until the slot is written. An
 // interrupted slot save is finished before the plan is read.
 void ready_for_storing(const Case& kase, std::optional<CaseLock>& lock, std::ostream& err) {
-  lock.emplace(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
+  lock.emplace(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
   tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
   warn_of_damaged_directory(kase, err);
 }
@@ -124,7 +123,7 @@ bool store_solved_plan(const Plan& base, const SolvedDuration& solved, const Sol
   const SlotStore store = store_plan_records(kase, request.store_slot, records_of(plan), request.replace);
   lock.reset();
   std::ostream& out = context.out;
-  out << "plan " << request.store_slot << " of case " << kase.name() << " stored: " << request.first << " months, "
+  out << "plan " << request.store_slot << " of " << kase.shown() << " stored: " << request.first << " months, "
       << *solved.percent << " % to unsecureds, highest monthly payment " << dollars_text(solved.figures.highest_payment)
       << ", total paid " << dollars_text(solved.figures.total_paid) << ", unsecured pool "
       << dollars_text(solved.figures.unsecured_pool) << "\n";
@@ -132,7 +131,7 @@ bool store_solved_plan(const Plan& base, const SolvedDuration& solved, const Sol
   // The store stands when its line cannot be written: the user hears both.
   return output_written(
       out, context.err,
-      " (plan " + std::to_string(request.store_slot) + " of case " + kase.name() + " is stored all the same)");
+      " (plan " + std::to_string(request.store_slot) + " of " + kase.shown() + " is stored all the same)");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ int synopsis_command(const Arguments& arguments, const CommandContext& context) 
     return 0;
   }
   write_pdf_file(pdf_path, typeset_printed_text(report, line.a4 ? PaperSize::a4 : PaperSize::letter));
-  context.out << "synopsis of case " << kase.name() << " written to " << pdf << "\n";
+  context.out << "synopsis of " << kase.shown() << " written to " << pdf << "\n";
   return 0;
 }
 

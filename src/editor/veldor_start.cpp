@@ -17,8 +17,8 @@ Case current_case(const SetupRecord& setup, const DriveMap& drives) {
   const std::filesystem::path folder = kase.folder().empty() ? std::filesystem::path(".") : kase.folder();
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
-    throw SuiteError("the case folder " + folder.string() + " of case " + kase.dos_path() +
-                     " (named in SETUP.DAT) does not exist");
+    throw SuiteError("the case folder " + folder.string() + " of " + kase.shown() + " (" + kase.dos_path() +
+                     ", named in SETUP.DAT) does not exist");
   }
   return kase;
 }

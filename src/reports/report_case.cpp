@@ -48,8 +48,8 @@ void read_creditor_names(const Case& kase, ReportCase& report) {
 
 Plan read_slot_plan(const Case& kase, int slot) {
   if (read_plan_rows(kase, slot).empty()) {
-    throw SuiteError("plan " + std::to_string(slot) + " of case " + kase.dos_path() +
-                     " is marked in use but its file " + kase.dos_name(plan_slot_file(slot)) + " is missing or empty");
+    throw SuiteError("plan " + std::to_string(slot) + " of " + kase.shown() + " is marked in use but its file " +
+                     kase.dos_name(plan_slot_file(slot)) + " is missing or empty");
   }
   return read_stored_plan(kase, slot);
 }
@@ -81,18 +81,17 @@ int ReportCase::stored_plan_count() const {
 }
 
 int chosen_report_slot(const Case& kase, int slot) {
-  const std::string& case_path = kase.dos_path();
   const PlanDirectory directory = read_plan_directory(kase);
   if (slot != 0) {
     if (!directory.in_use(slot)) {
-      throw SuiteError("plan " + std::to_string(slot) + " of case " + case_path + " is empty");
+      throw SuiteError("plan " + std::to_string(slot) + " of " + kase.shown() + " is empty");
     }
     return slot;
   }
   for (int s = 1; s <= plan_slot_count; ++s) {
     if (directory.in_use(s)) return s;
   }
-  throw SuiteError("case " + case_path + " has no stored plan: make one in the plan editor first");
+  throw SuiteError(kase.shown_in_folder() + " has no stored plan: make one in the plan editor first");
 }
 
 ReportCase read_report_case(const Case& kase, int slot, const std::string& made_on) {

@@ -165,6 +165,16 @@ TEST_F(ResolveCase, ANamedCaseAsItIsSpelledOnDisk) {
   }
 }
 
+TEST_F(ResolveCase, MessagesNameTheCaseOneWay) {
+  const Case smith = resolve_case(setup_of("DATA\\", "SMITH"), drives);
+  EXPECT_EQ(smith.shown(), "case SMITH");
+  EXPECT_EQ(smith.shown_in_folder(), "case SMITH in " + (drive / "DATA").string());
+  const Case jones = resolve_case(setup_of("DATA\\", "SMITH"), drives, {.wanted = "JONES"});
+  EXPECT_EQ(jones.shown(), "case jones");  // as it is spelled on disk
+  EXPECT_EQ(case_shown_in("BROWN", drive / "DATA"), "case BROWN in " + (drive / "DATA").string());
+  EXPECT_EQ(Case("", "C:\\TOM", std::filesystem::path()).shown_in_folder(), "case TOM in the current folder");
+}
+
 // SETUP.DAT of a suite folder that is not the current directory.
 TEST(SetupOfAFolder, ReadAndMissing) {
   ScratchFolder suite;

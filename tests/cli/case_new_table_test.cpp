@@ -1,12 +1,14 @@
 // What a creditor table from a spreadsheet brings to `case new`: amounts
 // with "$", thousands commas and ".00"; a file that is not UTF-8 (named with
 // its line, or read as Latin-1); the warnings for creditors the calculation
-// leaves out; the debtor's name in the creditor file.
+// leaves out; the debtor's name in the creditor file; the interest column,
+// kept as the creditors' interest facts, and the disposition column refused.
 #include <gtest/gtest.h>
 
 #include "casefiles/creditor_record.h"
 #include "cli/case_files.h"
 #include "cli/creditor_csv.h"
+#include "facts/case_facts.h"
 #include "platform/text.h"
 #include "suite_fixture.h"
 
@@ -189,6 +191,165 @@ TEST(CaseNewCommand, Latin1TableIsNamedOrReadWithItsEncoding) {
       suite.run({"case", "new", "JONES", "--creditors", "../latin1.csv", "--encoding", "ebcdic"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_NE(unknown.err.find("--encoding wants utf-8 or latin1"), std::string::npos) << unknown.err;
+}
+
+TEST(CreditorTableInterest, APercentWithAtMostTwoDecimals) {
+  const struct {
+    std::string_view text;
+    bool valid;
+    int hundredths;
+    std::string_view reason;  // a part of the reason when refused
+  } cases[] = {
+      {"7", true, 700, ""},
+      {"07", true, 700, ""},
+      {"7.25", true, 725, ""},
+      {"7.5", true, 750, ""},
+      {"0", true, 0, ""},
+      {"0.00", true, 0, ""},
+      {"99.99", true, 9999, ""},
+      {"7.25%", true, 725, ""},
+      {" 12 % ", true, 1200, ""},
+      {"100", false, 0, "the most is 99.99"},
+      {"100.00", false, 0, "the most is 99.99"},
+      {"9.555", false, 0, "it has 3 decimals"},
+      {"7.", false, 0, ""},
+      {".5", false, 0, ""},
+      {"-1", false, 0, ""},
+      {"7,5", false, 0, ""},
+      {"ten", false, 0, ""},
+      {"%", false, 0, ""},
+      {"1e1", false, 0, ""},
+  };
+  for (const auto& c : cases) {
+    int hundredths = -1;
+    std::string reason;
+    EXPECT_EQ(read_table_percent(c.text, hundredths, reason), c.valid) << c.text;
+    if (c.valid) {
+      EXPECT_EQ(hundredths, c.hundredths) << c.text;
+    } else {
+      EXPECT_NE(reason.find(c.reason), std::string::npos) << c.text << ": " << reason;
+    }
+  }
+}
+
+TEST(CreditorTableInterest, TheColumnIsReadAndABadValueIsRefusedWithItsLine) {
+  const CreditorTable table =
+      read_creditor_table("name,claim,type,interest\nBANK,500,S,7\nSHOP,600,S,5.25\nCARD,700,U,\n");
+  ASSERT_TRUE(table.errors.empty()) << table.errors[0];
+  ASSERT_EQ(table.creditors.size(), 3u);
+  EXPECT_EQ(table.creditors[0].interest_hundredths, 700);
+  EXPECT_EQ(table.creditors[1].interest_hundredths, 525);
+  EXPECT_FALSE(table.creditors[2].interest_hundredths);  // blank: the plan's default holds
+
+  const CreditorTable bad = read_creditor_table("name,claim,interest\nBANK,500,100\nSHOP,600,9.555\nCARD,700,8\n");
+  ASSERT_EQ(bad.errors.size(), 2u);
+  EXPECT_EQ(bad.errors[0],
+            "line 2: interest \"100\" is not a yearly percent from 0 to 99.99 with at most two decimals: the most is "
+            "99.99");
+  EXPECT_EQ(bad.errors[1],
+            "line 3: interest \"9.555\" is not a yearly percent from 0 to 99.99 with at most two decimals: it has 3 "
+            "decimals");
+  EXPECT_TRUE(bad.creditors.empty());
+}
+
+TEST(CreditorTableInterest, ADispositionColumnIsRefusedWithWhereToSetIt) {
+  for (const std::string_view header : {"name,claim,disposition", "name,claim,Disposition"}) {
+    const CreditorTable table = read_creditor_table(std::string(header) + "\nBANK,500,D\n");
+    ASSERT_EQ(table.errors.size(), 1u) << header;
+    EXPECT_TRUE(
+        table.errors[0].starts_with("line 1: there is no column \"disposition\": the creditor file has no "
+                                    "place for the disposition"))
+        << table.errors[0];
+    for (const std::string_view words : {"disposition I", "veldor", "DIS column", "type D", "F7 P", "F2"})
+      EXPECT_NE(table.errors[0].find(words), std::string::npos) << words;
+    EXPECT_TRUE(table.creditors.empty());
+  }
+}
+
+constexpr std::string_view interest_table =
+    "name,claim,value,type,intent,interest\n"
+    "CITY AUTO,18500,11000,S,T,7.25\n"
+    "HOME BANK,142000,165000,M,T,4\n"
+    "CITY AUTO,3000,2500,S,T,0\n"
+    "MEGACARD,6200,,U,N,\n";
+
+// The same creditors without the interest column.
+constexpr std::string_view plain_table =
+    "name,claim,value,type,intent\n"
+    "CITY AUTO,18500,11000,S,T\n"
+    "HOME BANK,142000,165000,M,T\n"
+    "CITY AUTO,3000,2500,S,T\n"
+    "MEGACARD,6200,,U,N\n";
+
+TEST(CaseNewCommand, TheInterestColumnBecomesTheCreditorsInterestFacts) {
+  SuiteFixture suite;
+  suite.make_suite();
+  const auto& scratch = suite.scratch();
+  scratch.put("rates.csv", std::string(interest_table));
+  scratch.put("plain.csv", std::string(plain_table));
+  const CommandResult made = suite.run({"case", "new", "SMITH", "--creditors", "../rates.csv"});
+  ASSERT_EQ(made.status, 0) << made.err;
+  EXPECT_NE(made.out.find("\nthe interest of 3 creditors is kept in SMITH.FACTS.toml"), std::string::npos) << made.out;
+
+  const Case kase("SMITH", "C:\\DATA\\SMITH", scratch.path() / "suite/DATA");
+  const CaseFacts facts = read_case_facts(kase);
+  EXPECT_TRUE(facts.exists);
+  EXPECT_TRUE(facts.errors.empty()) << facts.errors.at(0);
+  EXPECT_TRUE(facts.warnings.empty()) << facts.warnings.at(0);  // every key names a creditor of the case
+  EXPECT_EQ(facts.creditor_cents("CITY AUTO", "interest"), 725);
+  EXPECT_EQ(facts.creditor_cents("HOME BANK", "interest"), 400);
+  EXPECT_EQ(facts.creditor_cents("CITY AUTO#2", "interest"), 0);  // the second row of the name
+  EXPECT_FALSE(facts.creditor_value("MEGACARD", "interest"));
+  EXPECT_EQ(facts.creditors.size(), 3u);
+
+  // The interest column changes neither the creditor file nor the income file.
+  const CommandResult plain = suite.run({"case", "new", "JONES", "--creditors", "../plain.csv"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("interest"), std::string::npos) << plain.out;
+  EXPECT_EQ(scratch.get("suite/DATA/SMITH.MAT"), scratch.get("suite/DATA/JONES.MAT").value().replace(4, 5, "SMITH"));
+  EXPECT_EQ(scratch.get("suite/DATA/SMITH.I13"), scratch.get("suite/DATA/JONES.I13"));
+}
+
+TEST(CaseNewCommand, AFactsFileThatCannotBeWrittenLeavesNoCase) {
+  SuiteFixture suite;
+  suite.make_suite();
+  const auto& scratch = suite.scratch();
+  scratch.put("rates.csv", std::string(interest_table));
+  std::filesystem::create_directory(scratch.path() / "suite/DATA/SMITH.FACTS.toml");
+  const std::optional<std::string> setup = scratch.get("suite/SETUP.DAT");
+  const CommandResult refused = suite.run({"case", "new", "SMITH", "--creditors", "../rates.csv"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("SMITH.FACTS.toml"), std::string::npos) << refused.err;
+  EXPECT_FALSE(scratch.get("suite/DATA/SMITH.MAT"));
+  EXPECT_FALSE(scratch.get("suite/DATA/SMITH.I13"));
+  EXPECT_EQ(scratch.get("suite/SETUP.DAT"), setup);  // not made the current case
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path() / "suite/DATA/SMITH.FACTS.toml"));
+}
+
+TEST(CaseNewCommand, ATableWithoutInterestMakesNoFactsFileAndTheSameFiles) {
+  SuiteFixture suite;
+  suite.make_suite();
+  const auto& scratch = suite.scratch();
+  scratch.put("plain.csv", std::string(plain_table));
+  scratch.put("blank.csv",
+              "name,claim,value,type,intent,interest\n"
+              "CITY AUTO,18500,11000,S,T,\n"
+              "HOME BANK,142000,165000,M,T,\n"
+              "CITY AUTO,3000,2500,S,T, \n"
+              "MEGACARD,6200,,U,N,\n");
+  const AttorneyEntry attorney{"JANE DOE", 3500};
+  for (const std::string name : {"plain", "blank"}) {
+    const std::string case_name = upper_case(name);
+    const CommandResult made = suite.run({"case", "new", case_name, "--creditors", "../" + name + ".csv", "--attorney",
+                                          "JANE DOE,3500", "--disposable", "850"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::vector<CreditorEntry> creditors = read_creditor_table(plain_table).creditors;
+    EXPECT_EQ(scratch.get("suite/DATA/" + case_name + ".MAT"), make_case_creditor_file(case_name, attorney, creditors))
+        << name;
+    EXPECT_EQ(scratch.get("suite/DATA/" + case_name + ".I13"), make_income_result_file(850)) << name;
+    for (const std::string_view made_file : {".FACTS.toml", ".FACTS.toml.lock"})
+      EXPECT_FALSE(scratch.get("suite/DATA/" + case_name + std::string(made_file))) << name << made_file;
+  }
 }
 
 }  // namespace

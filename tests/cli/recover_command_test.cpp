@@ -89,7 +89,7 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const CommandResult refused = run({"recover", "--slot", "2"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err,
-            "tallowmere: plan 2 of case C:\\DATA\\EXAMPLE holds a stored plan: nothing stored. --replace replaces it "
+            "tallowmere: plan 2 of case EXAMPLE holds a stored plan: nothing stored. --replace replaces it "
             "(the plan there is kept aside, 'tallowmere recover --kept' lists it); the free slots are 1 and 3\n");
   EXPECT_EQ(files_of(data()), before);
   EXPECT_EQ(run({"recover", "--kept"}).status, 1);
@@ -98,13 +98,13 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const CommandResult replaced = run({"recover", "--slot", "2", "--replace"});
   ASSERT_EQ(replaced.status, 0) << replaced.err;
   EXPECT_EQ(replaced.out,
-            "the unsaved plan is stored into plan 2 of case C:\\DATA\\EXAMPLE\n"
+            "the unsaved plan is stored into plan 2 of case EXAMPLE\n"
             "the plan that was in plan 2 is kept aside as kept plan 1 ('tallowmere recover --kept' lists it)\n");
   EXPECT_EQ(stored_form(read_stored_plan(case_path, 2)), stored_form(typed_plan()));
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.UNSAVED"));
   const CommandResult listed = run({"recover", "--kept"});
   ASSERT_EQ(listed.status, 0) << listed.err;
-  EXPECT_TRUE(listed.out.starts_with("kept plan 1 of case C:\\DATA\\EXAMPLE: replaced in plan 2, 2")) << listed.out;
+  EXPECT_TRUE(listed.out.starts_with("kept plan 1 of case EXAMPLE: replaced in plan 2, 2")) << listed.out;
   EXPECT_NE(listed.out.find("\n  duration 36 months, unsecured 50 %, total paid into the plan "), std::string::npos);
   EXPECT_EQ(listed.out.find("do not follow"), std::string::npos) << listed.out;
   EXPECT_NE(listed.out.find("store one back with: tallowmere recover --kept K --slot N (free: 1 or 3)"),
@@ -115,7 +115,7 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const CommandResult back = run({"recover", "--kept", "1", "--slot", "2", "--replace"});
   ASSERT_EQ(back.status, 0) << back.err;
   EXPECT_EQ(back.out,
-            "kept plan 1 is stored into plan 2 of case C:\\DATA\\EXAMPLE\n"
+            "kept plan 1 is stored into plan 2 of case EXAMPLE\n"
             "the plan that was in plan 2 is kept aside as kept plan 2 ('tallowmere recover --kept' lists it)\n");
   EXPECT_EQ(slot_bytes(2), old_slot);
   EXPECT_EQ(bytes("EXAMPLE.PL2") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), old_files);
@@ -123,7 +123,7 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   // The newest kept plan into a free slot: the list is empty again.
   const CommandResult newest = run({"recover", "--kept", "--slot", "3"});
   ASSERT_EQ(newest.status, 0) << newest.err;
-  EXPECT_EQ(newest.out, "kept plan 2 is stored into plan 3 of case C:\\DATA\\EXAMPLE\n");
+  EXPECT_EQ(newest.out, "kept plan 2 is stored into plan 3 of case EXAMPLE\n");
   EXPECT_EQ(stored_form(read_stored_plan(case_path, 3)), stored_form(typed_plan()));
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.KEPT"));
   EXPECT_EQ(run({"recover", "--kept", "--slot", "1"}).status, 1);
@@ -201,7 +201,7 @@ TEST_F(Recover, AJournalTheProgramsRefuseIsShownAndNothingChanges) {
             std::string::npos)
       << shown.out;
   EXPECT_NE(shown.out.find("finishing it is refused"), std::string::npos);
-  EXPECT_NE(shown.out.find("every program refuses case C:\\DATA\\EXAMPLE while "), std::string::npos);
+  EXPECT_NE(shown.out.find("every program refuses case EXAMPLE while "), std::string::npos);
   EXPECT_EQ(files_of(data()), before);
   EXPECT_EQ(suite_.scratch().get("victim.txt"), "must stay");
   // Storing is refused as by every program.

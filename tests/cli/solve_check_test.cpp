@@ -400,7 +400,7 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
   // No stored plan in the slot: an error, status 1.
   const CommandResult empty = run({"check", "--slot", "3"});
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.err, "tallowmere: plan 3 of case C:\\DEMO is empty\n");
+  EXPECT_EQ(empty.err, "tallowmere: plan 3 of case DEMO is empty\n");
 }
 
 TEST_F(DemoCase, CheckWithTheCasesSettings) {

@@ -116,7 +116,7 @@ TEST(TallowmereCase, NewListUse) {
   // An existing case is never written over; an unknown one is not chosen.
   const CommandResult twice = suite.run({"case", "new", "Jones", "--creditors", "../credit.csv", "--disposable", "9"});
   EXPECT_EQ(twice.status, 1);
-  EXPECT_NE(twice.err.find("case JONES exists already"), std::string::npos) << twice.err;
+  EXPECT_EQ(twice.err, "tallowmere: case JONES in " + (scratch.path() / "suite/DATA").string() + " exists already\n");
   EXPECT_EQ(scratch.get("suite/DATA/JONES.I13"), std::string(plan_data_disposable_offset, ' ') + "         0");
   EXPECT_EQ(suite.run({"case", "use", "BROWN"}).status, 1);
   EXPECT_EQ(suite.run({"case", "list"}).out, "  JONES\n* SMITH\n");
@@ -261,7 +261,7 @@ TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
 
   const CommandResult empty = suite_.run({"synopsis", "--slot", "1"});
   EXPECT_EQ(empty.status, 1);
-  EXPECT_EQ(empty.err, "tallowmere: plan 1 of case C:\\DATA\\EXAMPLE is empty\n");
+  EXPECT_EQ(empty.err, "tallowmere: plan 1 of case EXAMPLE is empty\n");
   EXPECT_EQ(suite_.run({"estimate", "--case", "OTHER"}).status, 1);
 }
 
@@ -270,7 +270,7 @@ TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
 TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   const CommandResult none = suite_.run({"recover"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "tallowmere: case C:\\DATA\\EXAMPLE has no unsaved plan\n");
+  EXPECT_EQ(none.err, "tallowmere: case EXAMPLE has no unsaved plan\n");
   EXPECT_EQ(suite_.run({"recover", "--slot", "1"}).status, 1);
   EXPECT_EQ(suite_.run({"recover", "--slot", "4"}).status, 2);
 
@@ -281,7 +281,7 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
 
   const CommandResult shown = suite_.run({"recover", "--case", "example"});
   ASSERT_EQ(shown.status, 0) << shown.err;
-  EXPECT_TRUE(shown.out.starts_with("unsaved plan of case C:\\DATA\\EXAMPLE, dropped 2")) << shown.out;
+  EXPECT_TRUE(shown.out.starts_with("unsaved plan of case EXAMPLE, dropped 2")) << shown.out;
   EXPECT_NE(shown.out.find(" from plan 2\n  duration 48 months, unsecured 50 %, total paid into the plan 16250\n"),
             std::string::npos)
       << shown.out;
@@ -290,7 +290,7 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   const auto bytes = [&data](const char* name) { return read_whole_file(data / name).value_or("<none>"); };
   const CommandResult stored = suite_.run({"recover", "--slot", "1"});
   ASSERT_EQ(stored.status, 0) << stored.err;
-  EXPECT_EQ(stored.out, "the unsaved plan is stored into plan 1 of case C:\\DATA\\EXAMPLE\n");
+  EXPECT_EQ(stored.out, "the unsaved plan is stored into plan 1 of case EXAMPLE\n");
   EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.UNSAVED"));
   const std::string recovered = bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
 

@@ -44,7 +44,7 @@ before=$(fingerprint "$suite")
 out=$(cd "$suite" && "$build_dir/veldor" </dev/null 2>&1)
 status=$?
 [ "$status" -eq 1 ] || fail "the second veldor ended with status $status ($out)"
-[ "$out" = "veldor: C:\\DEMO is already being edited by VELDOR (process $holder); this one ends without touching the case's files" ] ||
+[ "$out" = "veldor: case DEMO is already being edited by VELDOR (process $holder); this one ends without touching the case's files" ] ||
   fail "the second veldor said: $out"
 [ "$(fingerprint "$suite")" = "$before" ] || fail "the second veldor changed files"
 echo "second veldor: $out"
@@ -54,7 +54,7 @@ open_session income "$suite" "'$build_dir/mardeli'"
 wait_for "ESC=Quit" 15 || fail "mardeli did not start beside veldor"
 out=$(cd "$suite" && "$build_dir/mardeli" </dev/null 2>&1)
 status=$?
-[ "$status" -eq 1 ] && [[ $out == "mardeli: C:\\DEMO is already being edited by MARDELI (process "* ]] ||
+[ "$status" -eq 1 ] && [[ $out == "mardeli: case DEMO is already being edited by MARDELI (process "* ]] ||
   fail "the second mardeli ended with status $status: $out"
 echo "second mardeli: $out"
 keys Escape

@@ -5,8 +5,11 @@
 #include <sstream>
 
 #include "casefiles/plan_files.h"
+#include "platform/error.h"
 #include "platform/fault_injection.h"
+#include "reports/report_case.h"
 #include "reports/report_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
@@ -33,17 +36,17 @@ TEST_F(ReportCommand, FailuresSayWhyAndWriteNothing) {
       {{"report", "--csv", "x.csv", "--a4"},
        2,
        "tallowmere: --a4 belongs to --pdf\nTry 'tallowmere report --help' for more information.\n"},
-      {{"report", "--pdf", "old.pdf", "--slot", "2"}, 1, "tallowmere: plan 2 of case C:\\DATA\\DEMO is empty\n"},
+      {{"report", "--pdf", "old.pdf", "--slot", "2"}, 1, "tallowmere: plan 2 of case DEMO is empty\n"},
       {{"report", "--pdf", "old.pdf", "--case", "NOPE"},
        1,
        "tallowmere: there is no case NOPE in " + (std::filesystem::current_path() / "DATA").string() + "\n"},
       {{"report", "--pdf", "old.pdf", "--slot", "3"},
        1,
-       "tallowmere: plan 3 of case C:\\DATA\\DEMO is marked in use but its file C:\\DATA\\DEMO.PL3 is missing or "
+       "tallowmere: plan 3 of case DEMO is marked in use but its file C:\\DATA\\DEMO.PL3 is missing or "
        "empty\n"},
       {{"compare"},
        1,
-       "tallowmere: plan 3 of case C:\\DATA\\DEMO is marked in use but its file C:\\DATA\\DEMO.PL3 is missing or "
+       "tallowmere: plan 3 of case DEMO is marked in use but its file C:\\DATA\\DEMO.PL3 is missing or "
        "empty\n"},
   };
   for (const Case& c : cases) {
@@ -140,6 +143,20 @@ TEST_F(ReportCommand, HelpDescribesReportAndCompare) {
     EXPECT_NE(help.out.find("compare prints the stored plans side by side"), std::string::npos);
   }
   EXPECT_NE(suite_.run({"synopsis", "--help"}).out.find("--pdf FILE"), std::string::npos);
+}
+
+// A case with no stored plan is named with the folder its plan files are
+// looked for in.
+TEST(ReportSlot, ACaseWithoutAStoredPlanIsNamedWithItsFolder) {
+  const ScratchFolder folder;
+  const Case kase("DEMO", "C:\\DATA\\DEMO", folder.path());
+  try {
+    chosen_report_slot(kase, 0);
+    FAIL() << "no error";
+  } catch (const SuiteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "case DEMO in " + folder.path().string() + " has no stored plan: make one in the plan editor first");
+  }
 }
 
 }  // namespace
