@@ -46,8 +46,8 @@ std::vector<int> free_plan_slots(const Case& kase);
 // "2", "2 or 3", "1, 2 or 3" (with `last_joiner` "or"; "and" likewise).
 std::string slot_list_text(const std::vector<int>& slots, std::string_view last_joiner);
 
-// A store refused because the slot holds a plan: "plan 1 of case
-// C:\DATA\DEMO holds a stored plan: nothing stored. --replace replaces it
+// A store refused because the slot holds a plan: "plan 1 of case DEMO
+// holds a stored plan: nothing stored. --replace replaces it
 // (the plan there is kept aside, 'tallowmere recover --kept' lists it); the
 // free slots are 2 and 3" (or "... no slot is free").
 class SlotHoldsPlan : public SuiteError {

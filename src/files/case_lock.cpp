@@ -107,7 +107,7 @@ void write_holder(int fd, CaseEditor editor) {
 
 }  // namespace
 
-CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor)
+CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case_shown, CaseEditor editor)
     : name_(lock_file.string()) {
   int conflicts = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -126,7 +126,7 @@ CaseLock::CaseLock(const std::filesystem::path& lock_file, std::string_view case
     if (error != 0 && still_named(fd, name_) && ++conflicts >= conflict_tries) {
       const std::string holder = holder_of(fd, editor);
       ::close(fd);
-      throw CaseInUse(std::string(case_path) + " is already " + holder +
+      throw CaseInUse(std::string(case_shown) + " is already " + holder +
                       "; this one ends without touching the case's files");
     }
     // Removed by a holder that ended, or held for a moment: again.

@@ -38,9 +38,9 @@ class CaseLock {
   // wrote no name is the editor the lock is for). A
   // lock file that cannot be made (a folder that takes no new files) is no
   // error: the program runs unlocked, as it could not save there anyway.
-  // `lock_file` is the case's lock file on the host, `case_path` the DOS
-  // path the message names.
-  CaseLock(const std::filesystem::path& lock_file, std::string_view case_path, CaseEditor editor);
+  // `lock_file` is the case's lock file on the host, `case_shown` the case
+  // as the message names it ("case DEMO").
+  CaseLock(const std::filesystem::path& lock_file, std::string_view case_shown, CaseEditor editor);
   ~CaseLock();
   CaseLock(const CaseLock&) = delete;
   CaseLock& operator=(const CaseLock&) = delete;
