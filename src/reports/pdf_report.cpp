@@ -1,5 +1,5 @@
-// The sections of the PDF report. The pages are drawn twice: once to count
-// them, then again with "Page n of N" in the furniture.
+// The sections of the PDF report. The pages are drawn once, recorded, and
+// written with "Page n of N" in the furniture when their number is known.
 #include "reports/pdf_report.h"
 
 #include <algorithm>
@@ -420,14 +420,14 @@ void draw_notes(ReportPages& pages, const ReportCase& report) {
   pages.paragraph("Trustee's fee: " + trustee_rule_text(report.plan(), report.trustee), small);
 }
 
-// Draws every section; gives the number of pages drawn.
-int draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& stored, PaperSize paper, int total_pages) {
+// Draws every section.
+void draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& stored, PaperSize paper) {
   const ReportCase& report = drawn.report;
   ReportPages pages(document,
                     "Case " + cp437_to_utf8(report.case_name) + " \xE2\x80\x94 " +
                         (report.debtor_name.empty() ? std::string() : shown(report.debtor_name) + " \xE2\x80\x94 ") +
                         "plan " + std::to_string(report.slot),
-                    report.made_on, total_pages);
+                    "Chapter 13 plan report", report.made_on);
   draw_title_block(pages, drawn);
   draw_feasibility(pages, drawn);
   draw_chart(pages, report, paper);
@@ -438,7 +438,6 @@ int draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& sto
   draw_comparison(pages, drawn, stored);
   draw_notes(pages, report);
   pages.finish_page();
-  return pages.page();
 }
 
 }  // namespace
@@ -460,16 +459,10 @@ std::string plan_pdf(const ReportCase& report, PaperSize paper, const ReportOpti
   const std::optional<std::vector<ExcludedCreditor>> excluded =
       report.excluded_names.empty() ? std::optional<std::vector<ExcludedCreditor>>() : report.excluded;
   const Drawn drawn{recalculated ? *recalculated : report, judgement, excluded};
-  int pages = 0;
-  {
-    PdfDocument counting(page_size(paper));
-    pages = draw_report(counting, drawn, report, paper, 0);
-    (void)counting.finish();
-  }
-  PdfDocument document(page_size(paper));
+  PdfDocument document(page_size(paper), PageDrawing::recorded);
   document.set_title("Chapter 13 plan of case " + cp437_to_utf8(report.case_name) + ", plan " +
                      std::to_string(report.slot));
-  draw_report(document, drawn, report, paper, pages);
+  draw_report(document, drawn, report, paper);
   return document.finish();
 }
 
