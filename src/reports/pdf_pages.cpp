@@ -112,9 +112,14 @@ void ReportPages::paragraph(std::string_view utf8, Font font, double indent) {
 }
 
 void ReportPages::heading(std::string_view utf8) {
-  need(60);
-  y_ += 22;
-  text(left(), y_, utf8, Font{true, 12});
+  const Font font{true, 12};
+  const std::vector<std::string> lines = wrap(utf8, font, width());
+  need(60 + 15 * static_cast<double>(lines.size() - 1));
+  y_ += 7;
+  for (const std::string& line : lines) {
+    y_ += 15;
+    text(left(), y_, line, font);
+  }
   cairo_set_line_width(cr(), 0.8);
   cairo_move_to(cr(), left(), y_ + 4);
   cairo_line_to(cr(), right(), y_ + 4);

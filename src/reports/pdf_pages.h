@@ -57,7 +57,8 @@ class ReportPages {
   std::vector<std::string> wrap(std::string_view utf8, Font font, double room);
   // A wrapped paragraph from the running position, which moves below it.
   void paragraph(std::string_view utf8, Font font, double indent = 0);
-  // A section heading with a rule under it.
+  // A section heading (wrapped when wider than the page) with a rule under
+  // it.
   void heading(std::string_view utf8);
 
   static constexpr double margin = 36;

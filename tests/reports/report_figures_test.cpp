@@ -108,8 +108,10 @@ TEST(PlanFigures, ChartGroupsAddUpToEachMonthsPayment) {
   }
   EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::secured)][1], 0);
   EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::priority)][1], 0);
-  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][1], 120000 / 12);
-  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][13], 0);
+  // The attorney (debt type A) in a group of its own.
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::attorney)][1], 120000 / 12);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::attorney)][13], 0);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][1], 0);
 }
 
 TEST(PlanFigures, WhyACreditorIsLeftOut) {
@@ -161,7 +163,7 @@ TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
        "the plan needs 448.23 a month at most; income less expenses is 400.00: short by 48.23 in months 1\u201336",
        -4823},
       {&worked, std::nullopt, 612.5,
-       "the plan needs 448.23 a month; the case has no income and expenses record (.INC), so the plan cannot be "
+       "the plan needs 448.23 a month; the case has no income and expenses record, so the plan cannot be "
        "tested against the debtor's budget",
        0},
   };
@@ -171,7 +173,7 @@ TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
     EXPECT_EQ(f.has_budget, c.budget.has_value());
     EXPECT_EQ(f.budget_margin_cents, c.budget_margin);
     EXPECT_EQ(f.disposable_margin_cents, c.disposable * 100 - f.highest_payment_cents);
-    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 income file ("))
+    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 plan data ("))
         << f.disposable_verdict;
   }
 }
@@ -180,9 +182,9 @@ TEST(Feasibility, AgainstTheDisposableIncome) {
   Plan worked = worked_example();
   calculate_whole_plan(worked);
   EXPECT_EQ(judge_feasibility(worked, std::nullopt, 612.5).disposable_verdict,
-            "against the disposable income of the Chapter 13 income file (612.50): 164.27 to spare");
+            "against the disposable income of the Chapter 13 plan data (612.50): 164.27 to spare");
   EXPECT_EQ(judge_feasibility(worked, std::nullopt, 400).disposable_verdict,
-            "against the disposable income of the Chapter 13 income file (400.00): short by 48.23");
+            "against the disposable income of the Chapter 13 plan data (400.00): short by 48.23");
 }
 
 TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
