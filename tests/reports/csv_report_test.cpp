@@ -247,3 +247,37 @@ TEST_F(CsvReport, AThousandCreditorPlanSumsToItsStoredTotals) {
 
 }  // namespace
 }  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// The collateral and remarks the DOS program fills with NONE when left
+// empty come out as empty cells; a NONE among other words stays.
+TEST(CsvReportCells, NoneOfAnEmptyDosFieldIsAnEmptyCell) {
+  std::vector<PlanRow> rows;
+  const std::string blank_line(50, ' ');
+  for (const auto& [collateral, remarks] : std::vector<std::pair<std::string, std::string>>{
+           {"NONE", "NONE"},
+           {"", blank_line + "NONE"},
+           {"NONE LEFT", "PAID NONE"},
+       }) {
+    rows.push_back(creditor_row({.claim = "100",
+                                 .value = "0",
+                                 .amount = "100",
+                                 .letters = "YIPUTN",
+                                 .name = "X",
+                                 .collateral = collateral,
+                                 .remarks = remarks}));
+  }
+  const auto records = parse_csv(plan_csv(plan_of(rows)));
+  std::map<std::string, std::size_t> column;
+  for (std::size_t i = 0; i < records[0].size(); ++i) column[records[0][i]] = i;
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& record : records) {
+    if (record[0] == "creditor") cells.emplace_back(record[column["collateral"]], record[column["remarks"]]);
+  }
+  EXPECT_EQ(cells, (std::vector<std::pair<std::string, std::string>>{{"", ""}, {"", ""}, {"NONE LEFT", "PAID NONE"}}));
+}
+
+}  // namespace
+}  // namespace tallowmere

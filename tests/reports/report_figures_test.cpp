@@ -205,3 +205,62 @@ TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
 
 }  // namespace
 }  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+TEST(PdfAmounts, ThousandsSeparatorsAndTwoDecimals) {
+  const std::vector<std::pair<double, std::string>> cents{
+      {0, "0.00"},
+      {5, "0.05"},
+      {-5, "-0.05"},
+      {99999, "999.99"},
+      {100000, "1,000.00"},
+      {135784, "1,357.84"},
+      {-1234567, "-12,345.67"},
+      {12345678901, "123,456,789.01"},
+  };
+  for (const auto& [value, text] : cents) EXPECT_EQ(amount_text(value), text) << value;
+  const std::vector<std::pair<std::string, std::string>> stored{
+      {"612.5", "612.50"}, {"90000", "90,000.00"}, {"  1150 ", "1,150.00"}, {"0", "0.00"}, {"", ""}, {"none", "none"},
+      {"-", "-"},
+  };
+  for (const auto& [field, text] : stored) EXPECT_EQ(stored_amount_text(field), text) << field;
+}
+
+TEST(CalendarMonths, FromTheFirstPaymentDate) {
+  struct Case {
+    std::string date;
+    std::optional<std::pair<int, int>> month;  // year, month
+  };
+  const std::vector<Case> cases{
+      {"02/14/90", std::pair{1990, 2}}, {"04/01/26", std::pair{2026, 4}}, {"12/31/87", std::pair{2087, 12}},
+      {"01/01/88", std::pair{1988, 1}}, {"        ", std::nullopt},       {"13/01/26", std::nullopt},
+      {"00/01/26", std::nullopt},       {"04/00/26", std::nullopt},       {"4/1/26", std::nullopt},
+      {"04-01-26", std::nullopt},       {"04/01/2X", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DueMonth> first = first_due_month(c.date);
+    ASSERT_EQ(first.has_value(), c.month.has_value()) << c.date;
+    if (first) {
+      EXPECT_EQ(std::pair(first->year, first->month), *c.month) << c.date;
+    }
+  }
+  const DueMonth feb_1990{1990, 2};
+  EXPECT_EQ(calendar_month_text(due_month(feb_1990, 1)), "Feb 1990");
+  EXPECT_EQ(calendar_month_text(due_month(feb_1990, 12)), "Jan 1991");
+  EXPECT_EQ(due_month_code(due_month(feb_1990, 11)), "1990-12");
+  EXPECT_EQ(due_month_code(due_month(feb_1990, 60)), "1995-01");
+  EXPECT_EQ(calendar_span_text(feb_1990, 1, 12), " (Feb 1990 \u2013 Jan 1991)");
+  EXPECT_EQ(calendar_span_text(feb_1990, 7, 7), " (Aug 1990)");
+  EXPECT_EQ(calendar_span_text(std::nullopt, 1, 12), "");
+  const std::vector<PaymentRun> runs{{1, 12, 44823}, {13, 13, 100000}};
+  EXPECT_EQ(dated_runs_text(runs, feb_1990),
+            "months 1\u201312 (Feb 1990 \u2013 Jan 1991): 448.23, month 13 (Feb 1991): 1,000.00");
+  EXPECT_EQ(dated_runs_text(runs, std::nullopt), "months 1\u201312: 448.23, month 13: 1,000.00");
+  EXPECT_EQ(dated_runs_text({}, feb_1990), "none");
+  EXPECT_EQ(amount_run_lines(runs), (std::vector<std::string>{"1\u201312: 448.23", "13: 1,000.00"}));
+}
+
+}  // namespace
+}  // namespace tallowmere
