@@ -233,9 +233,9 @@ std::vector<std::string> wrapped_cell(ReportPages& pages, const std::string& tex
 // surrendered creditor's deficiency and its warning).
 std::vector<std::string> left_out_reason(ReportPages& pages, const PlanRow& row, const UnpaidCreditor* unpaid) {
   if (const std::string reason = reason_left_out(row); !reason.empty()) return {reason};
-  std::vector<std::string> lines = wrapped_cell(pages, unpaid->text, 3);
+  std::vector<std::string> lines = wrapped_cell(pages, with_thousands_separators(unpaid->text), 3);
   if (!unpaid->warning.empty()) {
-    for (std::string& line : wrapped_cell(pages, "Warning: " + unpaid->warning + ".", 3)) {
+    for (std::string& line : wrapped_cell(pages, "Warning: " + with_thousands_separators(unpaid->warning) + ".", 3)) {
       lines.push_back(std::move(line));
     }
   }
@@ -347,7 +347,8 @@ void draw_trustee_tests(ReportPages& pages, const Drawn& drawn) {
   if (!judgement.has_tests) return;
   pages.need(12 * 12);
   pages.heading("Tests");
-  for (const TrusteeTestResult& result : judgement.results) pages.paragraph(trustee_test_line(result), body);
+  for (const TrusteeTestResult& result : judgement.results)
+    pages.paragraph(with_thousands_separators(trustee_test_line(result)), body);
   pages.move_down(8);
   if (judgement.disposable) {
     draw_solve_table(pages, *judgement.disposable);

@@ -51,6 +51,33 @@ std::string amount_text(double cents) {
   return plain.substr(0, digits_start) + whole + plain.substr(plain.size() - 3);
 }
 
+std::string with_thousands_separators(std::string_view text) {
+  const auto digit = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  std::string shown;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // A run of digits not joined to a word, a number or a date before it.
+    const bool starts = digit(at) && (at == 0 || std::string_view(" ($-").find(text[at - 1]) != std::string_view::npos);
+    if (!starts) {
+      shown += text[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (digit(end)) ++end;
+    const bool amount = end + 2 < text.size() && text[end] == '.' && digit(end + 1) && digit(end + 2) &&
+                        !digit(end + 3) && (end + 3 == text.size() || text[end + 3] != '.');
+    std::string whole(text.substr(at, end - at));
+    if (amount) {
+      for (std::size_t n = whole.size(); n > 3; n -= 3) whole.insert(n - 3, ",");
+    }
+    shown += whole;
+    at = end;
+  }
+  return shown;
+}
+
 std::string stored_amount_text(std::string_view dollars) {
   const std::string text = trim(dollars);
   if (text.empty() || text.find_first_not_of("-+.0123456789") != std::string::npos ||

@@ -48,6 +48,11 @@ std::string cents_text(double cents);
 // Cents as the PDF shows money: thousands separators and two decimals,
 // 135784 -> "1,357.84", -5 -> "-0.05" (a fraction of a cent dropped).
 std::string amount_text(double cents);
+// A text with every amount of dollars and cents in it ("1357.84", a number
+// with two decimals standing alone) shown as amount_text shows it
+// ("1,357.84"): the lines the terminal's commands print, as the PDF shows
+// them.
+std::string with_thousands_separators(std::string_view text);
 // A stored amount of dollars ("612.5", "90000") shown as amount_text shows
 // it: "612.50", "90,000.00"; a field that holds no number is shown trimmed.
 std::string stored_amount_text(std::string_view dollars);

@@ -376,7 +376,7 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
   ASSERT_EQ(check_lines.size(), 7u);  // the heading and six tests
   EXPECT_EQ(check.status, 3);         // 36 months of a 60-month commitment period
   for (std::size_t i = 1; i < check_lines.size(); ++i)
-    EXPECT_NE(flat.find(check_lines[i], tests_at), std::string::npos) << check_lines[i];
+    EXPECT_NE(flat.find(with_thousands_separators(check_lines[i]), tests_at), std::string::npos) << check_lines[i];
 
   const std::vector<std::string> lines = lines_of(text);
   for (const char* source : {"--disposable", "--budget"}) {

@@ -228,6 +228,23 @@ TEST(PdfAmounts, ThousandsSeparatorsAndTwoDecimals) {
   for (const auto& [field, text] : stored) EXPECT_EQ(stored_amount_text(field), text) << field;
 }
 
+TEST(PdfAmounts, AmountsInALineOfTextGetTheirSeparators) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"the plan needs at most 1357.84 a month", "the plan needs at most 1,357.84 a month"},
+      {"deficiency 7500.00 (claim 18500.00 less value 11000.00)",
+       "deficiency 7,500.00 (claim 18,500.00 less value "
+       "11,000.00)"},
+      {"not met by 2400.00: short", "not met by 2,400.00: short"},
+      {"-1234567.89 and $1000.00", "-1,234,567.89 and $1,000.00"},
+      {"612.50 and 999.99", "612.50 and 999.99"},
+      // Not amounts: whole numbers, dates, versions, more decimals, words.
+      {"line 23c, 2026-03-02, 36 months, 1000 dollars", "line 23c, 2026-03-02, 36 months, 1000 dollars"},
+      {"1234.5 1234.567 1234.56.7 A1234.56", "1234.5 1234.567 1234.56.7 A1234.56"},
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(with_thousands_separators(text), shown) << text;
+}
+
 TEST(CalendarMonths, FromTheFirstPaymentDate) {
   struct Case {
     std::string date;

@@ -267,7 +267,8 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
                       amount_text(at_90.highest_payment - budget)),
             std::string::npos)
       << page;
-  EXPECT_NE(whole.find("Feasibility: not met by " + lacks + ": "), std::string::npos) << whole;
+  EXPECT_NE(whole.find(with_thousands_separators("Feasibility: not met by " + lacks + ": ")), std::string::npos)
+      << whole;
 
   // Without --recalculate the same stored plan gets no verdict.
   options.recalculate = false;
@@ -355,7 +356,8 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
        replaced(std::string(readme_creditors), "CITY AUTO FINANCE,18500,11000,S,T,",
                 "CITY AUTO FINANCE,18500,11000,S,S,"),
        {attorney_unpaid,
-        "CITY AUTO FINANCE S 18,500.00 intent S (surrender): deficiency 7500.00 (claim 18500.00 less value 11000.00) "
+        "CITY AUTO FINANCE S 18,500.00 intent S (surrender): deficiency 7,500.00 (claim 18,500.00 less value "
+        "11,000.00) "
         "Warning: " +
             std::string(deficiency_warning) + ".",
         "STATE TAX BOARD P 2,400.00 intent D (redeem)"},
@@ -385,14 +387,16 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
       EXPECT_EQ(paid.find(line.substr(0, line.find(' ', 6))), std::string::npos) << paid;
     }
     EXPECT_EQ(not_paid.find("STATE TAX BOARD") != std::string::npos, c.priority.find("not met") != std::string::npos);
-    EXPECT_NE(text.find(c.priority, tests_at), std::string::npos) << text.substr(tests_at);
-    EXPECT_NE(text.find(c.secured, tests_at), std::string::npos) << text.substr(tests_at);
+    EXPECT_NE(text.find(with_thousands_separators(c.priority), tests_at), std::string::npos) << text.substr(tests_at);
+    EXPECT_NE(text.find(with_thousands_separators(c.secured), tests_at), std::string::npos) << text.substr(tests_at);
 
-    // The lines check prints are the report's.
+    // The lines check prints are the report's, its amounts as the PDF
+    // shows amounts.
     const PlanCheck check = check_plan(read_stored_plan(case_path, 1), {}, {});
     EXPECT_EQ(check.status, c.status);
     for (std::size_t i = 4; i < check.lines.size(); ++i) {
-      EXPECT_NE(text.find(single_spaced(check.lines[i]), tests_at), std::string::npos) << check.lines[i];
+      EXPECT_NE(text.find(single_spaced(with_thousands_separators(check.lines[i])), tests_at), std::string::npos)
+          << check.lines[i];
     }
   }
 }
