@@ -410,7 +410,7 @@ int draw_form(PdfDocument& document, const PlanForm& form, const std::string& ma
   ReportPages pages(document,
                     "Chapter 13 plan (Official Form 113 layout) \xE2\x80\x94 case " + form.case_name + ", plan " +
                         std::to_string(form.slot),
-                    made_on, total_pages);
+                    "Chapter 13 plan (Official Form 113 layout)", made_on, total_pages);
   FormWriter writer(pages);
   draw_caption(writer, form);
   draw_part1(writer, form);

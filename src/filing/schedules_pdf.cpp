@@ -103,7 +103,7 @@ void draw_ending(ReportPages& pages, const Schedules& schedules) {
 
 int draw_schedules(PdfDocument& document, const Schedules& schedules, std::string_view case_name,
                    std::string_view file_name, std::string_view made_on, int total_pages) {
-  ReportPages pages(document, "Case " + std::string(case_name) + " \xE2\x80\x94 Schedules I and J",
+  ReportPages pages(document, "Case " + std::string(case_name) + " \xE2\x80\x94 Schedules I and J", "Schedules I and J",
                     std::string(made_on), total_pages);
   const PdfColumns at = columns_of(pages);
   pages.move_down(14);

@@ -46,25 +46,71 @@ void require_report_fonts() {
   }
 }
 
-PdfDocument::PdfDocument(PageSize size) : size_(size) {
+PdfDocument::PdfDocument(PageSize size, PageDrawing drawing) : size_(size) {
   surface_ = cairo_pdf_surface_create_for_stream(append_bytes, &bytes_, size.width, size.height);
-  context_ = cairo_create(surface_);
-  if (cairo_status(context_) != CAIRO_STATUS_SUCCESS) {
-    const std::string reason = cairo_status_to_string(cairo_status(context_));
-    cairo_destroy(context_);
+  cairo_t* pdf = cairo_create(surface_);
+  if (cairo_status(pdf) != CAIRO_STATUS_SUCCESS) {
+    const std::string reason = cairo_status_to_string(cairo_status(pdf));
+    cairo_destroy(pdf);
     cairo_surface_destroy(surface_);
     throw SuiteError("cannot make the PDF: " + reason);
   }
+  if (drawing == PageDrawing::direct) {
+    context_ = pdf;
+    return;
+  }
+  pdf_context_ = pdf;
+  start_recording();
 }
 
 PdfDocument::~PdfDocument() {
   if (context_ != nullptr) cairo_destroy(context_);
+  if (pdf_context_ != nullptr) cairo_destroy(pdf_context_);
+  if (recording_ != nullptr) cairo_surface_destroy(recording_);
+  for (cairo_surface_t* page : recorded_) cairo_surface_destroy(page);
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
 }
 
+void PdfDocument::start_recording() {
+  const cairo_rectangle_t extents{0, 0, size_.width, size_.height};
+  recording_ = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  context_ = cairo_create(recording_);
+  // The PDF's own font options (no hinting of outlines or metrics): text
+  // measured on the recording is as wide as the PDF sets it.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_surface_get_font_options(surface_, options);
+  cairo_set_font_options(context_, options);
+  cairo_font_options_destroy(options);
+}
+
 void PdfDocument::next_page() {
-  cairo_show_page(context_);
   ++page_;
+  if (pdf_context_ == nullptr) {
+    cairo_show_page(context_);
+    return;
+  }
+  cairo_destroy(context_);
+  recorded_.push_back(recording_);
+  start_recording();
+}
+
+void PdfDocument::replay_pages(const std::function<void()>& over_page) {
+  if (pdf_context_ == nullptr) return;
+  cairo_destroy(context_);
+  recorded_.push_back(recording_);
+  recording_ = nullptr;
+  context_ = pdf_context_;
+  pdf_context_ = nullptr;
+  for (std::size_t p = 0; p < recorded_.size(); ++p) {
+    if (p > 0) cairo_show_page(context_);
+    page_ = static_cast<int>(p) + 1;
+    cairo_set_source_surface(context_, recorded_[p], 0, 0);
+    cairo_paint(context_);
+    cairo_set_source_rgb(context_, 0, 0, 0);
+    if (over_page) over_page();
+  }
+  for (cairo_surface_t* page : recorded_) cairo_surface_destroy(page);
+  recorded_.clear();
 }
 
 void PdfDocument::set_title(const std::string& title) {
@@ -73,6 +119,7 @@ void PdfDocument::set_title(const std::string& title) {
 }
 
 std::string PdfDocument::finish() {
+  replay_pages({});
   cairo_destroy(context_);
   context_ = nullptr;
   cairo_surface_finish(surface_);

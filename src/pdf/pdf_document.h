@@ -8,8 +8,10 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "print/printed_text.h"
 
@@ -26,9 +28,17 @@ void require_report_fonts();
 // One PDF document drawn page by page into memory. The page in hand is drawn
 // through cairo(); next_page() ends it and starts another; finish() ends
 // the last page and gives the whole file's bytes.
+//
+// A recorded document keeps each page's drawing (a cairo recording
+// surface) instead of writing it, so that what every page shows of the
+// whole, such as "Page n of N", can be drawn once the number of pages is
+// known: replay_pages() writes the pages in order, each followed by what
+// its callback draws over it, and the pages are drawn only once.
+enum class PageDrawing { direct, recorded };
+
 class PdfDocument {
  public:
-  explicit PdfDocument(PageSize size);
+  explicit PdfDocument(PageSize size, PageDrawing drawing = PageDrawing::direct);
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -37,6 +47,13 @@ class PdfDocument {
   const PageSize& size() const { return size_; }
   int page_number() const { return page_; }
   void next_page();
+  bool recorded() const { return pdf_context_ != nullptr; }
+  // The pages recorded so far, the one in hand included (recorded only).
+  int recorded_pages() const { return static_cast<int>(recorded_.size()) + 1; }
+  // Writes every recorded page and, over each, what `over_page` draws
+  // through cairo() (page_number() is then that page's); the document
+  // then takes no more drawing but finish(). Recorded only.
+  void replay_pages(const std::function<void()>& over_page);
   // The document's title and creator in its information dictionary.
   void set_title(const std::string& title);
   std::string finish();
@@ -47,6 +64,12 @@ class PdfDocument {
   cairo_surface_t* surface_ = nullptr;
   cairo_t* context_ = nullptr;
   int page_ = 1;
+  // Recorded only: the PDF's own context, and the pages ended so far (the
+  // page in hand is drawn through context_ into recording_).
+  cairo_t* pdf_context_ = nullptr;
+  cairo_surface_t* recording_ = nullptr;
+  std::vector<cairo_surface_t*> recorded_;
+  void start_recording();
 };
 
 // The printer text typeset as PDF: one page per printed page, every line in

@@ -58,9 +58,14 @@ std::string field_lines(std::string_view text, std::size_t line_width) {
   return joined;
 }
 
+// The collateral and remarks as their lines; empty where the DOS program
+// keeps the word NONE (on any one of its lines, the others blank) for a
+// field left empty.
 std::string field_text(const PlanRow& row, int field) {
-  if (field == rf::collateral) return field_lines(row.field(field), 60);
-  if (field == rf::remarks) return field_lines(row.field(field), 50);
+  if (field == rf::collateral || field == rf::remarks) {
+    const std::string lines = field_lines(row.field(field), field == rf::collateral ? 60 : 50);
+    return trim(lines, " \n") == "NONE" ? std::string() : lines;
+  }
   return trim(row.field(field));
 }
 
@@ -112,10 +117,17 @@ std::string plan_csv(const Plan& plan) {
   std::string out;
   std::vector<std::string> header{"kind", "row"};
   for (const TextColumn& column : text_columns) header.emplace_back(column.name);
+  header.emplace_back("payments_total");
   header.emplace_back("pool_share");
-  header.emplace_back("total");
+  header.emplace_back("total_paid");
   for (int k = 1; k <= plan_months; ++k) header.push_back("month_" + std::to_string(k));
   add_row(out, header);
+  if (const std::optional<DueMonth> first = first_due_month(plan)) {
+    std::vector<std::string> due{"due", ""};
+    due.resize(header.size() - plan_months);
+    for (int k = 1; k <= plan_months; ++k) due.push_back(due_month_code(due_month(*first, k)));
+    add_row(out, due);
+  }
 
   const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
@@ -123,16 +135,19 @@ std::string plan_csv(const Plan& plan) {
     std::vector<std::string> fields{"creditor", std::to_string(r)};
     for (const TextColumn& column : text_columns)
       fields.push_back(spreadsheet_safe(cp437_to_utf8(field_text(row, column.field))));
-    fields.push_back(cents_text(shares[static_cast<std::size_t>(r - plan.first_creditor_row())]));
+    const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
     fields.push_back(cents_text(row_paid_cents(row)));
+    fields.push_back(cents_text(share));
+    fields.push_back(cents_text(row_paid_cents(row) + share));
     for (int k = 1; k <= plan_months; ++k) fields.push_back(month_cell(row.payments[k]));
     add_row(out, fields);
   }
   for (const TotalsRow& totals : totals_rows) {
     std::vector<std::string> fields{"month_total", std::to_string(totals.total_row), std::string(totals.name)};
     fields.resize(2 + text_columns.size());
-    fields.emplace_back();
     fields.push_back(cents_text(month_total_sum(plan, totals.total_row)));
+    fields.emplace_back();
+    fields.emplace_back();
     for (int k = 1; k <= plan_months; ++k) fields.push_back(cents_text(plan.total(totals.total_row, k)));
     add_row(out, fields);
   }

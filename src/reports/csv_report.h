@@ -1,12 +1,18 @@
 // A stored plan as a CSV table (RFC 4180: comma-separated, CR LF line ends,
-// fields with a comma, quote or line end quoted, quotes doubled; UTF-8): a
-// header row, one row per creditor row of the plan with its fields, its
-// pool share, its total and its 60 monthly payments, then one row per
-// month-totals row. The creditor rows plus the pool add up, month by month,
-// to the payments to creditors. Text fields lose their padding blanks; the
-// collateral and remarks keep their lines (apart by LF in a quoted field).
-// A text cell that a spreadsheet would run as a formula starts with an
-// apostrophe.
+// fields with a comma, quote or line end quoted, quotes doubled; UTF-8), one
+// table: a header row; a row of kind "due" holding, in each month's column,
+// the calendar month it falls due (YYYY-MM, month 1 the month of the first
+// payment date; no such row when the plan has no usable first payment
+// date); one row per creditor row of the plan with its fields, its
+// payments_total (its monthly payments added up), its pool_share, its
+// total_paid (the two added, as the PDF report's "Total paid") and its 60
+// monthly payments; then one row per month-totals row (its sum over the
+// months in payments_total). The creditor rows plus the pool add up, month
+// by month, to the payments to creditors. Amounts are plain decimals
+// ("1357.84"). Text fields lose their padding blanks; the collateral and
+// remarks keep their lines (apart by LF in a quoted field), and are empty
+// where the DOS program keeps the word NONE for an empty field. A text cell
+// that a spreadsheet would run as a formula starts with an apostrophe.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Drawing the chart: the amount axis with its grid, the stacked bars, the
-// budget line and the legend.
+// budget and disposable income lines and the legend.
 #include "reports/pdf_chart.h"
 
 #include <algorithm>
@@ -12,11 +12,13 @@ namespace tallowmere {
 namespace {
 
 constexpr std::array<const char*, chart_group_count> chart_labels{
-    "Secured and mortgage creditors", "Priority creditors", "Other fixed creditors", "Unsecured pool", "Trustee"};
+    "Secured and mortgage creditors", "Priority creditors", "Attorney",
+    "Other fixed creditors",          "Unsecured pool",     "Trustee"};
 constexpr Font axis_font{false, 7};
 constexpr Font legend_font{false, 8};
 constexpr double bar_share = 0.72;  // of a month's width
 constexpr std::array<double, 2> budget_dashes{4, 2};
+constexpr std::array<double, 2> disposable_dots{1, 1.6};
 
 void set_rgb(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
@@ -30,31 +32,47 @@ double nice_step(double range) {
   return 10 * power;
 }
 
-void hatch(cairo_t* cr, double x, double y, double w, double h) {
+// Diagonal lines 3 points apart over the rectangle, rising to the right,
+// or falling too for a cross; horizontal lines 2.5 points apart.
+void hatch(cairo_t* cr, Hatch kind, double x, double y, double w, double h) {
+  if (kind == Hatch::none) return;
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
-  cairo_set_line_width(cr, 0.4);
-  const int lines = static_cast<int>(std::ceil((w + h) / 3));
-  for (int n = 0; n < lines; ++n) {
-    const double d = -h + 3.0 * n;
-    cairo_move_to(cr, x + d, y + h);
-    cairo_line_to(cr, x + d + h, y);
+  if (kind == Hatch::horizontal) {
+    for (double line = y + h - 1.25; line > y; line -= 2.5) {
+      cairo_move_to(cr, x, line);
+      cairo_line_to(cr, x + w, line);
+    }
+  } else {
+    const int lines = static_cast<int>(std::ceil((w + h) / 3));
+    for (int n = 0; n < lines; ++n) {
+      const double d = -h + 3.0 * n;
+      cairo_move_to(cr, x + d, y + h);
+      cairo_line_to(cr, x + d + h, y);
+      if (kind != Hatch::cross) continue;
+      cairo_move_to(cr, x + d, y);
+      cairo_line_to(cr, x + d + h, y + h);
+    }
   }
+  // Dark lines on the light fills, white ones on the darker.
+  const double line_grey = kind == Hatch::diagonal ? 0.35 : 1.0;
+  cairo_set_source_rgb(cr, line_grey, line_grey, line_grey);
+  cairo_set_line_width(cr, 0.5);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
 
 void swatch(cairo_t* cr, int group, double x, double y, double w, double h) {
-  set_rgb(cr, chart_colours[static_cast<std::size_t>(group)]);
+  const ChartFill& fill = chart_fills[static_cast<std::size_t>(group)];
+  set_rgb(cr, fill.colour);
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
-  if (group == static_cast<int>(ChartGroup::trustee)) hatch(cr, x, y, w, h);
+  hatch(cr, fill.hatch, x, y, w, h);
 }
 
-void dashed_line(cairo_t* cr, double x0, double x1, double y) {
-  cairo_set_dash(cr, budget_dashes.data(), static_cast<int>(budget_dashes.size()), 0);
+void dashed_line(cairo_t* cr, double x0, double x1, double y, const std::array<double, 2>& dashes = budget_dashes) {
+  cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0);
   cairo_set_line_width(cr, 1.2);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_move_to(cr, x0, y);
@@ -82,7 +100,7 @@ void draw_amount_axis(ReportPages& pages, const AmountScale& scale, double step)
     cairo_line_to(cr, place.left + place.width, scale.y(v));
     cairo_stroke(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    pages.text(place.left - 4, scale.y(v) + 2.5, cents_text(v), axis_font, Align::right);
+    pages.text(place.left - 4, scale.y(v) + 2.5, amount_text(v), axis_font, Align::right);
   }
   cairo_save(cr);
   cairo_translate(cr, place.left - 42, place.top + place.height / 2);
@@ -91,7 +109,16 @@ void draw_amount_axis(ReportPages& pages, const AmountScale& scale, double step)
   cairo_restore(cr);
 }
 
-void draw_bars(ReportPages& pages, const AmountScale& scale, const ChartMonths& chart, int months) {
+// Month k's number under its bar, and every sixth month's calendar month
+// under that.
+void month_label(ReportPages& pages, double x, double y, int k, int months, const std::optional<DueMonth>& first) {
+  const bool sixth = k == 1 || k % 6 == 0;
+  if (months <= 24 || sixth) pages.text(x, y, std::to_string(k), axis_font, Align::centre);
+  if (first && sixth) pages.text(x, y + 9, calendar_month_text(due_month(*first, k)), axis_font, Align::centre);
+}
+
+void draw_bars(ReportPages& pages, const AmountScale& scale, const ChartMonths& chart, int months,
+               const std::optional<DueMonth>& first) {
   cairo_t* cr = pages.cr();
   const ChartPlace& place = scale.place;
   const double slot_width = place.width / months;
@@ -111,10 +138,8 @@ void draw_bars(ReportPages& pages, const AmountScale& scale, const ChartMonths& 
       cairo_rectangle(cr, x, scale.y(base), bar_width, scale.y(0) - scale.y(base));
       cairo_stroke(cr);
     }
-    if (months <= 24 || k == 1 || k % 6 == 0) {
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      pages.text(x + bar_width / 2, place.top + place.height + 10, std::to_string(k), axis_font, Align::centre);
-    }
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    month_label(pages, x + bar_width / 2, place.top + place.height + 10, k, months, first);
   }
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, 0.8);
@@ -122,16 +147,18 @@ void draw_bars(ReportPages& pages, const AmountScale& scale, const ChartMonths& 
   cairo_line_to(cr, place.left, place.top + place.height);
   cairo_line_to(cr, place.left + place.width, place.top + place.height);
   cairo_stroke(cr);
-  pages.text(place.left + place.width / 2, place.top + place.height + 22, "month of the plan", legend_font,
-             Align::centre);
+  pages.text(place.left + place.width / 2, place.top + place.height + 31,
+             "month of the plan: months 1" + std::string(en_dash) + std::to_string(months) +
+                 calendar_span_text(first, 1, months),
+             legend_font, Align::centre);
 }
 
 void draw_legend(ReportPages& pages, const ChartPlace& place, const Feasibility& f) {
   cairo_t* cr = pages.cr();
   const double column = place.width / 3;
-  double y = place.top + place.height + 40;
+  double y = place.top + place.height + 50;
   for (int g = 0; g < chart_group_count; ++g) {
-    if (g == 3) y += 14;
+    if (g > 0 && g % 3 == 0) y += 14;
     const double x = place.left + (g % 3) * column;
     swatch(cr, g, x, y - 7, 10, 8);
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
@@ -140,11 +167,14 @@ void draw_legend(ReportPages& pages, const ChartPlace& place, const Feasibility&
     cairo_stroke(cr);
     pages.text(x + 14, y, chart_labels[static_cast<std::size_t>(g)], legend_font);
   }
+  y += 14;
   if (f.has_budget) {
-    const double x = place.left + 2 * column;
-    dashed_line(cr, x, x + 10, y - 3);
-    pages.text(x + 14, y, "Income less expenses (" + cents_text(f.budget_cents) + ")", legend_font);
+    dashed_line(cr, place.left, place.left + 10, y - 3);
+    pages.text(place.left + 14, y, "Income less expenses (" + amount_text(f.budget_cents) + ")", legend_font);
   }
+  const double x = place.left + column;
+  dashed_line(cr, x, x + 10, y - 3, disposable_dots);
+  pages.text(x + 14, y, "Disposable income (" + amount_text(f.disposable_cents) + ")", legend_font);
 }
 
 }  // namespace
@@ -165,15 +195,17 @@ void draw_chart(ReportPages& pages, const ReportCase& report, PaperSize paper) {
 
   // Every month of the plan's duration, and any later month that pays.
   const int months = std::max({chart.last_month, static_cast<int>(read_number(plan.value(pv::plan_duration))), 1});
-  double highest = std::max(highest_monthly_payment(plan), f.has_budget ? f.budget_cents : 0.0);
+  double highest = std::max({highest_monthly_payment(plan), f.has_budget ? f.budget_cents : 0.0, f.disposable_cents});
   if (highest <= 0) highest = 100;
   const double step = nice_step(highest * 1.05);
   const AmountScale scale{place, std::ceil(highest * 1.05 / step) * step};
 
   draw_amount_axis(pages, scale, step);
-  draw_bars(pages, scale, chart, months);
+  draw_bars(pages, scale, chart, months, first_due_month(plan));
   if (f.has_budget && f.budget_cents > 0)
     dashed_line(pages.cr(), place.left, place.left + place.width, scale.y(f.budget_cents));
+  if (f.disposable_cents > 0)
+    dashed_line(pages.cr(), place.left, place.left + place.width, scale.y(f.disposable_cents), disposable_dots);
   draw_legend(pages, place, f);
 }
 

@@ -5,30 +5,32 @@
 
 namespace tallowmere {
 
-ReportPages::ReportPages(PdfDocument& document, std::string furniture, std::string made_on, int total_pages)
+ReportPages::ReportPages(PdfDocument& document, std::string furniture, std::string header, std::string made_on,
+                         int total_pages)
     : document_(document),
       furniture_(std::move(furniture)),
+      header_(std::move(header)),
       made_on_(std::move(made_on)),
       total_pages_(total_pages),
       y_(top_margin) {}
 
-void ReportPages::draw_furniture() {
+void ReportPages::draw_furniture(int total_pages) {
   const Font small{false, 7.5};
   cairo_set_source_rgb(cr(), 0.3, 0.3, 0.3);
   text(left(), 30, furniture_, small);
-  text(right(), 30, "Chapter 13 plan report, made " + made_on_, small, Align::right);
+  text(right(), 30, header_ + ", made " + made_on_, small, Align::right);
   cairo_set_line_width(cr(), 0.5);
   cairo_move_to(cr(), left(), 35);
   cairo_line_to(cr(), right(), 35);
   cairo_stroke(cr());
-  const std::string number = total_pages_ > 0 ? "Page " + std::to_string(page()) + " of " + std::to_string(total_pages_)
-                                              : "Page " + std::to_string(page());
+  const std::string number = total_pages > 0 ? "Page " + std::to_string(page()) + " of " + std::to_string(total_pages)
+                                             : "Page " + std::to_string(page());
   text(document_.size().width / 2, document_.size().height - 24, number, small, Align::centre);
   cairo_set_source_rgb(cr(), 0, 0, 0);
 }
 
 void ReportPages::new_page() {
-  draw_furniture();
+  if (!document_.recorded()) draw_furniture(total_pages_);
   document_.next_page();
   y_ = top_margin;
 }
@@ -37,7 +39,14 @@ void ReportPages::need(double height) {
   if (y_ + height > bottom()) new_page();
 }
 
-void ReportPages::finish_page() { draw_furniture(); }
+void ReportPages::finish_page() {
+  if (!document_.recorded()) {
+    draw_furniture(total_pages_);
+    return;
+  }
+  const int total = document_.recorded_pages();
+  document_.replay_pages([&] { draw_furniture(total); });
+}
 
 void ReportPages::text(double x, double baseline, std::string_view utf8, Font font, Align align) {
   cairo_select_font_face(cr(), sans_family, CAIRO_FONT_SLANT_NORMAL,
@@ -103,9 +112,14 @@ void ReportPages::paragraph(std::string_view utf8, Font font, double indent) {
 }
 
 void ReportPages::heading(std::string_view utf8) {
-  need(60);
-  y_ += 22;
-  text(left(), y_, utf8, Font{true, 12});
+  const Font font{true, 12};
+  const std::vector<std::string> lines = wrap(utf8, font, width());
+  need(60 + 15 * static_cast<double>(lines.size() - 1));
+  y_ += 7;
+  for (const std::string& line : lines) {
+    y_ += 15;
+    text(left(), y_, line, font);
+  }
   cairo_set_line_width(cr(), 0.8);
   cairo_move_to(cr(), left(), y_ + 4);
   cairo_line_to(cr(), right(), y_ + 4);

@@ -1,7 +1,7 @@
-// Laying out a report's pages: margins, the page furniture (case name and
-// page number on every page), text in the DejaVu fonts, wrapped paragraphs,
-// and a running position that moves to a new page when a block would not
-// fit.
+// Laying out a report's pages: margins, the page furniture (case name,
+// the document's running header and page number on every page), text in
+// the DejaVu fonts, wrapped paragraphs, and a running position that moves
+// to a new page when a block would not fit.
 #pragma once
 
 #include <functional>
@@ -22,9 +22,13 @@ struct Font {
 
 class ReportPages {
  public:
-  // `furniture` names the case on every page; `total_pages` is 0 while the
-  // pages are being counted.
-  ReportPages(PdfDocument& document, std::string furniture, std::string made_on, int total_pages);
+  // `furniture` names the case on every page, `header` the document
+  // ("Chapter 13 plan report", followed by ", made " and `made_on`). On a
+  // recorded document the furniture is drawn when the pages are finished,
+  // with their number known, and `total_pages` is not used; on a direct
+  // one `total_pages` is 0 while the pages are being counted.
+  ReportPages(PdfDocument& document, std::string furniture, std::string header, std::string made_on,
+              int total_pages = 0);
 
   cairo_t* cr() { return document_.cairo(); }
   double left() const { return margin; }
@@ -40,7 +44,8 @@ class ReportPages {
   void new_page();
   // A new page unless `height` more points fit on this one.
   void need(double height);
-  // Draws the last page's furniture; call once at the end.
+  // Draws the last page's furniture (on a recorded document every page's,
+  // "Page n of N" with N the pages drawn); call once at the end.
   void finish_page();
 
   // UTF-8 text with its baseline at y.
@@ -52,7 +57,8 @@ class ReportPages {
   std::vector<std::string> wrap(std::string_view utf8, Font font, double room);
   // A wrapped paragraph from the running position, which moves below it.
   void paragraph(std::string_view utf8, Font font, double indent = 0);
-  // A section heading with a rule under it.
+  // A section heading (wrapped when wider than the page) with a rule under
+  // it.
   void heading(std::string_view utf8);
 
   static constexpr double margin = 36;
@@ -60,10 +66,11 @@ class ReportPages {
   static constexpr double bottom_margin = 48;
 
  private:
-  void draw_furniture();
+  void draw_furniture(int total_pages);
 
   PdfDocument& document_;
   std::string furniture_;
+  std::string header_;
   std::string made_on_;
   int total_pages_;
   double y_;

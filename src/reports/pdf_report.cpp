@@ -1,5 +1,5 @@
-// The sections of the PDF report. The pages are drawn twice: once to count
-// them, then again with "Page n of N" in the furniture.
+// The sections of the PDF report. The pages are drawn once, recorded, and
+// written with "Page n of N" in the furniture when their number is known.
 #include "reports/pdf_report.h"
 
 #include <algorithm>
@@ -19,8 +19,10 @@ namespace {
 
 constexpr Font body{false, 9};
 constexpr Font body_bold{true, 9};
-constexpr Font table_font{false, 6.5};
-constexpr Font table_bold{true, 6.5};
+// Table text at 8 points and headers at 7.5: what a printed page of a
+// creditor table can still be read at.
+constexpr TableStyle table_style{{false, 8}, {true, 7.5}};
+constexpr TableStyle creditor_style{{false, 8}, {true, 7.5}, true};
 
 std::string shown(std::string_view cp437) {
   const std::string text = cp437_to_utf8(trim(cp437));
@@ -78,7 +80,7 @@ void draw_title_block(ReportPages& pages, const Drawn& drawn) {
                {"Unsecured percent", trim(plan.value(pv::unsecured_percent))},
                {"Filing date", trim(plan.value(pv::filing_date))},
                {"First payment", trim(plan.value(pv::first_payment_date))},
-               {"Disposable income", trim(plan.value(pv::disposable_income))}},
+               {"Disposable income", stored_amount_text(plan.value(pv::disposable_income))}},
               pages.left() + pages.width() / 2, 100, top);
   pages.move_down(6 * 12 + 10);
 
@@ -88,14 +90,14 @@ void draw_title_block(ReportPages& pages, const Drawn& drawn) {
     pages.move_down(4);
   }
   pages.heading("Results");
-  pages.paragraph("Total paid into the plan: $" + total_paid_text(plan) + " (the monthly payments add up to " +
-                      cents_text(results.total_paid_cents) + ")",
+  pages.paragraph("Total paid into the plan: " + stored_amount_text(plan.value(pv::total_paid_into_plan)) +
+                      " (the monthly payments add up to " + amount_text(results.total_paid_cents) + ")",
                   body);
-  pages.paragraph("Monthly payment: " + runs_text(results.monthly_payment), body);
-  pages.paragraph("Unsecured pool: " + cents_text(results.unsecured_pool_cents) + " (unsecured base $" +
-                      trim(plan.value(pv::unsecured_plan_total)) + ")",
+  pages.paragraph("Monthly payment: " + dated_runs_text(results.monthly_payment, first_due_month(plan)), body);
+  pages.paragraph("Unsecured pool: " + amount_text(results.unsecured_pool_cents) + " (unsecured base " +
+                      stored_amount_text(plan.value(pv::unsecured_plan_total)) + ")",
                   body);
-  pages.paragraph("Trustee's total: " + cents_text(results.trustee_cents), body);
+  pages.paragraph("Trustee's total: " + amount_text(results.trustee_cents), body);
   pages.paragraph("Trustee's fee: " + trustee_rule_text(plan, report.trustee), body);
 }
 
@@ -106,9 +108,9 @@ void draw_feasibility(ReportPages& pages, const Drawn& drawn) {
   const JudgedPlan& judged = drawn.judgement.judged;
   const Feasibility f = judge_feasibility(report.plan(), report.budget, report.disposable_dollars);
   pages.heading("Feasibility");
-  const double x_amount = pages.left() + 250;
-  const double x_need = x_amount + 90;
-  const double x_margin = x_need + 90;
+  const double x_amount = pages.left() + 300;
+  const double x_need = x_amount + 80;
+  const double x_margin = x_need + 80;
   pages.move_down(12);
   pages.text(x_amount, pages.y(), "a month", body_bold, Align::right);
   if (judged.judged()) {
@@ -124,15 +126,16 @@ void draw_feasibility(ReportPages& pages, const Drawn& drawn) {
     if (!need.empty()) pages.text(x_need, pages.y(), need, body, Align::right);
     if (!margin.empty()) pages.text(x_margin, pages.y(), margin, body, Align::right);
   };
-  const std::string need = cents_text(f.highest_payment_cents);
+  const std::string need = amount_text(f.highest_payment_cents);
   if (f.has_budget) {
-    line("Monthly income (MARDELI, .INC)", cents_text(f.income_cents), "", "");
-    line("Monthly expenses (MARDELI, .INC)", cents_text(f.expenses_cents), "", "");
-    line("Income less expenses", cents_text(f.budget_cents), need, cents_text(f.budget_margin_cents));
+    line("Monthly income (income and expenses record)", amount_text(f.income_cents), "", "");
+    line("Monthly expenses (income and expenses record)", amount_text(f.expenses_cents), "", "");
+    line("Income less expenses", amount_text(f.budget_cents), need, amount_text(f.budget_margin_cents));
   } else {
-    line("Income and expenses (.INC)", "none", "", "");
+    line("Income and expenses record", "none", "", "");
   }
-  line("Disposable income (.I13)", cents_text(f.disposable_cents), need, cents_text(f.disposable_margin_cents));
+  line("Disposable income (Chapter 13 plan data)", amount_text(f.disposable_cents), need,
+       amount_text(f.disposable_margin_cents));
   pages.move_down(8);
   if (!judged.judged()) {
     pages.paragraph("Verdict: " + capitalised(not_judged_text(judged)) + ".", Font{true, 10});
@@ -144,20 +147,22 @@ void draw_feasibility(ReportPages& pages, const Drawn& drawn) {
 
 // ---- 4. creditors ----------------------------------------------------------------
 
+// The creditor's name on a line of its own, its figures on the lines below
+// (the first column their indent).
 constexpr std::array<Column, 13> creditor_columns{{
-    {"Creditor", 138, Align::left},
-    {"Type", 20, Align::centre},
-    {"Intent", 20, Align::centre},
-    {"Disp.", 18, Align::centre},
-    {"Paid", 18, Align::centre},
-    {"Claim", 38, Align::right},
-    {"Plan amt", 38, Align::right},
-    {"Int. %", 22, Align::right},
+    {"Creditor", 8, Align::left},
+    {"Type", 24, Align::centre},
+    {"Intent", 28, Align::centre},
+    {"Disp.", 24, Align::centre},
+    {"Paid", 24, Align::centre},
+    {"Claim", 54, Align::right},
+    {"Plan\namount", 54, Align::right},
+    {"Interest\n%", 40, Align::right},
     {"Months", 36, Align::centre},
-    {"Monthly payment", 62, Align::right},
-    {"Pool share", 42, Align::right},
-    {"% of claim", 30, Align::right},
-    {"Total paid", 44, Align::right},
+    {"Monthly payment", 80, Align::right},
+    {"Pool share", 56, Align::right},
+    {"% of\nclaim", 34, Align::right},
+    {"Total paid", 60, Align::right},
 }};
 
 std::string letter(const PlanRow& row, int field) { return std::string(1, row.letter(field)); }
@@ -172,14 +177,14 @@ TableCells<13> creditor_cells(const PlanRow& row, double share) {
       {letter(row, rf::intent)},
       {letter(row, rf::disposition)},
       {letter(row, rf::how_paid)},
-      {trim(row.field(rf::claim))},
-      {trim(row.field(rf::plan_amount))},
+      {stored_amount_text(row.field(rf::claim))},
+      {stored_amount_text(row.field(rf::plan_amount))},
       {trim(row.field(rf::interest_percent))},
       {months_text(runs)},
-      run_lines(runs),
-      {claim > 0 ? cents_text(share) : ""},
+      amount_run_lines(runs),
+      {claim > 0 ? amount_text(share) : ""},
       {claim > 0 ? percent_of_claim_text(share, claim) : ""},
-      {cents_text(row_paid_cents(row) + share)},
+      {amount_text(row_paid_cents(row) + share)},
   }};
 }
 
@@ -206,21 +211,21 @@ void draw_creditor_table(ReportPages& pages, const Drawn& drawn) {
     pages.paragraph("None: the plan pays no creditor.", body);
     return;
   }
-  table_rows(pages, creditor_columns, rows, table_font, table_bold);
+  table_rows(pages, creditor_columns, rows, creditor_style);
 }
 
 constexpr std::array<Column, 4> left_out_columns{{
-    {"Creditor", 190, Align::left},
+    {"Creditor", 170, Align::left},
     {"Type", 24, Align::centre},
-    {"Claim", 50, Align::right},
-    {"Why it receives nothing from the plan", 276, Align::left},
+    {"Claim", 56, Align::right},
+    {"Why it receives nothing from the plan", 290, Align::left},
 }};
 
 // The text wrapped to the width of column `c` of the left-out table.
 std::vector<std::string> wrapped_cell(ReportPages& pages, const std::string& text, std::size_t c) {
   double total = 0;
   for (const Column& column : left_out_columns) total += column.width;
-  return pages.wrap(text, table_font, left_out_columns[c].width * pages.width() / total - 3);
+  return pages.wrap(text, table_style.font, left_out_columns[c].width * pages.width() / total - 3);
 }
 
 // Why the plan pays a creditor nothing: the reason its letters leave it
@@ -228,9 +233,9 @@ std::vector<std::string> wrapped_cell(ReportPages& pages, const std::string& tex
 // surrendered creditor's deficiency and its warning).
 std::vector<std::string> left_out_reason(ReportPages& pages, const PlanRow& row, const UnpaidCreditor* unpaid) {
   if (const std::string reason = reason_left_out(row); !reason.empty()) return {reason};
-  std::vector<std::string> lines = wrapped_cell(pages, unpaid->text, 3);
+  std::vector<std::string> lines = wrapped_cell(pages, with_thousands_separators(unpaid->text), 3);
   if (!unpaid->warning.empty()) {
-    for (std::string& line : wrapped_cell(pages, "Warning: " + unpaid->warning + ".", 3)) {
+    for (std::string& line : wrapped_cell(pages, "Warning: " + with_thousands_separators(unpaid->warning) + ".", 3)) {
       lines.push_back(std::move(line));
     }
   }
@@ -251,7 +256,7 @@ void draw_left_out(ReportPages& pages, const Drawn& drawn) {
     if (reason_left_out(row).empty() && u == nullptr) continue;
     rows.push_back({{{shown(row.field(rf::name))},
                      {letter(row, rf::debt_type)},
-                     {trim(row.field(rf::claim))},
+                     {stored_amount_text(row.field(rf::claim))},
                      left_out_reason(pages, row, u)}});
   }
   // The creditor file's own type and claim of each excluded creditor, when
@@ -262,14 +267,14 @@ void draw_left_out(ReportPages& pages, const Drawn& drawn) {
     const ExcludedCreditor* e = detailed ? &(*excluded)[i] : nullptr;
     rows.push_back({{{shown(report.excluded_names[i])},
                      {e ? std::string(1, e->debt_type) : ""},
-                     {e ? e->claim : ""},
+                     {e ? stored_amount_text(e->claim) : ""},
                      {"marked excluded in the creditor file: left out of every plan"}}});
   }
   if (rows.empty()) {
     pages.paragraph("None: the plan takes in every creditor of the case.", body);
     return;
   }
-  table_rows(pages, left_out_columns, rows, table_font, table_bold);
+  table_rows(pages, left_out_columns, rows, table_style);
 }
 
 // ---- 5. the monthly payment needed for 36 to 60 months ------------------------
@@ -300,7 +305,7 @@ void draw_required_payments(ReportPages& pages, const Drawn& drawn) {
       if (n > solve_last_duration) continue;
       const double x = n < solve_first_duration + rows ? x1 : x2;
       pages.text(x, pages.y(), std::to_string(n), body);
-      pages.text(x + 150, pages.y(), cents_text(required.highest_payment[static_cast<std::size_t>(n)]), body,
+      pages.text(x + 150, pages.y(), amount_text(required.highest_payment[static_cast<std::size_t>(n)]), body,
                  Align::right);
     }
   }
@@ -317,23 +322,23 @@ constexpr std::array<Column, 5> solve_columns{{
 }};
 
 void draw_solve_table(ReportPages& pages, const ReportSolveTable& table) {
-  pages.need(4 * 12 + 26 * (table_line + 2));
+  pages.need(4 * 12 + 26 * (table_line + 1.5));
   pages.paragraph("The highest unsecured percent whose highest monthly payment is at most " +
-                      cents_text(table.amount_cents) + " (" + table.source + ")",
+                      amount_text(table.amount_cents) + " (" + table.source + ")",
                   body_bold);
   std::vector<TableCells<5>> rows;
   for (const SolvedDuration& row : table.rows) {
     if (row.percent) {
       rows.push_back({{{std::to_string(row.duration)},
                        {std::to_string(*row.percent)},
-                       {cents_text(row.figures.highest_payment)},
-                       {cents_text(row.figures.total_paid)},
-                       {cents_text(row.figures.unsecured_pool)}}});
+                       {amount_text(row.figures.highest_payment)},
+                       {amount_text(row.figures.total_paid)},
+                       {amount_text(row.figures.unsecured_pool)}}});
     } else {
       rows.push_back({{{std::to_string(row.duration)}, {"none"}, {}, {}, {}}});
     }
   }
-  table_rows(pages, solve_columns, rows, table_font, table_bold);
+  table_rows(pages, solve_columns, rows, table_style);
   pages.move_down(10);
 }
 
@@ -342,18 +347,43 @@ void draw_trustee_tests(ReportPages& pages, const Drawn& drawn) {
   if (!judgement.has_tests) return;
   pages.need(12 * 12);
   pages.heading("Tests");
-  for (const TrusteeTestResult& result : judgement.results) pages.paragraph(trustee_test_line(result), body);
-  for (const std::string& line : judgement.means_lines) pages.paragraph(line, body);
+  for (const TrusteeTestResult& result : judgement.results)
+    pages.paragraph(with_thousands_separators(trustee_test_line(result)), body);
+  for (const std::string& line : judgement.means_lines) pages.paragraph(with_thousands_separators(line), body);
   pages.move_down(8);
   if (judgement.disposable) {
     draw_solve_table(pages, *judgement.disposable);
   } else {
-    pages.paragraph("The case has no Chapter 13 income file (.I13): no table for its disposable income.", body);
+    pages.paragraph("The case has no Chapter 13 plan data: no table for its disposable income.", body);
   }
   if (judgement.budget) draw_solve_table(pages, *judgement.budget);
 }
 
 // ---- 6. comparison ---------------------------------------------------------------
+
+// The comparison's rows of amounts, as the rest of the report shows money.
+constexpr std::array<std::string_view, 7> amount_rows{
+    "Disposable income", "Monthly payment", "Highest monthly payment", "Total paid into plan", "Unsecured base",
+    "Unsecured pool",    "Trustee total"};
+
+// A comparison cell line as money: "48,882" -> "48,882.00", "1-12: 1357.84"
+// -> "1-12: 1,357.84"; a line that holds no amount stays.
+std::string amount_line(const std::string& line) {
+  if (const std::size_t colon = line.rfind(": "); colon != std::string::npos)
+    return line.substr(0, colon + 2) + amount_line(line.substr(colon + 2));
+  std::string plain;
+  for (const char c : line) {
+    if (c != ',') plain += c;
+  }
+  return stored_amount_text(plain);
+}
+
+std::vector<std::string> comparison_cell(const ComparisonRow& row, std::size_t slot) {
+  std::vector<std::string> lines = row.cells[slot];
+  if (std::find(amount_rows.begin(), amount_rows.end(), row.label) == amount_rows.end()) return lines;
+  for (std::string& line : lines) line = amount_line(line);
+  return lines;
+}
 
 void draw_comparison(ReportPages& pages, const Drawn& drawn, const ReportCase& stored) {
   const ReportCase& report = drawn.report;
@@ -383,7 +413,11 @@ void draw_comparison(ReportPages& pages, const Drawn& drawn, const ReportCase& s
   table_row(pages, columns, head, Font{true, 8}, false);
   bool shade = false;
   for (const ComparisonRow& row : compare_plans(report, en_dash)) {
-    TableCells<5> cells{{{row.differs ? "*" : ""}, {row.label}, row.cells[1], row.cells[2], row.cells[3]}};
+    TableCells<5> cells{{{row.differs ? "*" : ""},
+                         {row.label},
+                         comparison_cell(row, 1),
+                         comparison_cell(row, 2),
+                         comparison_cell(row, 3)}};
     pages.need(table_line * 4);
     table_row(pages, columns, cells, Font{row.differs, 8}, shade);
     shade = !shade;
@@ -411,7 +445,21 @@ void draw_notes(ReportPages& pages, const ReportCase& report) {
       "base, rounded down to the cent; the cents left over go one each to the largest remainders, so "
       "the shares add up to the pool exactly. % of claim is the share divided by that claim.",
       small);
-  pages.paragraph("Total paid: the creditor's monthly payments plus its pool share.", small);
+  pages.paragraph(
+      "Total paid: the creditor's payments total (its monthly payments added up) plus its pool share; the CSV "
+      "table names the three payments_total, pool_share and total_paid.",
+      small);
+  const std::string name = cp437_to_utf8(report.case_name);
+  pages.paragraph("The income and expenses record is the case's file " + name +
+                      ".INC, kept by MARDELI; the Chapter 13 plan data (the disposable income) is its file " + name +
+                      ".I13.",
+                  small);
+  if (first_due_month(report.plan())) {
+    pages.paragraph("Calendar months: month 1 of the plan is the month of its first payment date, " +
+                        trim(report.plan().value(pv::first_payment_date)) +
+                        "; each later month of the plan the month after.",
+                    small);
+  }
   pages.paragraph(
       "Type: A attorney, M mortgage, S secured, P priority, I special, U unsecured, E excluded. "
       "Intent: T retain, M assume, R reaffirm, N offset, S surrender, C discharge, D redeem, J reject, "
@@ -421,14 +469,14 @@ void draw_notes(ReportPages& pages, const ReportCase& report) {
   pages.paragraph("Trustee's fee: " + trustee_rule_text(report.plan(), report.trustee), small);
 }
 
-// Draws every section; gives the number of pages drawn.
-int draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& stored, PaperSize paper, int total_pages) {
+// Draws every section.
+void draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& stored, PaperSize paper) {
   const ReportCase& report = drawn.report;
   ReportPages pages(document,
                     "Case " + cp437_to_utf8(report.case_name) + " \xE2\x80\x94 " +
                         (report.debtor_name.empty() ? std::string() : shown(report.debtor_name) + " \xE2\x80\x94 ") +
                         "plan " + std::to_string(report.slot),
-                    report.made_on, total_pages);
+                    "Chapter 13 plan report", report.made_on);
   draw_title_block(pages, drawn);
   draw_feasibility(pages, drawn);
   draw_chart(pages, report, paper);
@@ -439,7 +487,6 @@ int draw_report(PdfDocument& document, const Drawn& drawn, const ReportCase& sto
   draw_comparison(pages, drawn, stored);
   draw_notes(pages, report);
   pages.finish_page();
-  return pages.page();
 }
 
 }  // namespace
@@ -461,16 +508,10 @@ std::string plan_pdf(const ReportCase& report, PaperSize paper, const ReportOpti
   const std::optional<std::vector<ExcludedCreditor>> excluded =
       report.excluded_names.empty() ? std::optional<std::vector<ExcludedCreditor>>() : report.excluded;
   const Drawn drawn{recalculated ? *recalculated : report, judgement, excluded};
-  int pages = 0;
-  {
-    PdfDocument counting(page_size(paper));
-    pages = draw_report(counting, drawn, report, paper, 0);
-    (void)counting.finish();
-  }
-  PdfDocument document(page_size(paper));
+  PdfDocument document(page_size(paper), PageDrawing::recorded);
   document.set_title("Chapter 13 plan of case " + cp437_to_utf8(report.case_name) + ", plan " +
                      std::to_string(report.slot));
-  draw_report(document, drawn, report, paper, pages);
+  draw_report(document, drawn, report, paper);
   return document.finish();
 }
 

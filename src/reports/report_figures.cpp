@@ -2,6 +2,8 @@
 #include "reports/report_figures.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numeric>
@@ -28,7 +30,116 @@ std::string run_text(const PaymentRun& run, std::string_view dash, bool with_wor
   return text + months_text({run}, dash) + ": " + cents_text(run.cents);
 }
 
+constexpr std::array<const char*, 12> calendar_month_names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Two digits of `text` from `at` as a number; -1 when they are not digits.
+int two_digits_at(std::string_view text, std::size_t at) {
+  if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+      !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+    return -1;
+  return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
 }  // namespace
+
+std::string amount_text(double cents) {
+  const std::string plain = cents_text(cents);
+  const std::size_t digits_start = plain[0] == '-' ? 1 : 0;
+  std::string whole = plain.substr(digits_start, plain.size() - 3 - digits_start);
+  for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, ",");
+  return plain.substr(0, digits_start) + whole + plain.substr(plain.size() - 3);
+}
+
+std::string with_thousands_separators(std::string_view text) {
+  const auto digit = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  std::string shown;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // A run of digits not joined to a word, a number or a date before it.
+    const bool starts = digit(at) && (at == 0 || std::string_view(" ($-").find(text[at - 1]) != std::string_view::npos);
+    if (!starts) {
+      shown += text[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (digit(end)) ++end;
+    const bool amount = end + 2 < text.size() && text[end] == '.' && digit(end + 1) && digit(end + 2) &&
+                        !digit(end + 3) && (end + 3 == text.size() || text[end + 3] != '.');
+    std::string whole(text.substr(at, end - at));
+    if (amount) {
+      for (std::size_t n = whole.size(); n > 3; n -= 3) whole.insert(n - 3, ",");
+    }
+    shown += whole;
+    at = end;
+  }
+  return shown;
+}
+
+std::string stored_amount_text(std::string_view dollars) {
+  const std::string text = trim(dollars);
+  if (text.empty() || text.find_first_not_of("-+.0123456789") != std::string::npos ||
+      text.find_first_of("0123456789") == std::string::npos)
+    return text;
+  return amount_text(std::round(read_number(text) * 100));
+}
+
+std::string dated_runs_text(const std::vector<PaymentRun>& runs, const std::optional<DueMonth>& first) {
+  if (runs.empty()) return "none";
+  std::string text;
+  for (const PaymentRun& run : runs) {
+    if (!text.empty()) text += ", ";
+    text += (run.first_month == run.last_month ? "month " : "months ") + months_text({run}) +
+            calendar_span_text(first, run.first_month, run.last_month) + ": " + amount_text(run.cents);
+  }
+  return text;
+}
+
+std::vector<std::string> amount_run_lines(const std::vector<PaymentRun>& runs) {
+  std::vector<std::string> lines;
+  lines.reserve(runs.size());
+  for (const PaymentRun& run : runs) lines.push_back(months_text({run}) + ": " + amount_text(run.cents));
+  return lines;
+}
+
+std::optional<DueMonth> first_due_month(std::string_view date) {
+  const std::string text = trim(date);
+  if (text.size() != 8 || text[2] != '/' || text[5] != '/') return std::nullopt;
+  const int month = two_digits_at(text, 0);
+  const int day = two_digits_at(text, 3);
+  const int year = two_digits_at(text, 6);
+  if (month < 1 || month > 12 || day < 1 || day > 31 || year < 0) return std::nullopt;
+  return DueMonth{1900 + year + (1900 + year < 1988 ? 100 : 0), month};
+}
+
+std::optional<DueMonth> first_due_month(const Plan& plan) {
+  return first_due_month(plan.value(pv::first_payment_date));
+}
+
+DueMonth due_month(DueMonth first, int k) {
+  const int months = first.year * 12 + (first.month - 1) + (k - 1);
+  return {months / 12, months % 12 + 1};
+}
+
+std::string calendar_month_text(DueMonth month) {
+  return std::string(calendar_month_names[static_cast<std::size_t>(month.month - 1)]) + " " +
+         std::to_string(month.year);
+}
+
+std::string due_month_code(DueMonth month) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d", month.year, month.month);
+  return buffer;
+}
+
+std::string calendar_span_text(const std::optional<DueMonth>& first, int from, int to) {
+  if (!first) return "";
+  if (from == to) return " (" + calendar_month_text(due_month(*first, from)) + ")";
+  return " (" + calendar_month_text(due_month(*first, from)) + " " + std::string(en_dash) + " " +
+         calendar_month_text(due_month(*first, to)) + ")";
+}
 
 std::vector<PaymentRun> payment_runs(const MonthAmounts& cents) {
   std::vector<PaymentRun> runs;
@@ -157,6 +268,7 @@ ChartMonths chart_months(const Plan& plan) {
     const char type = row.letter(rf::debt_type);
     const ChartGroup group = (type == 'S' || type == 'M') ? ChartGroup::secured
                              : type == 'P'                ? ChartGroup::priority
+                             : type == 'A'                ? ChartGroup::attorney
                                                           : ChartGroup::other_fixed;
     for (int k = 1; k <= plan_months; ++k) groups[static_cast<std::size_t>(group)][k] += paid_cents(row.payments[k]);
   }
@@ -173,13 +285,13 @@ Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals
   f.highest_payment_cents = highest_monthly_payment(plan);
   f.disposable_cents = std::round(disposable_dollars * 100);
   f.disposable_margin_cents = f.disposable_cents - f.highest_payment_cents;
-  const std::string needs = "the plan needs " + cents_text(f.highest_payment_cents) + " a month";
-  f.disposable_verdict = "against the disposable income of the Chapter 13 income file (" +
-                         cents_text(f.disposable_cents) + "): " +
-                         (f.disposable_margin_cents < 0 ? "short by " + cents_text(-f.disposable_margin_cents)
-                                                        : cents_text(f.disposable_margin_cents) + " to spare");
+  const std::string needs = "the plan needs " + amount_text(f.highest_payment_cents) + " a month";
+  f.disposable_verdict = "against the disposable income of the Chapter 13 plan data (" +
+                         amount_text(f.disposable_cents) + "): " +
+                         (f.disposable_margin_cents < 0 ? "short by " + amount_text(-f.disposable_margin_cents)
+                                                        : amount_text(f.disposable_margin_cents) + " to spare");
   if (!budget) {
-    f.verdict = needs + "; the case has no income and expenses record (.INC), so the plan cannot be tested " +
+    f.verdict = needs + "; the case has no income and expenses record, so the plan cannot be tested " +
                 "against the debtor's budget";
     return f;
   }
@@ -190,16 +302,17 @@ Feasibility judge_feasibility(const Plan& plan, const std::optional<BudgetTotals
   const BudgetTest test = test_against_budget(plan, f.budget_cents);
   f.budget_margin_cents = test.margin;
   f.short_months = payment_runs(test.shortfall);
-  const std::string budget_words = "income less expenses is " + cents_text(f.budget_cents);
+  const std::string budget_words = "income less expenses is " + amount_text(f.budget_cents);
   if (f.short_months.empty()) {
-    f.verdict = needs + "; " + budget_words + ": " + cents_text(f.budget_margin_cents) + " to spare";
+    f.verdict = needs + "; " + budget_words + ": " + amount_text(f.budget_margin_cents) + " to spare";
     return f;
   }
+  const std::optional<DueMonth> first = first_due_month(plan);
   std::string shorts;
   for (const PaymentRun& run : f.short_months) {
     if (!shorts.empty()) shorts += ", ";
-    shorts +=
-        cents_text(run.cents) + (run.first_month == run.last_month ? " in month " : " in months ") + months_text({run});
+    shorts += amount_text(run.cents) + (run.first_month == run.last_month ? " in month " : " in months ") +
+              months_text({run}) + calendar_span_text(first, run.first_month, run.last_month);
   }
   f.verdict = needs + " at most; " + budget_words + ": short by " + shorts;
   return f;

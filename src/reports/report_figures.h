@@ -45,6 +45,46 @@ std::string months_text(const std::vector<PaymentRun>& runs, std::string_view da
 // Amounts are whole cents; a fraction of a cent is dropped (as stored).
 std::string cents_text(double cents);
 
+// Cents as the PDF shows money: thousands separators and two decimals,
+// 135784 -> "1,357.84", -5 -> "-0.05" (a fraction of a cent dropped).
+std::string amount_text(double cents);
+// A text with every amount of dollars and cents in it ("1357.84", a number
+// with two decimals standing alone) shown as amount_text shows it
+// ("1,357.84"): the lines the terminal's commands print, as the PDF shows
+// them.
+std::string with_thousands_separators(std::string_view text);
+// A stored amount of dollars ("612.5", "90000") shown as amount_text shows
+// it: "612.50", "90,000.00"; a field that holds no number is shown trimmed.
+std::string stored_amount_text(std::string_view dollars);
+
+// ---- calendar months ------------------------------------------------------
+
+// The calendar month a month of the plan falls due in: month 1 is the month
+// of the plan's first payment date.
+struct DueMonth {
+  int year;
+  int month;  // 1-12
+};
+// The month of a first payment date "MM/DD/YY" (a two-digit year 00-87 is
+// 2000-2087, 88-99 is 1988-1999); nothing when the date is blank or not a
+// date of that form.
+std::optional<DueMonth> first_due_month(std::string_view first_payment_date);
+std::optional<DueMonth> first_due_month(const Plan& plan);
+// The calendar month of plan month k (1-based).
+DueMonth due_month(DueMonth first, int k);
+// "Apr 2026"; "2026-04".
+std::string calendar_month_text(DueMonth month);
+std::string due_month_code(DueMonth month);
+// " (Apr 2026 – Mar 2027)" for plan months from..to, " (Apr 2026)" for one
+// month; "" when `first` is not known.
+std::string calendar_span_text(const std::optional<DueMonth>& first, int from, int to);
+// "months 1–12: 1,357.84, months 13–36: 1,357.83", each run followed by its
+// calendar months when `first` is known: "months 1–12 (Apr 2026 – Mar
+// 2027): 1,357.84"; "none" when nothing is paid.
+std::string dated_runs_text(const std::vector<PaymentRun>& runs, const std::optional<DueMonth>& first);
+// "1–12: 1,357.84" per run, for a table cell of one line per run.
+std::vector<std::string> amount_run_lines(const std::vector<PaymentRun>& runs);
+
 // A payment cell counted as money: whole cents, as the plan file stores it
 // and the month totals count it (a pro-rata payment may carry a fraction of
 // a cent in memory); the start mark is no payment.
@@ -87,15 +127,15 @@ std::string percent_of_claim_text(double paid_cents, double claim_dollars);
 
 // What each month pays to the chart's groups of creditors, the pool and the
 // trustee. The groups add up to the month's total monthly payment.
-enum class ChartGroup { secured, priority, other_fixed, unsecured_pool, trustee };
-inline constexpr int chart_group_count = 5;
+enum class ChartGroup { secured, priority, attorney, other_fixed, unsecured_pool, trustee };
+inline constexpr int chart_group_count = 6;
 struct ChartMonths {
   std::array<MonthAmounts, chart_group_count> cents{};
   int last_month = 0;  // the last month that pays anything (0: none)
 };
-// Secured and mortgage creditors (debt types S, M), priority (P), every
-// other creditor's payments, the month's payment to unsecureds, the
-// month's trustee allocation.
+// Secured and mortgage creditors (debt types S, M), priority (P), the
+// attorney (A), every other creditor's payments, the month's payment to
+// unsecureds, the month's trustee allocation.
 ChartMonths chart_months(const Plan& plan);
 
 // ---- feasibility ---------------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(CaseResolution, TheReportResolvesTheCaseFolderOnce) {
     if (c != ' ' || spaced.empty() || spaced.back() != ' ') spaced += c;
   }
   if (!text.empty()) {
-    EXPECT_NE(spaced.find("J. MARSH (FAMILY LOAN) E 2000 marked excluded"), std::string::npos) << text;
+    EXPECT_NE(spaced.find("J. MARSH (FAMILY LOAN) E 2,000.00 marked excluded"), std::string::npos) << text;
   }
 }
 

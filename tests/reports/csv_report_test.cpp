@@ -10,6 +10,7 @@
 #include <map>
 
 #include "casefiles/plan_files.h"
+#include "reports/report_figures.h"
 #include "reports/report_fixture.h"
 #include "support/plan_builder.h"
 #include "support/scratch_folder.h"
@@ -98,22 +99,36 @@ long long cents_of(const std::string& field) {
   return negative ? -cents : cents;
 }
 
-// Checks the table of the plan stored in slot 1: shape, every creditor row
-// in order, and the sums column by column against the stored month totals.
+// Checks the table of the plan stored in slot 1: shape, the due row, every
+// creditor row in order, and the sums column by column against the stored
+// month totals.
 void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
   const auto records = parse_csv(csv);
-  ASSERT_EQ(records.size(), 1u + static_cast<std::size_t>(plan.creditor_count()) + 5u);
+  const std::optional<DueMonth> first = first_due_month(plan);
+  const std::size_t due_rows = first ? 1 : 0;
+  ASSERT_EQ(records.size(), 1u + due_rows + static_cast<std::size_t>(plan.creditor_count()) + 5u);
   const std::vector<std::string>& header = records[0];
-  ASSERT_EQ(header.size(), 2u + 14u + 2u + 60u);
+  ASSERT_EQ(header.size(), 2u + 14u + 3u + 60u);
   std::map<std::string, std::size_t> column;
   for (std::size_t i = 0; i < header.size(); ++i) column[header[i]] = i;
-  ASSERT_TRUE(column.contains("name") && column.contains("pool_share") && column.contains("month_60"));
+  for (const char* name : {"name", "payments_total", "pool_share", "total_paid", "month_1", "month_60"})
+    ASSERT_TRUE(column.contains(name)) << name;
+  if (first) {
+    // The calendar month each month's column falls due, and nothing else.
+    const std::vector<std::string>& due = records[1];
+    ASSERT_EQ(due.size(), header.size());
+    EXPECT_EQ(due[0], "due");
+    for (std::size_t i = 1; i < column["month_1"]; ++i) EXPECT_EQ(due[i], "") << header[i];
+    for (int k = 1; k <= plan_months; ++k)
+      EXPECT_EQ(due[column["month_" + std::to_string(k)]], due_month_code(due_month(*first, k)));
+  }
 
   std::array<long long, plan_months + 1> creditor_sum{};
   long long shares = 0;
   long long creditor_total = 0;
+  long long paid_to_creditors = 0;  // the creditors' total_paid added up
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
-    const auto& record = records[static_cast<std::size_t>(r - plan.first_creditor_row() + 1)];
+    const auto& record = records[static_cast<std::size_t>(r - plan.first_creditor_row()) + 1 + due_rows];
     ASSERT_EQ(record.size(), header.size());
     EXPECT_EQ(record[0], "creditor");
     EXPECT_EQ(record[1], std::to_string(r));
@@ -125,9 +140,12 @@ void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
       creditor_sum[k] += cents;
       row_sum += cents;
     }
-    EXPECT_EQ(cents_of(record[column["total"]]), row_sum);
+    EXPECT_EQ(cents_of(record[column["payments_total"]]), row_sum);
+    const long long share = cents_of(record[column["pool_share"]]);
+    EXPECT_EQ(cents_of(record[column["total_paid"]]), row_sum + share);
     creditor_total += row_sum;
-    shares += cents_of(record[column["pool_share"]]);
+    shares += share;
+    paid_to_creditors += row_sum + share;
   }
   // The month-totals rows hold the stored totals; the creditors and the pool
   // make the payments to creditors, and with the trustee the total payment.
@@ -153,9 +171,14 @@ void check_table_against_stored_plan(const std::string& csv, const Plan& plan) {
     paid += cents_of(totals[mt::total_monthly_payment][column[month]]);
   }
   EXPECT_EQ(shares, pool);
-  EXPECT_EQ(cents_of(totals[mt::to_unsecureds][column["total"]]), pool);
-  EXPECT_EQ(cents_of(totals[mt::to_creditors][column["total"]]), creditor_total + pool);
-  EXPECT_EQ(cents_of(totals[mt::total_monthly_payment][column["total"]]), paid);
+  EXPECT_EQ(cents_of(totals[mt::to_unsecureds][column["payments_total"]]), pool);
+  EXPECT_EQ(cents_of(totals[mt::to_creditors][column["payments_total"]]), creditor_total + pool);
+  EXPECT_EQ(cents_of(totals[mt::to_creditors][column["payments_total"]]), paid_to_creditors);
+  EXPECT_EQ(cents_of(totals[mt::total_monthly_payment][column["payments_total"]]), paid);
+  for (const auto& [row, record] : totals) {
+    EXPECT_EQ(record[column["pool_share"]], "") << row;
+    EXPECT_EQ(record[column["total_paid"]], "") << row;
+  }
   // The plan's stored total, whole dollars.
   EXPECT_EQ(paid / 100, static_cast<long long>(read_number(plan.value(pv::total_paid_into_plan))));
 }
@@ -180,14 +203,15 @@ TEST(CsvReportCells, DangerousNamesReadBackAsTextAmountsAsNumbers) {
       "import csv,sys\n"
       "rows=list(csv.DictReader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
       "bad=[r['name'] for r in rows if r['kind']=='creditor' and not r['name'].startswith(\"'\")]\n"
-      "nums=[float(r[c]) for r in rows if r['kind']=='creditor' for c in ('claim','plan_amount','month_1','total')]\n"
+      "nums=[float(r[c]) for r in rows if r['kind']=='creditor'\n"
+      "      for c in ('claim','plan_amount','month_1','payments_total','pool_share','total_paid')]\n"
       "print(len(rows), len(bad), len(nums))\n";
   const std::filesystem::path program = folder / "read.py";
   {
     std::ofstream out(program);
     out << script;
   }
-  EXPECT_EQ(command_output("python3 " + quoted(program) + " " + quoted(csv) + " 2>&1"), "9 0 16\n");
+  EXPECT_EQ(command_output("python3 " + quoted(program) + " " + quoted(csv) + " 2>&1"), "9 0 24\n");
 }
 
 class CsvReport : public DemoSuite {};
@@ -199,9 +223,13 @@ TEST_F(CsvReport, TheDemoPlanSumsToItsStoredTotals) {
   const std::optional<std::string> csv = read_whole_file("demo.csv");
   ASSERT_TRUE(csv);
   EXPECT_TRUE(csv->starts_with("kind,row,name,claim,secured_value,plan_amount,status,"));
-  EXPECT_NE(csv->find("creditor,5,\"HALVERSEN & PIKE, ATTORNEYS\",3200,0,3200,Y,I,F,A,R,N,0,12,NONE,"
-                      "BALANCE OF THE AGREED FEE,0.00,3200.04,266.67,"),
+  // The attorney's collateral, NONE in the DOS field, is an empty cell.
+  EXPECT_NE(csv->find("creditor,5,\"HALVERSEN & PIKE, ATTORNEYS\",3200,0,3200,Y,I,F,A,R,N,0,12,,"
+                      "BALANCE OF THE AGREED FEE,3200.04,0.00,3200.04,266.67,"),
             std::string::npos);
+  EXPECT_EQ(csv->find(",NONE,"), std::string::npos);
+  EXPECT_NE(csv->find("\r\ndue,,"), std::string::npos);
+  EXPECT_NE(csv->find(",2026-04,2026-05,"), std::string::npos);
   EXPECT_NE(csv->find(",\"RESIDENCE: 412 BIRCHWOOD LANE, MILLBROOK\",PREPETITION ARREARS CURED THROUGH THE PLAN,"),
             std::string::npos);
   check_table_against_stored_plan(*csv, read_stored_plan(case_path, 1));
@@ -215,6 +243,40 @@ TEST_F(CsvReport, AThousandCreditorPlanSumsToItsStoredTotals) {
   ASSERT_EQ(plan.creditor_count(), 1001);
   ASSERT_GT(plan.total(mt::to_unsecureds, 1), 0);
   check_table_against_stored_plan(*read_whole_file("big.csv"), plan);
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+// The collateral and remarks the DOS program fills with NONE when left
+// empty come out as empty cells; a NONE among other words stays.
+TEST(CsvReportCells, NoneOfAnEmptyDosFieldIsAnEmptyCell) {
+  std::vector<PlanRow> rows;
+  const std::string blank_line(50, ' ');
+  for (const auto& [collateral, remarks] : std::vector<std::pair<std::string, std::string>>{
+           {"NONE", "NONE"},
+           {"", blank_line + "NONE"},
+           {"NONE LEFT", "PAID NONE"},
+       }) {
+    rows.push_back(creditor_row({.claim = "100",
+                                 .value = "0",
+                                 .amount = "100",
+                                 .letters = "YIPUTN",
+                                 .name = "X",
+                                 .collateral = collateral,
+                                 .remarks = remarks}));
+  }
+  const auto records = parse_csv(plan_csv(plan_of(rows)));
+  std::map<std::string, std::size_t> column;
+  for (std::size_t i = 0; i < records[0].size(); ++i) column[records[0][i]] = i;
+  std::vector<std::pair<std::string, std::string>> cells;
+  for (const auto& record : records) {
+    if (record[0] == "creditor") cells.emplace_back(record[column["collateral"]], record[column["remarks"]]);
+  }
+  EXPECT_EQ(cells, (std::vector<std::pair<std::string, std::string>>{{"", ""}, {"", ""}, {"NONE LEFT", "PAID NONE"}}));
 }
 
 }  // namespace

@@ -71,32 +71,40 @@ TEST_F(PdfReport, EveryCreditorWithItsFiguresAsThePlanGivesThem) {
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
     const std::string name = trim_right(row.field(rf::name));
-    std::vector<std::string> words{name, std::string(1, row.letter(rf::debt_type)), trim(row.field(rf::claim))};
+    std::vector<std::string> words{std::string(1, row.letter(rf::debt_type)), stored_amount_text(row.field(rf::claim))};
     const std::vector<PaymentRun> runs = payment_runs(row.payments);
-    if (reason_left_out(row).empty()) {
+    const bool paid = reason_left_out(row).empty();
+    if (paid) {
       const double share = shares[static_cast<std::size_t>(r - plan.first_creditor_row())];
-      words.push_back(trim(row.field(rf::plan_amount)));
+      words.push_back(stored_amount_text(row.field(rf::plan_amount)));
       words.push_back(trim(row.field(rf::interest_percent)));
       if (!runs.empty()) {
         words.push_back(months_text(runs));
-        words.push_back(run_lines(runs)[0]);
+        words.push_back(amount_run_lines(runs)[0]);
       }
-      if (unsecured_claim_dollars(row) > 0) words.push_back(cents_text(share));
-      words.push_back(cents_text(row_paid_cents(row) + share));
+      if (unsecured_claim_dollars(row) > 0) words.push_back(amount_text(share));
+      words.push_back(amount_text(row_paid_cents(row) + share));
     } else {
+      words.insert(words.begin(), name);
       words.push_back(reason_left_out(row));
     }
-    const auto found =
-        std::find_if(lines.begin(), lines.end(), [&](const std::string& line) { return holds_in_order(line, words); });
+    // A creditor the plan pays: its name on a line of its own, its figures
+    // on the line below; one left out: all on one line.
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return paid ? trim(line) == name : holds_in_order(line, words);
+    });
     ASSERT_NE(found, lines.end()) << name;
+    const auto figures = paid ? found + 1 : found;
+    ASSERT_NE(figures, lines.end()) << name;
+    EXPECT_TRUE(holds_in_order(*figures, words)) << name << ": " << *figures;
     // Later runs stand on the lines below, in the same cell.
-    for (std::size_t n = 1; reason_left_out(row).empty() && n < runs.size(); ++n) {
-      EXPECT_NE(found[static_cast<std::ptrdiff_t>(n)].find(run_lines(runs)[n]), std::string::npos) << name;
+    for (std::size_t n = 1; paid && n < runs.size(); ++n) {
+      EXPECT_NE(figures[static_cast<std::ptrdiff_t>(n)].find(amount_run_lines(runs)[n]), std::string::npos) << name;
     }
   }
   // Left out of every plan by the creditor file, and said why.
   EXPECT_NE(text.find("J. MARSH (FAMILY LOAN)"), std::string::npos);
-  EXPECT_NE(as_one_line(text).find("ACME EQUIPMENT LEASING U 7200 contingent or disputed (C): not calculated"),
+  EXPECT_NE(as_one_line(text).find("ACME EQUIPMENT LEASING U 7,200.00 contingent or disputed (C): not calculated"),
             std::string::npos);
 }
 
@@ -111,25 +119,26 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
            "Unsecured percent 50",
            "Filing date 03/02/26",
            "First payment 04/01/26",
-           "Disposable income 612.5",
-           "Total paid into the plan: $48,882",
-           "Monthly payment: months 1\u201312: 1357.84, months 13\u201336: 1357.83",
-           "Unsecured pool: 11123.16 (unsecured base $22245)",
-           "Trustee's total: 4443.96",
+           "Disposable income 612.50",
+           "Total paid into the plan: 48,882.00",
+           "Monthly payment: months 1\u201312 (Apr 2026 \u2013 Mar 2027): 1,357.84, months 13\u201336 (Apr 2027 \u2013 "
+           "Mar 2029): 1,357.83",
+           "Unsecured pool: 11,123.16 (unsecured base 22,245.00)",
+           "Trustee's total: 4,443.96",
            "Trustee's fee: " + trustee_rule_text(),
-           "Monthly income (MARDELI, .INC) 4000.00",
-           "Monthly expenses (MARDELI, .INC) 2500.00",
-           "Income less expenses 1500.00 1357.84 142.16",
-           "Disposable income (.I13) 612.50 1357.84 -745.34",
-           "Verdict: The plan needs 1357.84 a month; income less expenses is 1500.00: 142.16 to spare.",
-           "Against the disposable income of the Chapter 13 income file (612.50): short by 745.34.",
+           "Monthly income (income and expenses record) 4,000.00",
+           "Monthly expenses (income and expenses record) 2,500.00",
+           "Income less expenses 1,500.00 1,357.84 142.16",
+           "Disposable income (Chapter 13 plan data) 612.50 1,357.84 -745.34",
+           "Verdict: The plan needs 1,357.84 a month; income less expenses is 1,500.00: 142.16 to spare.",
+           "Against the disposable income of the Chapter 13 plan data (612.50): short by 745.34.",
            "* Plan duration (months) 36 48",
            "* Unsecured percent 50 100",
            "Filing date 03/02/26 03/02/26",
-           "* Monthly payment 1\u201312: 1357.84 1\u201348: 1298.49",
-           "* Total paid into plan 48,882 62,327",
-           "* Unsecured pool 11123.16 22246.20",
-           "* Trustee total 4443.96 5666.40",
+           "* Monthly payment 1\u201312: 1,357.84 1\u201348: 1,298.49",
+           "* Total paid into plan 48,882.00 62,327.00",
+           "* Unsecured pool 11,123.16 22,246.20",
+           "* Trustee total 4,443.96 5,666.40",
        }) {
     EXPECT_NE(flat.find(expected), std::string::npos) << expected;
   }
@@ -139,7 +148,7 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
             std::string::npos);
   const Plan stored = read_stored_plan(case_path, 1);
   PlanTable table(stored);
-  const auto needed = [&](int n) { return cents_text(table.figures(n, 50).highest_payment); };
+  const auto needed = [&](int n) { return amount_text(table.figures(n, 50).highest_payment); };
   for (int n = solve_first_duration; n <= 48; ++n) {
     std::string row = std::to_string(n) + " " + needed(n);
     if (n + 13 <= solve_last_duration) row += " " + std::to_string(n + 13) + " " + needed(n + 13);
@@ -150,7 +159,7 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
 TEST_F(PdfReport, CaseNameAndPageNumberOnEveryPage) {
   const std::string text = make_report();
   const int pages = pdf_page_count("demo.pdf");
-  EXPECT_EQ(pages, 5);  // the Tests section on the fifth
+  EXPECT_EQ(pages, 6);  // the Tests section's second table on the fifth
   std::vector<std::string> page_texts;
   std::size_t start = 0;
   for (std::size_t end; (end = text.find('\f', start)) != std::string::npos; start = end + 1) {
@@ -212,19 +221,25 @@ TEST_F(PdfReport, TheChartPageHoldsBarsOfEveryGroup) {
   std::array<int, chart_group_count> found{};
   for (int y = static_cast<int>(place.top); y < static_cast<int>(place.top + place.height); ++y) {
     for (int x = static_cast<int>(place.left); x < static_cast<int>(place.left + place.width); ++x) {
-      for (std::size_t g = 0; g < chart_colours.size(); ++g)
-        found[g] += near(picture.at(x, y), chart_colours[g]) ? 1 : 0;
+      for (std::size_t g = 0; g < chart_fills.size(); ++g)
+        found[g] += near(picture.at(x, y), chart_fills[g].colour) ? 1 : 0;
     }
   }
   // The demo plan pays secured and mortgage creditors, priority taxes, the
-  // attorney (months 1 to 12), the pool and the trustee.
-  for (std::size_t g = 0; g < chart_colours.size(); ++g) EXPECT_GT(found[g], 50) << "group " << g;
+  // attorney (months 1 to 12), the pool and the trustee, and no other fixed
+  // creditor.
+  for (const ChartGroup g : {ChartGroup::secured, ChartGroup::priority, ChartGroup::attorney,
+                             ChartGroup::unsecured_pool, ChartGroup::trustee}) {
+    EXPECT_GT(found[static_cast<std::size_t>(g)], 50) << "group " << static_cast<int>(g);
+  }
+  EXPECT_EQ(found[static_cast<std::size_t>(ChartGroup::other_fixed)], 0);
   // The attorney's colour stands only in the first twelve bars.
   const double month_width = place.width / 36;
   for (int y = static_cast<int>(place.top); y < static_cast<int>(place.top + place.height); ++y) {
     for (int x = static_cast<int>(place.left + 12 * month_width + 1); x < static_cast<int>(place.left + place.width);
          ++x) {
-      ASSERT_FALSE(near(picture.at(x, y), chart_colours[2])) << x << "," << y;
+      ASSERT_FALSE(near(picture.at(x, y), chart_fills[static_cast<std::size_t>(ChartGroup::attorney)].colour))
+          << x << "," << y;
     }
   }
 }
@@ -264,8 +279,8 @@ TEST_F(PdfReport, APlanWithoutCreditorsStillReports) {
 TEST_F(PdfReport, ACaseWithoutIncomeRecordSaysSo) {
   std::filesystem::remove("DATA/DEMO.INC");
   const std::string flat = as_one_line(make_report());
-  EXPECT_NE(flat.find("Income and expenses (.INC) none"), std::string::npos);
-  EXPECT_NE(flat.find("Verdict: The plan needs 1357.84 a month; the case has no income and expenses record (.INC), "
+  EXPECT_NE(flat.find("Income and expenses record none"), std::string::npos);
+  EXPECT_NE(flat.find("Verdict: The plan needs 1,357.84 a month; the case has no income and expenses record, "
                       "so the plan cannot be tested against the debtor's budget."),
             std::string::npos);
   EXPECT_EQ(flat.find("Income less expenses ("), std::string::npos);  // no budget line in the chart's legend
@@ -282,10 +297,12 @@ TEST_F(PdfReport, ABudgetShortInSomeMonths) {
   ASSERT_EQ(suite_.run({"report", "--pdf", "heavy.pdf"}).status, 0);
   const std::string flat = as_one_line(pdf_text("heavy.pdf"));
   EXPECT_NE(flat.find("Verdict: The plan needs 550.00 a month at most; income less expenses is 300.00: short by "
-                      "250.00 in months 1\u201312."),
+                      "250.00 in months 1\u201312 (Apr 2026 \u2013 Mar 2027)."),
             std::string::npos)
       << flat;
-  EXPECT_NE(flat.find("Monthly payment: months 1\u201312: 550.00, months 13\u201336: 191.66"), std::string::npos);
+  EXPECT_NE(flat.find("Monthly payment: months 1\u201312 (Apr 2026 \u2013 Mar 2027): 550.00, months 13\u201336 (Apr "
+                      "2027 \u2013 Mar 2029): 191.66"),
+            std::string::npos);
 }
 
 TEST_F(PdfReport, CodePage437NamesComeOutAsTheirLetters) {
@@ -321,7 +338,7 @@ TEST_F(PdfReport, AThousandCreditorsAllListed) {
                              : i % 4 == 1 ? "TAXING AUTHORITY NUMBER " + n
                              : i % 4 == 2 ? "CARD ISSUER NUMBER " + n
                                           : "MORTGAGE SERVICER NUMBER " + n;
-    ASSERT_NE(text.find(name + " "), std::string::npos) << name;
+    ASSERT_NE(text.find(name + "\n"), std::string::npos) << name;  // on a line of its own
   }
   const int pages = pdf_page_count("big.pdf");
   EXPECT_GT(pages, 10);
@@ -359,7 +376,7 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
   ASSERT_EQ(check_lines.size(), 7u);  // the heading and six tests
   EXPECT_EQ(check.status, 3);         // 36 months of a 60-month commitment period
   for (std::size_t i = 1; i < check_lines.size(); ++i)
-    EXPECT_NE(flat.find(check_lines[i], tests_at), std::string::npos) << check_lines[i];
+    EXPECT_NE(flat.find(with_thousands_separators(check_lines[i]), tests_at), std::string::npos) << check_lines[i];
 
   const std::vector<std::string> lines = lines_of(text);
   for (const char* source : {"--disposable", "--budget"}) {
@@ -384,6 +401,9 @@ TEST_F(PdfReportTests, HoldTheCheckLinesAndTheSolveTables) {
         fields = {fields[0], "none"};
         ++none;
       }
+      for (std::string& field : fields) {
+        if (field.find('.') != std::string::npos) field = stored_amount_text(field);
+      }
       const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         return trim(line).starts_with(fields[0] + " ") && holds_in_order(line, fields);
       });
@@ -402,6 +422,206 @@ TEST_F(PdfReportTests, WithoutTheIncomeRecordOnlyTheDisposableTable) {
   EXPECT_NE(flat.find("Feasibility: not known: no income and expenses file DEMO.INC"), std::string::npos);
   EXPECT_NE(flat.find("(disposable income, DEMO.I13)"), std::string::npos);
   EXPECT_EQ(flat.find("(income less expenses (Schedule J line 23c"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+using namespace testing;
+
+// One word of `pdftotext -bbox`: its page (1-based), its box and its text.
+struct PdfWord {
+  int page;
+  double x_min, y_min, x_max, y_max;
+  std::string text;
+  double height() const { return y_max - y_min; }
+};
+
+struct PdfWords {
+  double page_width = 0;
+  double page_height = 0;
+  std::vector<PdfWord> words;
+};
+
+double attribute(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
+}
+
+PdfWords pdf_words_with_boxes(const std::filesystem::path& pdf) {
+  PdfWords result;
+  std::istringstream in(command_output("pdftotext -bbox " + quoted(pdf) + " -"));
+  int page = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("<page ") != std::string::npos) {
+      ++page;
+      result.page_width = attribute(line, "width");
+      result.page_height = attribute(line, "height");
+    } else if (const std::size_t open = line.find("<word "); open != std::string::npos) {
+      const std::size_t text_start = line.find('>', open) + 1;
+      const std::string text = line.substr(text_start, line.find("</word>") - text_start);
+      result.words.push_back({page, attribute(line, "xMin"), attribute(line, "yMin"), attribute(line, "xMax"),
+                              attribute(line, "yMax"), text});
+    }
+  }
+  return result;
+}
+
+// The words from the first phrase `from` to the first phrase `to` after it.
+std::vector<PdfWord> words_between(const std::vector<PdfWord>& words, const std::vector<std::string>& from,
+                                   const std::vector<std::string>& to) {
+  const auto starts = [&](std::size_t i, const std::vector<std::string>& phrase) {
+    for (std::size_t n = 0; n < phrase.size(); ++n) {
+      if (i + n >= words.size() || words[i + n].text != phrase[n]) return false;
+    }
+    return true;
+  };
+  std::size_t first = 0;
+  while (first < words.size() && !starts(first, from)) ++first;
+  std::size_t last = first + from.size();
+  while (last < words.size() && !starts(last, to)) ++last;
+  return {words.begin() + static_cast<std::ptrdiff_t>(std::min(first + from.size(), words.size())),
+          words.begin() + static_cast<std::ptrdiff_t>(std::min(last, words.size()))};
+}
+
+class ReadableReport : public DemoSuite {
+ protected:
+  void SetUp() override {
+    DemoSuite::SetUp();
+    put_income(4000, 2500);
+  }
+};
+
+// Type sizes from the words' boxes: poppler's box of a DejaVu word is its
+// font size times the family's ascent plus descent, measured here on the
+// 16-point title.
+TEST_F(ReadableReport, TableTextAtLeast8PointsHeadersAt7OnLetterAndA4) {
+  make_big_case(suite_, "BIG", 40);
+  for (const char* kase : {"DEMO", "BIG"}) {
+    for (const bool a4 : {false, true}) {
+      std::vector<std::string> arguments{"report", "--case", kase, "--pdf", "sizes.pdf"};
+      if (a4) arguments.emplace_back("--a4");
+      ASSERT_EQ(suite_.run(arguments).status, 0);
+      const PdfWords pdf = pdf_words_with_boxes("sizes.pdf");
+      const auto title = std::find_if(pdf.words.begin(), pdf.words.end(),
+                                      [](const PdfWord& w) { return w.page == 1 && w.text == "Chapter"; });
+      ASSERT_NE(title, pdf.words.end());
+      const double per_point = title->height() / 16;
+      // Both creditor tables, to the next section's heading.
+      const std::vector<PdfWord> table = words_between(pdf.words, {"Creditors", "paid", "through", "the", "plan"},
+                                                       {"Monthly", "payment", "the", "plan", "needs"});
+      ASSERT_GT(table.size(), 100u) << kase;
+      int figures = 0;
+      for (const PdfWord& w : table) {
+        const bool furniture = w.y_max < 40 || w.y_min > pdf.page_height - 40;
+        if (furniture) continue;
+        const std::string where = std::string(kase) + (a4 ? " A4 " : " Letter ") + w.text;
+        EXPECT_GE(w.height() / per_point, 7 - 0.01) << where;
+        // The table's own text, every name and every figure: 8 points.
+        if (w.text.find_first_of("0123456789") != std::string::npos || w.text == "NUMBER") {
+          EXPECT_GE(w.height() / per_point, 8 - 0.01) << where;
+          ++figures;
+        }
+        EXPECT_LE(w.x_max, pdf.page_width - ReportPages::margin + 1) << where;  // the table fits the page
+        EXPECT_GE(w.x_min, ReportPages::margin - 1) << where;
+      }
+      EXPECT_GT(figures, 50) << kase;
+    }
+  }
+}
+
+TEST_F(ReadableReport, CalendarMonthsBesideMonthNumbersFromTheFirstPayment) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "demo.pdf", "--csv", "demo.csv"}).status, 0);
+  const std::string text = pdf_text("demo.pdf");
+  const std::string flat = as_one_line(text);
+  // The first payment 04/01/26: month 1 is April 2026, month 36 March 2029.
+  EXPECT_NE(flat.find("months 1\u201312 (Apr 2026 \u2013 Mar 2027): 1,357.84"), std::string::npos);
+  const std::size_t chart_page = text.find("The plan month by month");
+  const std::string chart = text.substr(chart_page, text.find('\f', chart_page) - chart_page);
+  EXPECT_NE(as_one_line(chart).find("month of the plan: months 1\u201336 (Apr 2026 \u2013 Mar 2029)"),
+            std::string::npos)
+      << chart;
+  for (const char* month : {"Apr 2026", "Sep 2026", "Mar 2027", "Mar 2029"})
+    EXPECT_NE(chart.find(month), std::string::npos) << month;  // under months 1, 6, 12 and 36
+
+  // Without a usable first payment date: month numbers only, and no due row.
+  store_calculated_plan(case_path, 1, PlanTerms{"36", "50 ", "03/02/26", "        "});
+  ASSERT_EQ(suite_.run({"report", "--pdf", "bare.pdf", "--csv", "bare.csv"}).status, 0);
+  const std::string bare = as_one_line(pdf_text("bare.pdf"));
+  EXPECT_NE(bare.find("Monthly payment: months 1\u201312: 1,357.84"), std::string::npos) << bare;
+  EXPECT_NE(bare.find("month of the plan: months 1\u201336 Secured"), std::string::npos);
+  EXPECT_EQ(bare.find("Apr 2026"), std::string::npos);
+  EXPECT_EQ(read_whole_file("bare.csv")->find("\r\ndue,"), std::string::npos);
+}
+
+TEST_F(ReadableReport, PlainWordsForTheDebtorFileNamesInTheNotes) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "demo.pdf"}).status, 0);
+  const std::string flat = as_one_line(pdf_text("demo.pdf"));
+  const std::size_t notes = flat.find(" Notes ");
+  ASSERT_NE(notes, std::string::npos);
+  for (const char* word : {"MARDELI", ".INC", ".I13"}) {
+    const std::size_t tests = flat.find(" Tests ");
+    // Before the attorney's Tests section, no program or file names.
+    EXPECT_EQ(flat.substr(0, tests).find(word), std::string::npos) << word;
+  }
+  EXPECT_NE(flat.find("Monthly income (income and expenses record) 4,000.00"), std::string::npos);
+  EXPECT_NE(flat.find("Disposable income (Chapter 13 plan data) 612.50"), std::string::npos);
+  EXPECT_NE(flat.find("The income and expenses record is the case's file DEMO.INC, kept by MARDELI; the Chapter 13 "
+                      "plan data (the disposable income) is its file DEMO.I13.",
+                      notes),
+            std::string::npos);
+  EXPECT_NE(flat.find("the CSV table names the three payments_total, pool_share and total_paid", notes),
+            std::string::npos);
+}
+
+TEST_F(ReadableReport, TheChartGivesTheAttorneyItsOwnLabelAndBothIncomeLines) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "demo.pdf"}).status, 0);
+  const std::string flat = as_one_line(pdf_text("demo.pdf"));
+  for (const char* label :
+       {"Secured and mortgage creditors", "Priority creditors", "Attorney", "Other fixed creditors", "Unsecured pool",
+        "Trustee", "Income less expenses (1,500.00)", "Disposable income (612.50)"})
+    EXPECT_NE(flat.find(label), std::string::npos) << label;
+}
+
+// In grey print every fill stays apart from the others: the fills that
+// share a hatch (or have none) differ in lightness by a fifth of the scale.
+TEST(ChartFills, ApartInGreyPrint) {
+  for (std::size_t a = 0; a < chart_fills.size(); ++a) {
+    for (std::size_t b = a + 1; b < chart_fills.size(); ++b) {
+      if (chart_fills[a].hatch != chart_fills[b].hatch) continue;
+      EXPECT_GE(std::abs(grey_level(chart_fills[a].colour) - grey_level(chart_fills[b].colour)), 255.0 / 5)
+          << a << " and " << b;
+    }
+  }
+}
+
+// Each document set with ReportPages names itself in the running header of
+// every page.
+TEST_F(ReadableReport, EachDocumentNamesItselfInItsRunningHeader) {
+  ASSERT_EQ(suite_.run({"report", "--pdf", "report.pdf"}).status, 0);
+  const CommandResult form = suite_.run({"plan-form", "--pdf", "form.pdf"});
+  ASSERT_TRUE(std::filesystem::exists("form.pdf")) << form.err;
+  ASSERT_EQ(suite_.run({"schedules", "--pdf", "schedules.pdf"}).status, 0);
+  const std::vector<std::pair<std::string, std::string>> documents{
+      {"report.pdf", "Chapter 13 plan report, made "},
+      {"form.pdf", "Chapter 13 plan (Official Form 113 layout), made "},
+      {"schedules.pdf", "Schedules I and J, made "},
+  };
+  for (const auto& [file, header] : documents) {
+    const std::string text = pdf_text(file);
+    int pages = 0;
+    for (std::size_t start = 0, end; (end = text.find('\f', start)) != std::string::npos; start = end + 1) {
+      ++pages;
+      EXPECT_NE(text.substr(start, end - start).find(header), std::string::npos) << file << " page " << pages;
+    }
+    EXPECT_GT(pages, 0) << file;
+    if (file != "report.pdf") {
+      EXPECT_EQ(text.find("Chapter 13 plan report"), std::string::npos) << file;
+    }
+  }
 }
 
 }  // namespace

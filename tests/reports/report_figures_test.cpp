@@ -108,8 +108,10 @@ TEST(PlanFigures, ChartGroupsAddUpToEachMonthsPayment) {
   }
   EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::secured)][1], 0);
   EXPECT_GT(chart.cents[static_cast<int>(ChartGroup::priority)][1], 0);
-  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][1], 120000 / 12);
-  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][13], 0);
+  // The attorney (debt type A) in a group of its own.
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::attorney)][1], 120000 / 12);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::attorney)][13], 0);
+  EXPECT_EQ(chart.cents[static_cast<int>(ChartGroup::other_fixed)][1], 0);
 }
 
 TEST(PlanFigures, WhyACreditorIsLeftOut) {
@@ -161,7 +163,7 @@ TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
        "the plan needs 448.23 a month at most; income less expenses is 400.00: short by 48.23 in months 1\u201336",
        -4823},
       {&worked, std::nullopt, 612.5,
-       "the plan needs 448.23 a month; the case has no income and expenses record (.INC), so the plan cannot be "
+       "the plan needs 448.23 a month; the case has no income and expenses record, so the plan cannot be "
        "tested against the debtor's budget",
        0},
   };
@@ -171,7 +173,7 @@ TEST(Feasibility, VerdictOnBudgetsThatCoverFallShortOrAreMissing) {
     EXPECT_EQ(f.has_budget, c.budget.has_value());
     EXPECT_EQ(f.budget_margin_cents, c.budget_margin);
     EXPECT_EQ(f.disposable_margin_cents, c.disposable * 100 - f.highest_payment_cents);
-    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 income file ("))
+    EXPECT_TRUE(f.disposable_verdict.starts_with("against the disposable income of the Chapter 13 plan data ("))
         << f.disposable_verdict;
   }
 }
@@ -180,9 +182,9 @@ TEST(Feasibility, AgainstTheDisposableIncome) {
   Plan worked = worked_example();
   calculate_whole_plan(worked);
   EXPECT_EQ(judge_feasibility(worked, std::nullopt, 612.5).disposable_verdict,
-            "against the disposable income of the Chapter 13 income file (612.50): 164.27 to spare");
+            "against the disposable income of the Chapter 13 plan data (612.50): 164.27 to spare");
   EXPECT_EQ(judge_feasibility(worked, std::nullopt, 400).disposable_verdict,
-            "against the disposable income of the Chapter 13 income file (400.00): short by 48.23");
+            "against the disposable income of the Chapter 13 plan data (400.00): short by 48.23");
 }
 
 TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
@@ -199,6 +201,82 @@ TEST(Feasibility, ShortMonthsInRunsOfEqualShortfall) {
       f.verdict,
       "the plan needs 550.00 a month at most; income less expenses is 100.00: short by 450.00 in months 1\u20133, "
       "20.00 in months 4\u201336");
+}
+
+}  // namespace
+}  // namespace tallowmere
+
+namespace tallowmere {
+namespace {
+
+TEST(PdfAmounts, ThousandsSeparatorsAndTwoDecimals) {
+  const std::vector<std::pair<double, std::string>> cents{
+      {0, "0.00"},
+      {5, "0.05"},
+      {-5, "-0.05"},
+      {99999, "999.99"},
+      {100000, "1,000.00"},
+      {135784, "1,357.84"},
+      {-1234567, "-12,345.67"},
+      {12345678901, "123,456,789.01"},
+  };
+  for (const auto& [value, text] : cents) EXPECT_EQ(amount_text(value), text) << value;
+  const std::vector<std::pair<std::string, std::string>> stored{
+      {"612.5", "612.50"}, {"90000", "90,000.00"}, {"  1150 ", "1,150.00"}, {"0", "0.00"}, {"", ""}, {"none", "none"},
+      {"-", "-"},
+  };
+  for (const auto& [field, text] : stored) EXPECT_EQ(stored_amount_text(field), text) << field;
+}
+
+TEST(PdfAmounts, AmountsInALineOfTextGetTheirSeparators) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"the plan needs at most 1357.84 a month", "the plan needs at most 1,357.84 a month"},
+      {"deficiency 7500.00 (claim 18500.00 less value 11000.00)",
+       "deficiency 7,500.00 (claim 18,500.00 less value "
+       "11,000.00)"},
+      {"not met by 2400.00: short", "not met by 2,400.00: short"},
+      {"-1234567.89 and $1000.00", "-1,234,567.89 and $1,000.00"},
+      {"612.50 and 999.99", "612.50 and 999.99"},
+      // Not amounts: whole numbers, dates, versions, more decimals, words.
+      {"line 23c, 2026-03-02, 36 months, 1000 dollars", "line 23c, 2026-03-02, 36 months, 1000 dollars"},
+      {"1234.5 1234.567 1234.56.7 A1234.56", "1234.5 1234.567 1234.56.7 A1234.56"},
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(with_thousands_separators(text), shown) << text;
+}
+
+TEST(CalendarMonths, FromTheFirstPaymentDate) {
+  struct Case {
+    std::string date;
+    std::optional<std::pair<int, int>> month;  // year, month
+  };
+  const std::vector<Case> cases{
+      {"02/14/90", std::pair{1990, 2}}, {"04/01/26", std::pair{2026, 4}}, {"12/31/87", std::pair{2087, 12}},
+      {"01/01/88", std::pair{1988, 1}}, {"        ", std::nullopt},       {"13/01/26", std::nullopt},
+      {"00/01/26", std::nullopt},       {"04/00/26", std::nullopt},       {"4/1/26", std::nullopt},
+      {"04-01-26", std::nullopt},       {"04/01/2X", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<DueMonth> first = first_due_month(c.date);
+    ASSERT_EQ(first.has_value(), c.month.has_value()) << c.date;
+    if (first) {
+      EXPECT_EQ(std::pair(first->year, first->month), *c.month) << c.date;
+    }
+  }
+  const DueMonth feb_1990{1990, 2};
+  EXPECT_EQ(calendar_month_text(due_month(feb_1990, 1)), "Feb 1990");
+  EXPECT_EQ(calendar_month_text(due_month(feb_1990, 12)), "Jan 1991");
+  EXPECT_EQ(due_month_code(due_month(feb_1990, 11)), "1990-12");
+  EXPECT_EQ(due_month_code(due_month(feb_1990, 60)), "1995-01");
+  EXPECT_EQ(calendar_span_text(feb_1990, 1, 12), " (Feb 1990 \u2013 Jan 1991)");
+  EXPECT_EQ(calendar_span_text(feb_1990, 7, 7), " (Aug 1990)");
+  EXPECT_EQ(calendar_span_text(std::nullopt, 1, 12), "");
+  const std::vector<PaymentRun> runs{{1, 12, 44823}, {13, 13, 100000}};
+  EXPECT_EQ(dated_runs_text(runs, feb_1990),
+            "months 1\u201312 (Feb 1990 \u2013 Jan 1991): 448.23, month 13 (Feb 1991): 1,000.00");
+  EXPECT_EQ(dated_runs_text(runs, std::nullopt), "months 1\u201312: 448.23, month 13: 1,000.00");
+  EXPECT_EQ(dated_runs_text({}, feb_1990), "none");
+  EXPECT_EQ(amount_run_lines(runs), (std::vector<std::string>{"1\u201312: 448.23", "13: 1,000.00"}));
 }
 
 }  // namespace

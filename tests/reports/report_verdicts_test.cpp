@@ -171,7 +171,7 @@ TEST_F(StoredFigures, OnlyFiguresThatFollowTheTermsAreJudged) {
 TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
   ASSERT_EQ(suite_.run({"report", "--pdf", "plan.pdf"}).status, 0);
   EXPECT_NE(as_one_line(pdf_text("plan.pdf"))
-                .find("J. MARSH (FAMILY LOAN) E 2000 marked excluded in the creditor file: left out of every plan"),
+                .find("J. MARSH (FAMILY LOAN) E 2,000.00 marked excluded in the creditor file: left out of every plan"),
             std::string::npos);
   // The creditor file is read once, with the report: its type and claim
   // stay when the file is gone by the time the PDF is made.
@@ -179,7 +179,7 @@ TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
   std::filesystem::remove("DATA/DEMO.MAT");
   std::ofstream("read.pdf", std::ios::binary) << plan_pdf(report, PaperSize::letter);
   EXPECT_NE(as_one_line(pdf_text("read.pdf"))
-                .find("J. MARSH (FAMILY LOAN) E 2000 marked excluded in the creditor file: left out of every plan"),
+                .find("J. MARSH (FAMILY LOAN) E 2,000.00 marked excluded in the creditor file: left out of every plan"),
             std::string::npos);
   // A report that holds the names without their records: the name alone.
   report.excluded.clear();
@@ -254,19 +254,21 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   EXPECT_GT(std::abs(plan_results(plan).unsecured_pool_cents - 0.9 * base_cents), 0.5 * base_cents);
   EXPECT_TRUE(check_plan_figures(recalculated_plan(plan)).follows());
   EXPECT_NE(page.find("Unsecured percent 90"), std::string::npos) << page;
-  EXPECT_NE(page.find("Unsecured pool: " + cents_text(at_90.unsecured_pool) + " (unsecured base $" +
-                      trim(plan.value(pv::unsecured_plan_total)) + ")"),
+  EXPECT_NE(page.find("Unsecured pool: " + amount_text(at_90.unsecured_pool) + " (unsecured base " +
+                      stored_amount_text(plan.value(pv::unsecured_plan_total)) + ")"),
             std::string::npos)
       << page;
   const std::size_t notice = page.find("Judged as F7 \"P\" calculates the plan for its stored terms (60 months, 90 %)");
   EXPECT_NE(notice, std::string::npos) << page;
   EXPECT_LT(notice, page.find("Results"));
   const std::string lacks = cents_text(at_90.highest_payment - budget);
-  EXPECT_NE(page.find("Verdict: The plan needs " + cents_text(at_90.highest_payment) +
-                      " a month at most; income less expenses is " + cents_text(budget) + ": short by " + lacks),
+  EXPECT_NE(page.find("Verdict: The plan needs " + amount_text(at_90.highest_payment) +
+                      " a month at most; income less expenses is " + amount_text(budget) + ": short by " +
+                      amount_text(at_90.highest_payment - budget)),
             std::string::npos)
       << page;
-  EXPECT_NE(whole.find("Feasibility: not met by " + lacks + ": "), std::string::npos) << whole;
+  EXPECT_NE(whole.find(with_thousands_separators("Feasibility: not met by " + lacks + ": ")), std::string::npos)
+      << whole;
 
   // Without --recalculate the same stored plan gets no verdict.
   options.recalculate = false;
@@ -274,7 +276,7 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   const std::string stored_page = first_page("stored.pdf");
   EXPECT_NE(stored_page.find("Verdict: Not judged: the stored figures do not follow the plan's terms."),
             std::string::npos);
-  EXPECT_NE(stored_page.find("Unsecured pool: " + cents_text(plan_results(plan).unsecured_pool_cents)),
+  EXPECT_NE(stored_page.find("Unsecured pool: " + amount_text(plan_results(plan).unsecured_pool_cents)),
             std::string::npos);
   // Nothing was written.
   EXPECT_EQ(read_stored_plan(case_path, 1).value(pv::unsecured_percent), plan.value(pv::unsecured_percent));
@@ -305,7 +307,7 @@ std::string replaced(std::string text, std::string_view from, std::string_view t
 }
 
 // Without --attorney the case gets a placeholder attorney with a fee of 0.
-const std::string attorney_unpaid = "ATTORNEY A 0 its plan amount is 0";
+const std::string attorney_unpaid = "ATTORNEY A 0.00 its plan amount is 0";
 
 class ReadmeExample : public ::testing::Test {
  protected:
@@ -339,7 +341,7 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
       {"the README's table: the tax's intent blank",
        std::string(readme_creditors),
        {attorney_unpaid,
-        "STATE TAX BOARD P 2400 intent D (redeem): the calculation pays this creditor only for intent T, M or R"},
+        "STATE TAX BOARD P 2,400.00 intent D (redeem): the calculation pays this creditor only for intent T, M or R"},
        "Priority claims paid in full: not met by 2400.00: STATE TAX BOARD is paid 0.00 of its plan amount 2400.00, "
        "2400.00 short",
        "Secured claims kept are paid: met: ",
@@ -354,10 +356,11 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
        replaced(std::string(readme_creditors), "CITY AUTO FINANCE,18500,11000,S,T,",
                 "CITY AUTO FINANCE,18500,11000,S,S,"),
        {attorney_unpaid,
-        "CITY AUTO FINANCE S 18500 intent S (surrender): deficiency 7500.00 (claim 18500.00 less value 11000.00) "
+        "CITY AUTO FINANCE S 18,500.00 intent S (surrender): deficiency 7,500.00 (claim 18,500.00 less value "
+        "11,000.00) "
         "Warning: " +
             std::string(deficiency_warning) + ".",
-        "STATE TAX BOARD P 2400 intent D (redeem)"},
+        "STATE TAX BOARD P 2,400.00 intent D (redeem)"},
        "Priority claims paid in full: not met by 2400.00: ",
        "Secured claims kept are paid: met: FIRST NATIONAL MORTGAGE is paid ",
        3},
@@ -384,14 +387,16 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
       EXPECT_EQ(paid.find(line.substr(0, line.find(' ', 6))), std::string::npos) << paid;
     }
     EXPECT_EQ(not_paid.find("STATE TAX BOARD") != std::string::npos, c.priority.find("not met") != std::string::npos);
-    EXPECT_NE(text.find(c.priority, tests_at), std::string::npos) << text.substr(tests_at);
-    EXPECT_NE(text.find(c.secured, tests_at), std::string::npos) << text.substr(tests_at);
+    EXPECT_NE(text.find(with_thousands_separators(c.priority), tests_at), std::string::npos) << text.substr(tests_at);
+    EXPECT_NE(text.find(with_thousands_separators(c.secured), tests_at), std::string::npos) << text.substr(tests_at);
 
-    // The lines check prints are the report's.
+    // The lines check prints are the report's, its amounts as the PDF
+    // shows amounts.
     const PlanCheck check = check_plan(read_stored_plan(case_path, 1), {}, {});
     EXPECT_EQ(check.status, c.status);
     for (std::size_t i = 4; i < check.lines.size(); ++i) {
-      EXPECT_NE(text.find(single_spaced(check.lines[i]), tests_at), std::string::npos) << check.lines[i];
+      EXPECT_NE(text.find(single_spaced(with_thousands_separators(check.lines[i])), tests_at), std::string::npos)
+          << check.lines[i];
     }
   }
 }
@@ -415,15 +420,16 @@ TEST_F(NeededPayments, EachRowIsWhatF7PCalculatesAtThePlansPercent) {
       text.find("Monthly payment the plan needs for 36 to 60 months at 70 % (as F7 \"P\" calculates it)");
   ASSERT_NE(table_at, std::string::npos);
   EXPECT_EQ(plan_figures(read_stored_plan(case_path, 1), 48).highest_payment, 114555);
-  EXPECT_NE(text.find(" 48 1145.55 ", table_at), std::string::npos) << text.substr(table_at, 900);
+  EXPECT_NE(text.find(" 48 1,145.55 ", table_at), std::string::npos) << text.substr(table_at, 900);
 
   const Plan stored = read_stored_plan(case_path, 1);
   PlanTable table(stored);
   for (int n = solve_first_duration; n <= solve_last_duration; ++n) {
     const std::string needed = cents_text(table.figures(n, 70).highest_payment);
+    const std::string shown = amount_text(table.figures(n, 70).highest_payment);
     // The left column holds 36 to 48, the right one 49 to 60 beside them.
     const std::string row =
-        n <= 48 ? " " + std::to_string(n) + " " + needed + " " : " " + std::to_string(n) + " " + needed;
+        n <= 48 ? " " + std::to_string(n) + " " + shown + " " : " " + std::to_string(n) + " " + shown;
     EXPECT_NE(text.find(row, table_at), std::string::npos) << row;
     // solve at that payment and duration: no higher percent costs the same
     // or less than 70 %, and its highest payment is the row's.
