@@ -21,6 +21,7 @@
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "cases/case.h"
+#include "reports/report_figures.h"
 #include "reports/report_fixture.h"
 
 namespace tallowmere {
@@ -77,7 +78,8 @@ class MeansTestReport : public ::testing::Test {
   void put_facts(const std::string& facts) const { std::ofstream("DATA/DEMO.FACTS.toml", std::ios::binary) << facts; }
 
   // What check prints, every line after its heading found in the report's
-  // Tests section; the lines, heading first.
+  // Tests section (with the PDF's thousands separators); the lines, heading
+  // first.
   std::vector<std::string> check_lines_in_report() const {
     const CommandResult check = suite_.run({"check"});
     const std::vector<std::string> lines = lines_of(check.out);
@@ -91,7 +93,7 @@ class MeansTestReport : public ::testing::Test {
     const std::size_t tests_at = flat.find(" Tests ");
     EXPECT_NE(tests_at, std::string::npos);
     for (std::size_t i = 1; i < lines.size() && tests_at != std::string::npos; ++i)
-      EXPECT_NE(flat.find(single_spaced(lines[i]), tests_at), std::string::npos) << lines[i];
+      EXPECT_NE(flat.find(single_spaced(with_thousands_separators(lines[i])), tests_at), std::string::npos) << lines[i];
     return lines;
   }
 
@@ -235,8 +237,8 @@ TEST_F(MeansTestReport, CheckSolveAndTheReportTakeOneBudget) {
       EXPECT_NE(csv, suite_.run({"solve", "--payment", c.totals, "--csv"}).out);
     }
     EXPECT_NE(as_one_line(pdf_text("r.pdf"))
-                  .find("The highest unsecured percent whose highest monthly payment is at most " + c.budget + " (" +
-                        schedule_budget + ")"),
+                  .find("The highest unsecured percent whose highest monthly payment is at most " +
+                        with_thousands_separators(c.budget) + " (" + schedule_budget + ")"),
               std::string::npos);
   }
 }
