@@ -57,9 +57,4 @@ BudgetTotalsReading read_case_budget_totals(const Case& kase) {
   return budget_totals_reading(kase.file(CaseFile::income), kase.name() + std::string(income_extension));
 }
 
-BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
-  return budget_totals_reading(host_path(case_path + std::string(income_extension)),
-                               case_file_shown_name(case_path, income_extension));
-}
-
 }  // namespace tallowmere

@@ -11,8 +11,6 @@
 
 namespace tallowmere {
 
-std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
-
 namespace {
 
 // Dollars as read from a field, in whole cents (the nearest cent).
@@ -45,16 +43,8 @@ BudgetReading read_income_less_expenses(const Case& kase) {
   return income_less_expenses_of(read_case_budget_totals(kase));
 }
 
-BudgetReading read_income_less_expenses(const std::string& case_path) {
-  return income_less_expenses_of(read_case_budget_totals(case_path));
-}
-
 BudgetReading read_plan_data_disposable(const Case& kase) {
   return plan_data_disposable_of(kase.file(CaseFile::plan_data), kase.name() + ".I13");
-}
-
-BudgetReading read_plan_data_disposable(const std::string& case_path) {
-  return plan_data_disposable_of(host_path(case_income_name(case_path)), case_file_shown_name(case_path, ".I13"));
 }
 
 }  // namespace tallowmere

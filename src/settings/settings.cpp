@@ -503,15 +503,6 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-// transitional: tallowmere recover's and report's (see settings.h).
-void apply_drive_settings(const SuiteSettings& settings) {
-  for (const auto& [drive, folder] : settings.drives) {
-    const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;
-    // overwrite = 0: a variable already set is the environment's value and wins.
-    ::setenv(name.c_str(), folder.c_str(), 0);
-  }
-}
-
 const SettingKey* find_setting_key(std::string_view path, std::string* case_name) {
   if (path.starts_with("drives.") && path.size() == 8 && std::isalpha(static_cast<unsigned char>(path[7]))) {
     return &suite_keys[1];
