@@ -6,7 +6,6 @@
 #include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
 #include "cases/plan_data_layout.h"
-#include "files/paths.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -26,13 +25,10 @@ BudgetReading plan_data_disposable_of(const std::filesystem::path& file, const s
   const CheckedRecord checked = read_checked_plan_data_record(file);
   BudgetReading reading;
   reading.state = checked.check.state;
+  reading.unknown_reason = unknown_reason_of(checked.check, "no Chapter 13 income file ", shown);
   if (checked.check.sound()) {
     reading.cents = cents_of(
         read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
-  } else if (checked.check.state == RecordState::missing) {
-    reading.unknown_reason = "no Chapter 13 income file " + shown;
-  } else {
-    reading.unknown_reason = unknown_record_text(checked.check, shown);
   }
   return reading;
 }
