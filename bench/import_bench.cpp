@@ -9,6 +9,7 @@
 
 #include "casefiles/creditor_import.h"
 #include "casefiles/creditor_record.h"
+#include "cases/case.h"
 
 namespace tallowmere {
 namespace {
@@ -58,9 +59,10 @@ void import_with_files(benchmark::State& state) {
   }
   const std::filesystem::path folder = pattern;
   std::ofstream(folder / "SMITH.MAT", std::ios::binary) << large_creditor_file(static_cast<int>(state.range(0)));
-  ::setenv("TALLOWMERE_DRIVE_C", folder.c_str(), 1);
-  for (auto _ : state) import_case_creditors("C:\\SMITH", 1);
-  ::unsetenv("TALLOWMERE_DRIVE_C");
+  DriveMap drives(folder);
+  drives.map('C', folder);
+  const Case smith = case_at("C:\\SMITH", drives);
+  for (auto _ : state) import_case_creditors(smith, 1);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(import_with_files)->Arg(5000)->Unit(benchmark::kMillisecond);

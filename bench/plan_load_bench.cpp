@@ -5,33 +5,18 @@
 // under callgrind, --toggle-collect='*load_with_change_tracking*' with
 // --benchmark_min_time=1x counts one load's instructions.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "casefiles/creditor_import.h"
-#include "casefiles/creditor_record.h"
-#include "casefiles/plan_files.h"
+#include "bench_cases.h"
 #include "casefiles/stored_form_digest.h"
-#include "cases/setup.h"
 
 namespace tallowmere {
 namespace {
 
-// A suite folder with case BIG of `count` creditors, its plan imported
-// into slot 1 (every row's 60 payment cells stored).
-std::filesystem::path make_plan_suite(int count) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "plan-load-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const std::filesystem::path folder = pattern;
-  std::filesystem::create_directories(folder / "DATA");
-  SetupRecord setup;
-  setup.data_drive = "C";
-  setup.data_directory = "DATA\\";
-  setup.case_name = "BIG";
-  std::ofstream(folder / "SETUP.DAT", std::ios::binary) << setup.to_bytes();
+// Case BIG's creditor file: the attorney and `count` unsecured creditors.
+std::string unsecured_creditor_file(int count) {
   std::string creditors;
   CaseCreditorRecord record;
   record.name = "DEBTOR";
@@ -47,21 +32,26 @@ std::filesystem::path make_plan_suite(int count) {
     creditor.mark_unsecured = "X";
     creditors += make_creditor_record(creditor);
   }
-  std::ofstream(folder / "DATA" / "BIG.MAT", std::ios::binary) << creditors;
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
-  import_case_creditors("C:\\DATA\\BIG", 1);
+  return creditors;
+}
+
+// A suite folder with case BIG of `count` creditors, its plan imported
+// into slot 1 (every row's 60 payment cells stored).
+std::filesystem::path make_plan_suite(int count) {
+  const std::filesystem::path folder = bench::make_big_case_folder("plan-load-bench", unsecured_creditor_file(count));
+  if (folder.empty()) return folder;
+  const Case big = bench::big_case(folder);
+  import_case_creditors(big, 1);
   // Every payment cell holds a figure, as a calculated plan's do.
-  Plan plan = read_stored_plan("C:\\DATA\\BIG", 1);
+  Plan plan = read_stored_plan(big, 1);
   for (int r = 5; r <= plan.row_count() - 4; ++r)
     for (int m = 1; m <= plan_months; ++m) plan.row(r).payments[m] = 1234 + r + m;
-  write_stored_plan("C:\\DATA\\BIG", 1, plan);
-  std::filesystem::current_path(previous);
+  write_stored_plan(big, 1, plan);
   return folder;
 }
 
-[[gnu::noinline]] StoredFormDigest load_with_change_tracking(Plan& plan) {
-  plan = read_stored_plan("C:\\DATA\\BIG", 1);
+[[gnu::noinline]] StoredFormDigest load_with_change_tracking(const Case& big, Plan& plan) {
+  plan = read_stored_plan(big, 1);
   return stored_form_digest(plan);
 }
 
@@ -72,15 +62,13 @@ void plan_load(benchmark::State& state) {
     state.SkipWithError("mkdtemp failed");
     return;
   }
-  const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder);
+  const Case big = bench::big_case(folder);
   for (auto _ : state) {
     Plan plan;
-    benchmark::DoNotOptimize(load_with_change_tracking(plan));
+    benchmark::DoNotOptimize(load_with_change_tracking(big, plan));
   }
   state.counters["creditors"] =
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(plan_load)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);

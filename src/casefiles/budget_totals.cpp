@@ -3,7 +3,6 @@
 #include "casefiles/budget_totals.h"
 
 #include "cases/income_record_layout.h"
-#include "files/paths.h"
 #include "files/record_file.h"
 #include "suite/number.h"
 
@@ -35,31 +34,19 @@ std::string case_file_shown_name(const std::string& case_path, std::string_view 
   return last_component(case_path) + std::string(extension);
 }
 
-namespace {
-
-BudgetTotalsReading budget_totals_reading(const std::filesystem::path& file, const std::string& shown) {
-  const CheckedRecord checked = read_checked_income_record(file);
-  BudgetTotalsReading reading;
-  reading.state = checked.check.state;
-  if (checked.check.sound()) {
-    reading.totals = budget_totals_of(checked.record);
-  } else if (checked.check.state == RecordState::missing) {
-    reading.unknown_reason = "no income and expenses file " + shown;
-  } else {
-    reading.unknown_reason = unknown_record_text(checked.check, shown);
-  }
-  return reading;
+std::string unknown_reason_of(const RecordCheck& check, std::string_view missing_words, std::string_view shown) {
+  if (check.state == RecordState::missing) return std::string(missing_words) + std::string(shown);
+  return unknown_record_text(check, shown);
 }
-
-}  // namespace
 
 BudgetTotalsReading read_case_budget_totals(const Case& kase) {
-  return budget_totals_reading(kase.file(CaseFile::income), kase.name() + std::string(income_extension));
-}
-
-BudgetTotalsReading read_case_budget_totals(const std::string& case_path) {
-  return budget_totals_reading(host_path(case_path + std::string(income_extension)),
-                               case_file_shown_name(case_path, income_extension));
+  const CheckedRecord checked = read_checked_income_record(kase.file(CaseFile::income));
+  BudgetTotalsReading reading;
+  reading.state = checked.check.state;
+  reading.unknown_reason =
+      unknown_reason_of(checked.check, missing_income_words, kase.name() + std::string(income_extension));
+  if (checked.check.sound()) reading.totals = budget_totals_of(checked.record);
+  return reading;
 }
 
 }  // namespace tallowmere

@@ -36,18 +36,16 @@ struct BudgetTotalsReading {
 // Reads at most the record; the file is not created when missing. A name
 // that is no regular file, or that cannot be read, is a SuiteError.
 BudgetTotalsReading read_case_budget_totals(const Case& kase);
-// The same for a DOS case path, through the process environment's drives.
-BudgetTotalsReading read_case_budget_totals(const std::string& case_path);
+// Why a checked record of the case gives no figure, the words after "not
+// known: ": for a missing file `missing_words` and its name ("no income and
+// expenses file DEMO.INC"), else unknown_record_text's ("DEMO.INC holds no
+// record yet"). Empty for a sound record.
+std::string unknown_reason_of(const RecordCheck& check, std::string_view missing_words, std::string_view shown);
+// The words before a missing ".INC"'s name.
+inline constexpr std::string_view missing_income_words = "no income and expenses file ";
 
 // The name a message shows for a file of the case: the case's name and the
 // extension ("C:\DATA\DEMO", ".INC" -> "DEMO.INC").
 std::string case_file_shown_name(const std::string& case_path, std::string_view extension);
-
-// transitional: the totals when the record is sound; nothing when the file
-// is missing, empty or damaged. For callers not yet moved to
-// read_case_budget_totals (reports/report_case).
-inline std::optional<BudgetTotals> read_budget_totals(const std::string& case_path) {
-  return read_case_budget_totals(case_path).totals;
-}
 
 }  // namespace tallowmere

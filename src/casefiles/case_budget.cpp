@@ -6,12 +6,9 @@
 #include "casefiles/budget_totals.h"
 #include "casefiles/plan_files.h"
 #include "cases/plan_data_layout.h"
-#include "files/paths.h"
 #include "suite/number.h"
 
 namespace tallowmere {
-
-std::string case_budget_name(const std::string& case_path) { return case_path + ".INC"; }
 
 namespace {
 
@@ -28,13 +25,10 @@ BudgetReading plan_data_disposable_of(const std::filesystem::path& file, const s
   const CheckedRecord checked = read_checked_plan_data_record(file);
   BudgetReading reading;
   reading.state = checked.check.state;
+  reading.unknown_reason = unknown_reason_of(checked.check, "no Chapter 13 income file ", shown);
   if (checked.check.sound()) {
     reading.cents = cents_of(
         read_number(std::string_view(checked.record).substr(plan_data_disposable_offset, plan_data_disposable_width)));
-  } else if (checked.check.state == RecordState::missing) {
-    reading.unknown_reason = "no Chapter 13 income file " + shown;
-  } else {
-    reading.unknown_reason = unknown_record_text(checked.check, shown);
   }
   return reading;
 }
@@ -45,16 +39,8 @@ BudgetReading read_income_less_expenses(const Case& kase) {
   return income_less_expenses_of(read_case_budget_totals(kase));
 }
 
-BudgetReading read_income_less_expenses(const std::string& case_path) {
-  return income_less_expenses_of(read_case_budget_totals(case_path));
-}
-
 BudgetReading read_plan_data_disposable(const Case& kase) {
   return plan_data_disposable_of(kase.file(CaseFile::plan_data), kase.name() + ".I13");
-}
-
-BudgetReading read_plan_data_disposable(const std::string& case_path) {
-  return plan_data_disposable_of(host_path(case_income_name(case_path)), case_file_shown_name(case_path, ".I13"));
 }
 
 }  // namespace tallowmere

@@ -13,8 +13,6 @@
 
 namespace tallowmere {
 
-std::string case_budget_name(const std::string& case_path);  // case_path + ".INC"
-
 // A figure of the case's files in whole cents, or why it is not known.
 struct BudgetReading {
   std::optional<double> cents;               // exactly when the record is sound
@@ -35,23 +33,5 @@ BudgetReading read_income_less_expenses(const Case& kase);
 
 // The disposable income of the ".I13" in whole cents (the nearest cent).
 BudgetReading read_plan_data_disposable(const Case& kase);
-
-// The two for a DOS case path, through the process environment's drives.
-BudgetReading read_income_less_expenses(const std::string& case_path);
-BudgetReading read_plan_data_disposable(const std::string& case_path);
-
-// transitional: the figures alone, nothing when a file is missing, empty or
-// damaged. For callers not yet moved to the readings above (cli check and
-// solve).
-inline std::optional<double> read_income_less_expenses_cents(const std::string& case_path) {
-  return read_income_less_expenses(case_path).cents;
-}
-inline std::optional<double> read_plan_data_disposable_cents(const std::string& case_path) {
-  return read_plan_data_disposable(case_path).cents;
-}
-// transitional: the old name of read_plan_data_disposable_cents.
-inline std::optional<double> read_disposable_income_cents(const std::string& case_path) {
-  return read_plan_data_disposable_cents(case_path);
-}
 
 }  // namespace tallowmere

@@ -293,9 +293,4 @@ RecordCheck import_case_creditors(const Case& kase, int slot) {
   return std::move(income.check);
 }
 
-// transitional: callers in cli/ move to the Case after the merge.
-void import_case_creditors(const std::string& case_path, int slot) {
-  import_case_creditors(case_at(case_path, process_drive_map()), slot);
-}
-
 }  // namespace tallowmere

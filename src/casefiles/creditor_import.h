@@ -61,9 +61,4 @@ std::string unread_disposable_income_text(const Case& kase, const RecordCheck& c
 // check, so the caller can say when a damaged file gave no figure.
 RecordCheck import_case_creditors(const Case& kase, int slot);
 
-// transitional: for the report tests (tests/reports/report_fixture.h) and
-// the plan file tests, which make their cases by DOS path (through the
-// process environment's drives).
-void import_case_creditors(const std::string& case_path, int slot);
-
 }  // namespace tallowmere

@@ -283,32 +283,4 @@ int remove_emptied_slot_files(const Case& kase) {
   return removed;
 }
 
-// transitional: see plan_files.h.
-namespace {
-Case process_case(const std::string& case_path) { return case_at(case_path, process_drive_map()); }
-}  // namespace
-std::string case_plan_data_name(const std::string& case_path) { return case_path + ".I13"; }
-std::string case_income_name(const std::string& case_path) { return case_plan_data_name(case_path); }
-PlanDirectory read_plan_directory(const std::string& case_path) { return read_plan_directory(process_case(case_path)); }
-std::string read_plan_header(const std::string& case_path, int slot) {
-  return read_plan_header(process_case(case_path), slot);
-}
-std::vector<std::string> read_plan_rows(const std::string& case_path, int slot) {
-  return read_plan_rows(process_case(case_path), slot);
-}
-Plan read_stored_plan(const std::string& case_path, int slot) {
-  return read_stored_plan(process_case(case_path), slot);
-}
-void write_stored_plan(const std::string& case_path, int slot, const Plan& plan) {
-  write_stored_plan(process_case(case_path), slot, plan);
-}
-void erase_stored_plan(const std::string& case_path, int slot) { erase_stored_plan(process_case(case_path), slot); }
-void mark_plan_slot(const std::string& case_path, int slot, bool used) {
-  mark_plan_slot(process_case(case_path), slot, used);
-}
-void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
-                        const std::string& header_record) {
-  write_slot_records(process_case(case_path), slot, row_records, header_record);
-}
-
 }  // namespace tallowmere

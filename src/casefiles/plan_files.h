@@ -113,21 +113,4 @@ int remove_emptied_slot_files(const Case& kase);
 void write_slot_records(const Case& kase, int slot, const std::vector<std::string>& row_records,
                         const std::string& header_record);
 
-// transitional: the readers and writers above for a DOS case path, through
-// the process environment's drives, for the callers that still name a case
-// so (cli/command_context.cpp, casefiles/budget_totals.cpp and
-// casefiles/case_budget.cpp, the benchmarks and the tests); and the DOS name
-// of the .I13 (the case's plan-data record) for such a path.
-std::string case_plan_data_name(const std::string& case_path);
-std::string case_income_name(const std::string& case_path);  // the .I13: case_plan_data_name
-PlanDirectory read_plan_directory(const std::string& case_path);
-std::string read_plan_header(const std::string& case_path, int slot);
-std::vector<std::string> read_plan_rows(const std::string& case_path, int slot);
-Plan read_stored_plan(const std::string& case_path, int slot);
-void write_stored_plan(const std::string& case_path, int slot, const Plan& plan);
-void erase_stored_plan(const std::string& case_path, int slot);
-void mark_plan_slot(const std::string& case_path, int slot, bool used);
-void write_slot_records(const std::string& case_path, int slot, const std::vector<std::string>& row_records,
-                        const std::string& header_record);
-
 }  // namespace tallowmere

@@ -9,6 +9,7 @@
 #include "cases/case.h"
 #include "files/paths.h"
 #include "files/record_file.h"
+#include "platform/text.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -19,12 +20,6 @@ namespace {
 constexpr std::string_view case_name_characters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
     "$#&@()-_{}'~!";
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
 
 // Whether a file of this extension (upper case) makes a case (any of the
 // case file table's marked kinds is enough).
@@ -59,7 +54,7 @@ std::vector<std::string> list_cases_in(const std::filesystem::path& data_folder)
     const std::string file = entry.path().filename().string();
     const std::size_t dot = file.rfind('.');
     if (dot == std::string::npos) continue;
-    const std::string extension = upper(file.substr(dot));
+    const std::string extension = upper_case(file.substr(dot));
     const std::string stem = file.substr(0, dot);
     if (!makes_case(extension) || !valid_case_name(stem)) {
       continue;
@@ -68,7 +63,8 @@ std::vector<std::string> list_cases_in(const std::filesystem::path& data_folder)
         std::any_of(names.begin(), names.end(), [&](const std::string& n) { return same_case_name(n, stem); });
     if (!known) names.push_back(stem);
   }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return upper_case(a) < upper_case(b); });
   return names;
 }
 
@@ -83,7 +79,7 @@ std::string find_case_in(const std::filesystem::path& data_folder, std::string_v
   return {};
 }
 
-bool same_case_name(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool same_case_name(std::string_view a, std::string_view b) { return upper_case(a) == upper_case(b); }
 
 bool valid_case_name(std::string_view name) {
   return !name.empty() && name.size() <= case_name_width &&

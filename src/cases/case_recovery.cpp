@@ -139,9 +139,4 @@ CaseForReading case_for_reading(const Case& kase) {
 
 int remove_income_leftovers(const Case& kase) { return remove_leftovers_of(kase, {CaseFile::income}); }
 
-// transitional: cli/command_context.cpp's (see case_recovery.h).
-std::string case_file_host_name(const std::string& case_path, std::string_view extension) {
-  return host_path(case_path + std::string(extension)).string();
-}
-
 }  // namespace tallowmere

@@ -88,9 +88,4 @@ CaseForReading case_for_reading(const Case& kase);
 // for a program that holds the case's MARDELI lock.
 int remove_income_leftovers(const Case& kase);
 
-// transitional: for cli/command_context.cpp (warn_of_damaged_directory, for
-// recover_command.cpp) until it takes the Case. The host name of a case
-// file for a DOS case path, through the process environment's drives.
-std::string case_file_host_name(const std::string& case_path, std::string_view extension);
-
 }  // namespace tallowmere

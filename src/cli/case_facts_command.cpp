@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "cases/case.h"
+#include "facts/case_facts.h"
 #include "files/locked_edit.h"
 #include "files/paths.h"
-#include "facts/case_facts.h"
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -99,18 +99,6 @@ int unset_fact(const Case& kase, const CommandLine& line, std::ostream& out) {
   out << path.shown << (written ? " unset in " : " was not set in ") << case_facts_path(kase).filename().string()
       << "\n";
   return 0;
-}
-
-// The facts read; a fault in the file stops the command, naming each.
-CaseFacts checked_facts(const Case& kase, std::ostream& err) {
-  CaseFacts facts = read_case_facts(kase);
-  for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
-  if (!facts.errors.empty()) {
-    std::string all;
-    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
-    throw SuiteError(all);
-  }
-  return facts;
 }
 
 int get_fact(const Case& kase, const CommandLine& line, std::ostream& out, std::ostream& err) {

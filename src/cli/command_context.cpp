@@ -105,6 +105,17 @@ void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::os
     err << program_name << ": note: " << stored_trustee_rule_text(plan, rule) << "\n";
 }
 
+CaseFacts checked_facts(const Case& kase, std::ostream& err) {
+  CaseFacts facts = read_case_facts(kase);
+  for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
+  if (!facts.errors.empty()) {
+    std::string all;
+    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
+    throw SuiteError(all);
+  }
+  return facts;
+}
+
 std::string today() { return local_date_text(static_cast<long long>(std::time(nullptr))); }
 
 }  // namespace tallowmere

@@ -17,6 +17,7 @@
 #include "cases/case_recovery.h"
 #include "cli/option_parser.h"
 #include "cli/suite_init.h"
+#include "facts/case_facts.h"
 #include "files/save_journal.h"
 #include "plan/plan.h"
 #include "settings/settings.h"
@@ -92,6 +93,10 @@ void check_command_outputs(const CaseInForce& in_force, const CommandContext& co
 // A note on `err` when the trustee figures the plan holds were not worked
 // out under `rule`, saying which rule they follow.
 void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::ostream& err);
+
+// The case's filing facts, each warning told on `err`; a fault in the file
+// stops the command (a SuiteError naming each fault, one a line).
+CaseFacts checked_facts(const Case& kase, std::ostream& err);
 
 // Today's local date, "YYYY-MM-DD".
 std::string today();

@@ -47,17 +47,6 @@ void write_text_file(const std::filesystem::path& path, const std::string& text)
   }
 }
 
-CaseFacts checked_facts(const Case& kase, std::ostream& err) {
-  CaseFacts facts = read_case_facts(kase);
-  for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
-  if (!facts.errors.empty()) {
-    std::string all;
-    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
-    throw SuiteError(all);
-  }
-  return facts;
-}
-
 // The outline on stdout when neither --json nor --pdf is given.
 void print_outline(const PlanForm& form, std::ostream& out) {
   out << "Plan form of case " << form.case_name << ", plan " << form.slot << "\n";

@@ -81,10 +81,6 @@ int report_command(const Arguments& arguments, const CommandContext& context) {
   const ReportFiles files = report_files(line);
   const CaseInForce in_force = case_in_force(command_start(context), context, line);
   check_command_outputs(in_force, context, {output_path(context, files.pdf), output_path(context, files.csv)});
-  // transitional: the PDF's list of excluded creditors reads the creditor
-  // file by DOS path, through the environment's drives (the dispatcher has
-  // changed into the suite folder for it).
-  apply_drive_settings(in_force.settings());
   const CaseForReading reading = case_ready_for_reading(in_force.kase, context.err);
   const Case& kase = reading.kase();
   ReportCase report = read_report_case(kase, slot, today());

@@ -28,18 +28,12 @@ namespace {
 struct CommandEntry {
   std::string_view name;
   int (*run)(const Arguments& arguments, const CommandContext& context);
-  // transitional: a command that still reads a file of its case by DOS
-  // path, through the process's working folder and the environment's drives,
-  // is run in the suite folder: recover (recover_command.cpp, until it takes
-  // its case from case_in_force) and report (the PDF's list of excluded
-  // creditors, reports/excluded_creditors.cpp, until it reads the Case).
-  bool in_working_folder = false;
 };
 
 constexpr std::array commands{
     CommandEntry{"init", init_command},           CommandEntry{"case", case_command},
     CommandEntry{"synopsis", synopsis_command},   CommandEntry{"estimate", estimate_command},
-    CommandEntry{"report", report_command, true}, CommandEntry{"compare", compare_command},
+    CommandEntry{"report", report_command},       CommandEntry{"compare", compare_command},
     CommandEntry{"recover", recover_command},     CommandEntry{"config", config_command},
     CommandEntry{"solve", solve_command},         CommandEntry{"check", check_command},
     CommandEntry{"schedules", schedules_command}, CommandEntry{"plan-form", plan_form_command},
@@ -94,40 +88,12 @@ std::optional<int> global_options(std::vector<std::string>& rest, std::filesyste
   return std::nullopt;
 }
 
-// transitional: the suite folder as the working folder while a command
-// that reads through the working folder runs; the folder it was started in
-// again afterwards.
-class WorkingFolder {
- public:
-  WorkingFolder(const std::filesystem::path& suite_folder, const std::filesystem::path& start_folder)
-      : start_folder_(start_folder) {
-    if (suite_folder.empty()) return;
-    std::error_code error;
-    std::filesystem::current_path(suite_folder, error);
-    if (error) throw file_error("change into", suite_folder.string(), error.value());
-    changed_ = true;
-  }
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-  ~WorkingFolder() {
-    std::error_code error;
-    if (changed_) std::filesystem::current_path(start_folder_, error);
-  }
-
- private:
-  std::filesystem::path start_folder_;
-  bool changed_ = false;
-};
-
 int run_command(const std::vector<std::string>& arguments, CommandContext& context) {
   std::vector<std::string> rest = arguments;
   if (const std::optional<int> status = global_options(rest, context.suite_folder, context.out)) return *status;
   if (rest.empty()) throw UsageError("missing command", "");
   for (const CommandEntry& command : commands) {
-    if (command.name != rest[0]) continue;
-    if (!command.in_working_folder) return command.run(rest, context);
-    const WorkingFolder in_suite_folder(context.suite_folder, context.start_folder);
-    return command.run(rest, context);
+    if (command.name == rest[0]) return command.run(rest, context);
   }
   throw UsageError("unknown command '" + rest[0] + "'", "");
 }

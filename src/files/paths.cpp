@@ -3,7 +3,6 @@
 #include "files/paths.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -94,21 +93,5 @@ std::filesystem::path DriveMap::host_path(std::string_view dos_path) const {
   }
   return result;
 }
-
-// transitional: the DOS-path readers' (see paths.h).
-DriveMap process_drive_map() {
-  std::error_code error;
-  const std::filesystem::path current = std::filesystem::current_path(error);
-  DriveMap drives(error ? std::filesystem::path(".") : current);
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::string variable = std::string("TALLOWMERE_DRIVE_") + letter;
-    const char* root = std::getenv(variable.c_str());
-    if (root != nullptr && *root != '\0') drives.map(letter, root);
-  }
-  return drives;
-}
-
-// transitional: the DOS-path readers' (see paths.h).
-std::filesystem::path host_path(std::string_view dos_path) { return process_drive_map().host_path(dos_path); }
 
 }  // namespace tallowmere

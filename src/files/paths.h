@@ -46,12 +46,4 @@ class DriveMap {
 // existing entry, or dir / name as written when none matches.
 std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_view name);
 
-// transitional: for the readers that still take a DOS case path (the plan
-// files' and the creditor import's path overloads, the budget figures,
-// case_file_host_name, cli/command_context.cpp) until they take the Case. The drive map of the process
-// environment (TALLOWMERE_DRIVE_<X>, else the current directory) and
-// host_path through it.
-DriveMap process_drive_map();
-std::filesystem::path host_path(std::string_view dos_path);
-
 }  // namespace tallowmere

@@ -1,5 +1,7 @@
 #include "filing/case_schedules.h"
 
+#include "casefiles/budget_totals.h"
+
 namespace tallowmere {
 
 SchedulesReading read_case_schedules(const Case& kase) {
@@ -7,13 +9,8 @@ SchedulesReading read_case_schedules(const Case& kase) {
   SchedulesReading reading;
   reading.state = checked.check.state;
   const std::string shown = kase.name() + std::string(case_file_extension(CaseFile::income));
-  if (checked.check.sound()) {
-    reading.schedules = schedules_of(checked.record);
-  } else if (checked.check.state == RecordState::missing) {
-    reading.unknown_reason = "no income and expenses file " + shown;
-  } else {
-    reading.unknown_reason = unknown_record_text(checked.check, shown);
-  }
+  reading.unknown_reason = unknown_reason_of(checked.check, missing_income_words, shown);
+  if (checked.check.sound()) reading.schedules = schedules_of(checked.record);
   return reading;
 }
 

@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -264,17 +263,5 @@ std::string send_to_printer(std::string_view text, const PrintDestination& desti
   }
   return printed_words + destination.describe();
 }
-
-// transitional: callers in cli/ move to the Case after the merge.
-PrintDestination printer_destination() {
-  const auto variable = [](const char* name) -> std::optional<std::string> {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  };
-  const std::optional<std::string> setting = variable(printer_variable);
-  return printer_destination(setting ? std::optional<std::string_view>(*setting) : std::nullopt, variable("PATH"));
-}
-std::string send_to_printer(std::string_view text) { return send_to_printer(text, printer_destination()); }
 
 }  // namespace tallowmere

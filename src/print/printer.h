@@ -33,10 +33,4 @@ PrintDestination printer_destination(std::optional<std::string_view> setting,
 // command cannot start or exits non-zero) is a SuiteError with the reason.
 std::string send_to_printer(std::string_view text, const PrintDestination& destination);
 
-// transitional: callers in cli/ move to the Case after the merge (and the
-// report tests, which print this way). The destination of the process's
-// TALLOWMERE_PRINTER and PATH, and sending to it.
-PrintDestination printer_destination();
-std::string send_to_printer(std::string_view text);
-
 }  // namespace tallowmere

@@ -17,15 +17,10 @@
 #include "cases/case_folder.h"
 #include "files/record_file.h"
 #include "platform/error.h"
+#include "platform/text.h"
 
 namespace tallowmere {
 namespace {
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
 
 std::string lower(std::string_view text) {
   std::string result(text);
@@ -170,16 +165,19 @@ class FileReader {
     }
   }
 
+  // The value of an integer or a float; any other node is the error "must
+  // be" the range of `kind`.
+  std::optional<double> number_of(const toml::node& node, const std::string& name, SettingKind kind) {
+    if (const auto* integer = node.as_integer()) return static_cast<double>(integer->get());
+    if (const auto* floating = node.as_floating_point()) return floating->get();
+    error(node, name, "must be " + range_text(kind));
+    return std::nullopt;
+  }
+
   void read_percent(const toml::node& node, const std::string& name, TrusteeSetting& trustee) {
-    double value = 0;
-    if (const auto* integer = node.as_integer()) {
-      value = static_cast<double>(integer->get());
-    } else if (const auto* floating = node.as_floating_point()) {
-      value = floating->get();
-    } else {
-      error(node, name, "must be " + range_text(SettingKind::percent));
-      return;
-    }
+    const std::optional<double> number = number_of(node, name, SettingKind::percent);
+    if (!number) return;
+    const double value = *number;
     if (!(value >= 0 && value <= 10)) {
       error(node, name, "out of range: must be " + range_text(SettingKind::percent));
       return;
@@ -244,15 +242,9 @@ class FileReader {
   // decimals (a TOML float holds 4800.10 as a nearby binary value, so the
   // decimals are checked to within a millionth of a cent).
   void read_dollars(const toml::node& node, const std::string& name, std::optional<long long>& cents) {
-    double value = 0;
-    if (const auto* integer = node.as_integer()) {
-      value = static_cast<double>(integer->get());
-    } else if (const auto* floating = node.as_floating_point()) {
-      value = floating->get();
-    } else {
-      error(node, name, "must be " + range_text(SettingKind::dollars));
-      return;
-    }
+    const std::optional<double> number = number_of(node, name, SettingKind::dollars);
+    if (!number) return;
+    const double value = *number;
     const double whole_cents = std::round(value * 100);
     if (!(value >= 0 && whole_cents <= static_cast<double>(liquidation_value_most_cents))) {
       error(node, name, "out of range: must be " + range_text(SettingKind::dollars));
@@ -280,7 +272,7 @@ class FileReader {
   // is read here beside trustee.
   void read_cases(const toml::table& table) {
     for (const auto& [key, node] : table) {
-      const std::string case_name = upper(key.str());
+      const std::string case_name = upper_case(key.str());
       const std::string prefix = "case." + case_name;
       if (!valid_case_name(key.str())) {
         error(node, "case." + std::string(key.str()), "not a case name: " + std::string(case_name_rule));
@@ -466,7 +458,7 @@ std::optional<long long> read_dollars_text(std::string_view text) {
 
 TrusteeSetting SuiteSettings::trustee_for(std::string_view case_name) const {
   TrusteeSetting result = trustee;
-  if (const auto found = cases.find(upper(case_name)); found != cases.end()) {
+  if (const auto found = cases.find(upper_case(case_name)); found != cases.end()) {
     if (found->second.trustee.hundredths) result.hundredths = found->second.trustee.hundredths;
     if (found->second.trustee.base) result.base = found->second.trustee.base;
   }
@@ -503,15 +495,6 @@ SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Env
   return settings;
 }
 
-// transitional: tallowmere recover's and report's (see settings.h).
-void apply_drive_settings(const SuiteSettings& settings) {
-  for (const auto& [drive, folder] : settings.drives) {
-    const std::string name = std::string("TALLOWMERE_DRIVE_") + drive;
-    // overwrite = 0: a variable already set is the environment's value and wins.
-    ::setenv(name.c_str(), folder.c_str(), 0);
-  }
-}
-
 const SettingKey* find_setting_key(std::string_view path, std::string* case_name) {
   if (path.starts_with("drives.") && path.size() == 8 && std::isalpha(static_cast<unsigned char>(path[7]))) {
     return &suite_keys[1];
@@ -522,7 +505,7 @@ const SettingKey* find_setting_key(std::string_view path, std::string* case_name
     if (dot == std::string_view::npos || dot == 0) return nullptr;
     for (const SettingKey& key : case_keys) {
       if (rest.substr(dot + 1) == key.name) {
-        if (case_name != nullptr) *case_name = upper(rest.substr(0, dot));
+        if (case_name != nullptr) *case_name = upper_case(rest.substr(0, dot));
         return &key;
       }
     }

@@ -22,7 +22,11 @@ inline constexpr std::string_view settings_file_name = "tallowmere.toml";
 // Looks up one environment variable; nullopt when it is not set.
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 // The process's own environment: the one place that reads it (the
-// programs' start, settings/startup.h, and the tallowmere command).
+// programs' start, settings/startup.h, and the tallowmere command). The
+// variables read through it: TALLOWMERE_PRINTER, TALLOWMERE_DRIVE_A to
+// TALLOWMERE_DRIVE_Z, TALLOWMERE_ESCDELAY, TALLOWMERE_TRUSTEE_PERCENT and
+// TALLOWMERE_TRUSTEE_BASE (read_suite_settings), and PATH (the start's
+// search path).
 Environment process_environment();
 
 // What one key is and how its values are read. `name` is the key's path;
@@ -113,15 +117,6 @@ struct SuiteSettings {
 // the suite folder, whichever folder that is).
 SuiteSettings read_suite_settings(const std::filesystem::path& folder, const Environment& environment,
                                   std::string_view shown_as = {});
-
-// transitional: for `tallowmere recover` (cli/command_context.cpp's
-// command_settings) and `tallowmere report` (cli/report_compare_commands.cpp,
-// which no longer needs it: the report reads every file through the Case)
-// until they call it no more. Makes
-// the drive roots of the settings file visible to the process environment's
-// drive map (files/paths.h process_drive_map): each drive the file maps and
-// the environment does not is set as TALLOWMERE_DRIVE_<X>.
-void apply_drive_settings(const SuiteSettings& settings);
 
 // ---- single values: reading a typed value and writing it as TOML ----------
 

@@ -9,16 +9,11 @@
 #include <map>
 #include <sstream>
 
+#include "platform/text.h"
 #include "settings/settings.h"
 
 namespace tallowmere {
 namespace {
-
-std::string upper(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return result;
-}
 
 std::vector<std::string> split_path(std::string_view path) {
   std::vector<std::string> parts;
@@ -94,7 +89,7 @@ const toml::node* find_node(const toml::table& root, const std::vector<std::stri
     if (table == nullptr) return nullptr;
     const toml::node* next = nullptr;
     for (const auto& [key, child] : *table) {
-      if (key.str() == part || upper(key.str()) == upper(part)) {
+      if (key.str() == part || upper_case(key.str()) == upper_case(part)) {
         next = &child;
         path += (path.empty() ? "" : ".") + std::string(key.str());
         break;
@@ -110,7 +105,7 @@ const toml::node* find_node(const toml::table& root, const std::vector<std::stri
 // Every value of the file by its upper-cased path, as toml++ prints it.
 void flatten(const toml::table& table, const std::string& prefix, std::map<std::string, std::string>& out) {
   for (const auto& [key, node] : table) {
-    const std::string path = prefix + upper(key.str());
+    const std::string path = prefix + upper_case(key.str());
     if (const toml::table* child = node.as_table()) {
       flatten(*child, path + ".", out);
     } else {
@@ -197,11 +192,11 @@ bool read_back_agrees(const std::map<std::string, std::string>& before, std::str
     return false;
   }
   std::map<std::string, std::string> expected = before;
-  expected.erase(upper(path));
+  expected.erase(upper_case(path));
   if (!literal.empty()) {
     const auto value_table = parse("v = " + std::string(literal), parse_reason);
     if (!value_table) return false;
-    expected[upper(path)] = values_of(*value_table).at("V");
+    expected[upper_case(path)] = values_of(*value_table).at("V");
   }
   if (values_of(*table) != expected) {
     reason = "the key cannot be placed in the file without changing another one; edit the file by hand";

@@ -15,7 +15,6 @@
 #include "cases/plan_data_layout.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 
 namespace tallowmere {
@@ -48,15 +47,16 @@ std::string plan_data_record(const std::string& disposable) {
   return std::string(plan_data_disposable_offset, ' ') + right_justify(disposable, 10);
 }
 
-// The case C:\DATA\DEMO in a scratch suite folder (drive C is the current
-// directory).
+// The case C:\DATA\DEMO in a scratch suite folder (drive C is the suite
+// folder).
 class CaseBudget : public ::testing::Test {
  protected:
   void put(const std::string& name, const std::string& bytes) const { scratch_.put("DATA/" + name, bytes); }
 
+  // The case, its folder resolved now.
+  Case kase() const { return case_at(case_path, DriveMap(scratch_.path())); }
+
   testing::ScratchFolder scratch_;
-  const testing::CurrentFolderGuard in_folder_{scratch_.path()};
-  const testing::EnvironmentGuard drive_c_{"TALLOWMERE_DRIVE_C", std::nullopt};
   const std::string case_path = "C:\\DATA\\DEMO";
 };
 
@@ -83,19 +83,19 @@ TEST_F(CaseBudget, EachStateOfTheIncomeFileSaysItself) {
   for (const auto& c : cases) {
     std::filesystem::remove(scratch_.path() / "DATA" / "DEMO.INC");
     if (c.content) put("DEMO.INC", *c.content);
-    const BudgetReading reading = read_income_less_expenses(case_path);
+    const BudgetReading reading = read_income_less_expenses(kase());
     EXPECT_EQ(reading.state, c.state) << c.what;
     EXPECT_EQ(reading.cents, c.cents) << c.what;
     EXPECT_EQ(reading.unknown_reason, c.reason) << c.what;
-    EXPECT_EQ(read_income_less_expenses_cents(case_path), c.cents) << c.what;  // the transitional forward
-    const BudgetTotalsReading totals = read_case_budget_totals(case_path);
+    EXPECT_EQ(read_income_less_expenses(kase()).cents, c.cents) << c.what;
+    const BudgetTotalsReading totals = read_case_budget_totals(kase());
     EXPECT_EQ(totals.state, c.state) << c.what;
     EXPECT_EQ(totals.totals.has_value(), c.cents.has_value()) << c.what;
     EXPECT_EQ(totals.unknown_reason, c.reason) << c.what;
-    EXPECT_EQ(read_budget_totals(case_path).has_value(), c.cents.has_value()) << c.what;
+    EXPECT_EQ(read_case_budget_totals(kase()).totals.has_value(), c.cents.has_value()) << c.what;
   }
   put("DEMO.INC", "");
-  EXPECT_EQ(read_income_less_expenses(case_path).not_known_text(), "not known: DEMO.INC holds no record yet");
+  EXPECT_EQ(read_income_less_expenses(kase()).not_known_text(), "not known: DEMO.INC holds no record yet");
 }
 
 TEST_F(CaseBudget, TotalsThatDisagreeWithTheirItemsAreTakenAsStored) {
@@ -104,11 +104,11 @@ TEST_F(CaseBudget, TotalsThatDisagreeWithTheirItemsAreTakenAsStored) {
   std::string record = income_record("3237", "3850");
   record.replace(income_field_offset(27), 10, "       450");
   put("DEMO.INC", record);
-  const BudgetTotalsReading reading = read_case_budget_totals(case_path);
+  const BudgetTotalsReading reading = read_case_budget_totals(kase());
   ASSERT_TRUE(reading.totals) << reading.unknown_reason;
   EXPECT_EQ(reading.totals->income, 3850);
   EXPECT_EQ(reading.totals->expenses, 3237);
-  EXPECT_EQ(read_income_less_expenses(case_path).cents, 61300);
+  EXPECT_EQ(read_income_less_expenses(kase()).cents, 61300);
 }
 
 TEST_F(CaseBudget, EachStateOfThePlanDataFileSaysItself) {
@@ -135,12 +135,11 @@ TEST_F(CaseBudget, EachStateOfThePlanDataFileSaysItself) {
   for (const auto& c : cases) {
     std::filesystem::remove(scratch_.path() / "DATA" / "DEMO.I13");
     if (c.content) put("DEMO.I13", *c.content);
-    const BudgetReading reading = read_plan_data_disposable(case_path);
+    const BudgetReading reading = read_plan_data_disposable(kase());
     EXPECT_EQ(reading.state, c.state) << c.what;
     EXPECT_EQ(reading.cents, c.cents) << c.what;
     EXPECT_EQ(reading.unknown_reason, c.reason) << c.what;
-    EXPECT_EQ(read_plan_data_disposable_cents(case_path), c.cents) << c.what;  // the transitional forwards
-    EXPECT_EQ(read_disposable_income_cents(case_path), c.cents) << c.what;
+    EXPECT_EQ(read_plan_data_disposable(kase()).cents, c.cents) << c.what;
   }
 }
 
@@ -150,7 +149,7 @@ TEST_F(CaseBudget, AHugeIncomeFileIsDamagedBySize) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::ftruncate(fd, 300LL * 1024 * 1024), 0);
   ::close(fd);
-  const BudgetReading reading = read_income_less_expenses(case_path);
+  const BudgetReading reading = read_income_less_expenses(kase());
   EXPECT_EQ(reading.cents, std::nullopt);
   EXPECT_EQ(reading.unknown_reason, "DEMO.INC is damaged (314572800 bytes, not one record of 1737)");
 }
@@ -158,8 +157,8 @@ TEST_F(CaseBudget, AHugeIncomeFileIsDamagedBySize) {
 TEST_F(CaseBudget, AFolderInThePlaceOfTheFileIsAnError) {
   std::filesystem::create_directories(scratch_.path() / "DATA" / "DEMO.INC");
   std::filesystem::create_directories(scratch_.path() / "DATA" / "DEMO.I13");
-  EXPECT_THROW(read_income_less_expenses(case_path), SuiteError);
-  EXPECT_THROW(read_plan_data_disposable(case_path), SuiteError);
+  EXPECT_THROW(read_income_less_expenses(kase()), SuiteError);
+  EXPECT_THROW(read_plan_data_disposable(kase()), SuiteError);
 }
 
 TEST(CaseFileShownName, TheCaseNameAndTheExtension) {

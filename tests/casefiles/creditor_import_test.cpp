@@ -340,7 +340,7 @@ TEST(CreditorImportFiles, WritesTheSlotAndMarksItLeavingOtherSlotsAndNoWorkingFi
   const std::string listing = folder.listing();
 
   testing::CurrentFolderGuard here(folder.path());
-  import_case_creditors(folder.case_path, 2);
+  import_case_creditors(folder.smith(), 2);
 
   const ImportedPlan expected =
       build_imported_plan(*folder.get("SMITH.MAT"), std::string_view(*folder.get("SMITH.I13")));
@@ -359,7 +359,7 @@ TEST(CreditorImportFiles, FindsFilesWhateverTheCaseOfTheirNames) {
   folder.put("Smith.Pld", "   ");
   folder.put("smith.plo", std::string(2 * 2319, 'o'));
   folder.put("smith.pl2", "old");
-  import_case_creditors(folder.case_path, 2);
+  import_case_creditors(folder.smith(), 2);
   EXPECT_EQ(folder.listing(), "Smith.Pld smith.mat smith.pl2 smith.plo");  // no .I13 made either
   EXPECT_EQ(folder.get("Smith.Pld"), " 1 ");
   EXPECT_EQ(folder.get("smith.pl2")->size(), 10u * 833);
@@ -385,7 +385,7 @@ TEST(CreditorImportFiles, MissingOrIncompleteCreditorFileWritesNothing) {
     folder.put("SMITH.PL2", std::string(9 * 833, 'r'));
     const std::string listing = folder.listing();
     try {
-      import_case_creditors(folder.case_path, 2);
+      import_case_creditors(folder.smith(), 2);
       ADD_FAILURE() << "no error for " << c.message;
     } catch (const SuiteError& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();

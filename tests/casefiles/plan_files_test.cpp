@@ -79,7 +79,7 @@ TEST(PlanRecords, BothStoredFormsReadBack) {
 
 std::string slot_bytes(const CaseFolder& folder, int slot) {
   return folder.get("SMITH.PL" + std::to_string(slot)).value_or("<none>") + "|" +
-         read_plan_header(folder.case_path, slot);
+         read_plan_header(folder.smith(), slot);
 }
 
 void expect_same_plan(const Plan& a, const Plan& b) {
@@ -105,22 +105,22 @@ void put_case(const CaseFolder& folder) {
 TEST(PlanSlots, RoundTripThroughImportLoadAndStore) {
   CaseFolder folder;
   put_case(folder);
-  import_case_creditors(folder.case_path, 1);
-  const Plan first = read_stored_plan(folder.case_path, 1);
+  import_case_creditors(folder.smith(), 1);
+  const Plan first = read_stored_plan(folder.smith(), 1);
   EXPECT_EQ(first.row_count(), 11);
   EXPECT_EQ(first.value(pv::disposable_income), "  412.5");
 
-  write_stored_plan(folder.case_path, 2, first);
-  const Plan second = read_stored_plan(folder.case_path, 2);
+  write_stored_plan(folder.smith(), 2, first);
+  const Plan second = read_stored_plan(folder.smith(), 2);
   expect_same_plan(first, second);
-  write_stored_plan(folder.case_path, 3, second);
+  write_stored_plan(folder.smith(), 3, second);
   EXPECT_EQ(slot_bytes(folder, 3), slot_bytes(folder, 2));
   EXPECT_EQ(folder.get("SMITH.PLD"), "111");
 
   // Slot 2 differs from slot 1 only in the number forms: totals "0      "
   // became right-justified "      0", payments "      0" left-justified.
-  std::string header_1 = read_plan_header(folder.case_path, 1);
-  const std::string header_2 = read_plan_header(folder.case_path, 2);
+  std::string header_1 = read_plan_header(folder.smith(), 1);
+  const std::string header_2 = read_plan_header(folder.smith(), 2);
   EXPECT_NE(header_1, header_2);
   for (std::size_t cell = 219; cell < 2319; cell += 7) {
     EXPECT_EQ(header_1.substr(cell, 7), "0      ");
@@ -151,7 +151,7 @@ TEST(PlanSlots, SlotInUseWithoutCreditorFileLoadsWithNoCreditors) {
     folder.put("SMITH.PLD", "1  ");
     if (std::string(rows) != "<missing>") folder.put("SMITH.PL1", rows);
     const std::string listing = folder.listing();
-    const Plan plan = read_stored_plan(folder.case_path, 1);
+    const Plan plan = read_stored_plan(folder.smith(), 1);
     EXPECT_EQ(plan.row_count(), 8);
     EXPECT_EQ(plan.creditor_count(), 0);
     EXPECT_EQ(plan.row(8).field(rf::name), std::string(35, ' '));
@@ -163,13 +163,13 @@ TEST(PlanSlots, SlotInUseWithoutCreditorFileLoadsWithNoCreditors) {
 TEST(PlanSlots, EraseEmptiesTheSlotOnly) {
   CaseFolder folder;
   put_case(folder);
-  import_case_creditors(folder.case_path, 1);
-  import_case_creditors(folder.case_path, 3);
+  import_case_creditors(folder.smith(), 1);
+  import_case_creditors(folder.smith(), 3);
   const std::string slot_1 = slot_bytes(folder, 1);
-  erase_stored_plan(folder.case_path, 3);
+  erase_stored_plan(folder.smith(), 3);
   EXPECT_EQ(folder.get("SMITH.PLD"), "1 0");
   EXPECT_FALSE(folder.get("SMITH.PL3"));
-  EXPECT_EQ(read_plan_header(folder.case_path, 3), std::string(2319, ' '));
+  EXPECT_EQ(read_plan_header(folder.smith(), 3), std::string(2319, ' '));
   EXPECT_EQ(folder.get("SMITH.PLO")->size(), 3u * 2319);
   EXPECT_EQ(slot_bytes(folder, 1), slot_1);
 }
@@ -183,10 +183,10 @@ TEST(PlanSlots, FailedStoreLeavesTheSlotAsItWas) {
       for (int slot : {1, 2}) {  // a slot in use and an empty one
         CaseFolder folder;
         put_case(folder);
-        import_case_creditors(folder.case_path, 1);
-        const Plan stored = read_stored_plan(folder.case_path, slot);
-        const Plan other = read_stored_plan(folder.case_path, 3 - slot);
-        Plan changed = read_stored_plan(folder.case_path, 1);
+        import_case_creditors(folder.smith(), 1);
+        const Plan stored = read_stored_plan(folder.smith(), slot);
+        const Plan other = read_stored_plan(folder.smith(), 3 - slot);
+        Plan changed = read_stored_plan(folder.smith(), 1);
         changed.value(pv::plan_duration) = "36";
         changed.row(5).payments[1] = 12345;
         changed.resize_rows(20);
@@ -197,20 +197,20 @@ TEST(PlanSlots, FailedStoreLeavesTheSlotAsItWas) {
         for (int k = 1; k < 100 && !stored_at_last; ++k) {
           set_file_fault({op, k, ENOSPC, repeat});
           try {
-            write_stored_plan(folder.case_path, slot, changed);
+            write_stored_plan(folder.smith(), slot, changed);
             stored_at_last = true;
           } catch (const SuiteError& error) {
             EXPECT_NE(std::string(error.what()).find("No space left"), std::string::npos);
             EXPECT_EQ(slot_bytes(folder, slot) + *folder.get("SMITH.PLO") + *folder.get("SMITH.PLD"), before)
                 << "fault at " << k;
             EXPECT_EQ(folder.listing(), listing) << "fault at " << k;
-            expect_same_plan(read_stored_plan(folder.case_path, slot), stored);
+            expect_same_plan(read_stored_plan(folder.smith(), slot), stored);
           }
           clear_file_fault();
         }
         ASSERT_TRUE(stored_at_last);
-        expect_same_plan(read_stored_plan(folder.case_path, slot), changed);
-        expect_same_plan(read_stored_plan(folder.case_path, 3 - slot), other);
+        expect_same_plan(read_stored_plan(folder.smith(), slot), changed);
+        expect_same_plan(read_stored_plan(folder.smith(), 3 - slot), other);
       }
     }
   }
@@ -219,13 +219,13 @@ TEST(PlanSlots, FailedStoreLeavesTheSlotAsItWas) {
 TEST(PlanSlots, StoreLeavesAnOldKeptCopyAlone) {
   CaseFolder folder;
   put_case(folder);
-  import_case_creditors(folder.case_path, 1);
+  import_case_creditors(folder.smith(), 1);
   folder.put(".SMITH.PL1.before", "an old plan kept after a failed put-back");
   const std::string listing = folder.listing();
   set_file_fault({FileOp::rename, 2, ENOSPC, true});
-  EXPECT_THROW(write_stored_plan(folder.case_path, 1, read_stored_plan(folder.case_path, 1)), SuiteError);
+  EXPECT_THROW(write_stored_plan(folder.smith(), 1, read_stored_plan(folder.smith(), 1)), SuiteError);
   clear_file_fault();
-  write_stored_plan(folder.case_path, 1, read_stored_plan(folder.case_path, 1));
+  write_stored_plan(folder.smith(), 1, read_stored_plan(folder.smith(), 1));
   EXPECT_EQ(folder.listing(), listing);
   EXPECT_EQ(folder.get(".SMITH.PL1.before"), "an old plan kept after a failed put-back");
 }
@@ -236,17 +236,17 @@ TEST(PlanSlots, FailedImportLeavesTheSlotAsItWas) {
   for (bool repeat : {false, true}) {
     CaseFolder folder;
     put_case(folder);
-    import_case_creditors(folder.case_path, 2);
-    Plan edited = read_stored_plan(folder.case_path, 2);
+    import_case_creditors(folder.smith(), 2);
+    Plan edited = read_stored_plan(folder.smith(), 2);
     edited.value(pv::plan_duration) = "60";
-    write_stored_plan(folder.case_path, 2, edited);
+    write_stored_plan(folder.smith(), 2, edited);
     const std::string before = slot_bytes(folder, 2) + *folder.get("SMITH.PLD");
     const std::string listing = folder.listing();
     bool imported = false;
     for (int k = 1; k < 100 && !imported; ++k) {
       set_file_fault({FileOp::any, k, EIO, repeat});
       try {
-        import_case_creditors(folder.case_path, 2);
+        import_case_creditors(folder.smith(), 2);
         imported = true;
       } catch (const SuiteError&) {
         EXPECT_EQ(slot_bytes(folder, 2) + *folder.get("SMITH.PLD"), before) << "fault at " << k;
@@ -255,7 +255,7 @@ TEST(PlanSlots, FailedImportLeavesTheSlotAsItWas) {
       clear_file_fault();
     }
     ASSERT_TRUE(imported);
-    EXPECT_EQ(read_stored_plan(folder.case_path, 2).value(pv::plan_duration), "0 ");
+    EXPECT_EQ(read_stored_plan(folder.smith(), 2).value(pv::plan_duration), "0 ");
   }
 }
 

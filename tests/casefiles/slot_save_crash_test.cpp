@@ -54,7 +54,7 @@ struct SlotBytes {
 
 SlotBytes slot_of(const CaseFolder& folder, int slot) {
   const std::string flags = folder.get("SMITH.PLD").value_or("   ") + "   ";
-  return {folder.get("SMITH.PL" + std::to_string(slot)).value_or("<none>"), read_plan_header(folder.case_path, slot),
+  return {folder.get("SMITH.PL" + std::to_string(slot)).value_or("<none>"), read_plan_header(folder.smith(), slot),
           flags[static_cast<std::size_t>(slot - 1)]};
 }
 
@@ -84,12 +84,12 @@ struct TwoPlanCase {
   Plan changed;
   TwoPlanCase() {
     put_case(folder);
-    import_case_creditors(folder.case_path, 1);
-    import_case_creditors(folder.case_path, 3);
-    Plan third = read_stored_plan(folder.case_path, 3);
+    import_case_creditors(folder.smith(), 1);
+    import_case_creditors(folder.smith(), 3);
+    Plan third = read_stored_plan(folder.smith(), 3);
     third.value(pv::plan_duration) = "48";
-    write_stored_plan(folder.case_path, 3, third);
-    changed = read_stored_plan(folder.case_path, 1);
+    write_stored_plan(folder.smith(), 3, third);
+    changed = read_stored_plan(folder.smith(), 1);
     changed.value(pv::plan_duration) = "36";
     changed.row(5).payments[1] = 12345;
     changed.resize_rows(changed.row_count() + 2);
@@ -106,7 +106,7 @@ TEST(SlotSaveCrash, KilledAtEveryOperationTheNextProgramFindsTheSlotOldOrNew) {
       TwoPlanCase test;
       clear_file_fault();
       set_file_fault({FileOp::any, 1000000, EIO, false});
-      write_stored_plan(test.folder.case_path, slot, test.changed);
+      write_stored_plan(test.folder.smith(), slot, test.changed);
       operations = file_operations_seen();
       clear_file_fault();
       new_slot = slot_of(test.folder, slot);
@@ -124,7 +124,7 @@ TEST(SlotSaveCrash, KilledAtEveryOperationTheNextProgramFindsTheSlotOldOrNew) {
       const std::string flags = *test.folder.get("SMITH.PLD");
 
       const int status = run_in_child({FileOp::any, k, 0, false, SIGKILL},
-                                      [&] { write_stored_plan(test.folder.case_path, slot, test.changed); });
+                                      [&] { write_stored_plan(test.folder.smith(), slot, test.changed); });
       if (k <= operations) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
       } else {
@@ -169,12 +169,12 @@ TEST(SlotSaveCrash, ACrashWhileFinishingIsFinishedByTheNextProgram) {
   for (; k < 100; ++k) {
     TwoPlanCase probe;
     run_in_child({FileOp::rename, k, 0, false, SIGKILL},
-                 [&] { write_stored_plan(probe.folder.case_path, 1, probe.changed); });
+                 [&] { write_stored_plan(probe.folder.smith(), 1, probe.changed); });
     if (probe.folder.get("SMITH.JNL") && *probe.folder.get("SMITH.PL1") != *test.folder.get("SMITH.PL1")) break;
   }
   ASSERT_LT(k, 100);
   run_in_child({FileOp::rename, k, 0, false, SIGKILL},
-               [&] { write_stored_plan(test.folder.case_path, 1, test.changed); });
+               [&] { write_stored_plan(test.folder.smith(), 1, test.changed); });
   ASSERT_TRUE(test.folder.get("SMITH.JNL").has_value());
   // Put one file back by hand, as a finishing cut short after its first step.
   const std::filesystem::path kept = test.folder.path() / ".SMITH.PL1.before";
@@ -209,7 +209,7 @@ TEST(SlotSaveCrash, SignalsSentDuringASaveEndTheProgramOnlyAfterIt) {
       SCOPED_TRACE("signal " + std::to_string(sig) + " at op " + std::to_string(static_cast<int>(op)));
       TwoPlanCase test;
       const int status = run_in_child({op, 1, 0, false, sig}, [&] {
-        write_stored_plan(test.folder.case_path, 1, test.changed);
+        write_stored_plan(test.folder.smith(), 1, test.changed);
         // Reached only if the signal did not end the program at once after
         // the save: it must have.
         ::_exit(4);
@@ -218,8 +218,8 @@ TEST(SlotSaveCrash, SignalsSentDuringASaveEndTheProgramOnlyAfterIt) {
       EXPECT_EQ(WTERMSIG(status), sig);
       // The save was whole before the end: no journal, the new plan in place.
       EXPECT_FALSE(test.folder.get("SMITH.JNL").has_value());
-      EXPECT_EQ(read_stored_plan(test.folder.case_path, 1).value(pv::plan_duration), "36");
-      EXPECT_EQ(read_plan_directory(test.folder.case_path).record, "1 1");
+      EXPECT_EQ(read_stored_plan(test.folder.smith(), 1).value(pv::plan_duration), "36");
+      EXPECT_EQ(read_plan_directory(test.folder.smith()).record, "1 1");
     }
   }
 }

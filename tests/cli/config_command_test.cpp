@@ -193,12 +193,12 @@ class TallowmereCaseRules : public TallowmereConfig {
     for (const char* name : {"OTHER", "EXAMPLE"}) {
       ASSERT_EQ(run({"case", "new", name, "--creditors", "../example.csv", "--attorney", "COUNSEL,1200"}).status, 0);
       const std::string path = std::string("C:\\DATA\\") + name;
-      import_case_creditors(path, 1);
-      Plan plan = read_stored_plan(path, 1);
+      import_case_creditors(suite_.case_of(path), 1);
+      Plan plan = read_stored_plan(suite_.case_of(path), 1);
       plan.value(pv::plan_duration) = "36";
       plan.value(pv::unsecured_percent) = "50 ";
       calculate_whole_plan(plan);
-      write_stored_plan(path, 1, plan);
+      write_stored_plan(suite_.case_of(path), 1, plan);
     }
   }
   std::vector<std::string> estimate_lines(const std::string& name) const {
@@ -224,7 +224,7 @@ TEST_F(TallowmereCaseRules, ThePerCaseRuleHoldsForThatCaseOnly) {
 }
 
 TEST_F(TallowmereCaseRules, TheSynopsisKeepsItsBytesAndSaysWhichRuleTheStoredFiguresFollow) {
-  const std::string printed = synopsis_printout(read_stored_plan("C:\\DATA\\EXAMPLE", 1));
+  const std::string printed = synopsis_printout(read_stored_plan(suite_.case_of("C:\\DATA\\EXAMPLE"), 1));
   const CommandResult plain = run({"synopsis", "--case", "EXAMPLE"});
   EXPECT_EQ(plain.out, printed);
   EXPECT_EQ(plain.err, "");

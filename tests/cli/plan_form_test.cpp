@@ -95,14 +95,14 @@ class PlanFormCase : public ::testing::Test {
     for (const char* name : {"SETUP.DAT", "DEMO.MAT", "DEMO.I13"})
       std::filesystem::copy_file(demo_folder / name, suite_.scratch() / "demo" / name);
     std::filesystem::current_path(suite_.scratch() / "demo");
-    import_case_creditors(case_path, 1);
-    Plan plan = read_stored_plan(case_path, 1);
+    import_case_creditors(kase(), 1);
+    Plan plan = read_stored_plan(kase(), 1);
     plan.value(pv::plan_duration) = "36";
     plan.value(pv::unsecured_percent) = "50 ";
     plan.value(pv::first_payment_date) = "04/01/26";
     calculate_whole_plan(plan);
-    write_stored_plan(case_path, 1, plan);
-    write_stored_plan(case_path, 2, every_row_plan());
+    write_stored_plan(kase(), 1, plan);
+    write_stored_plan(kase(), 2, every_row_plan());
   }
 
   CommandResult run(const std::vector<std::string>& arguments) const { return suite_.run(arguments); }
@@ -113,6 +113,9 @@ class PlanFormCase : public ::testing::Test {
     EXPECT_TRUE(result.status == 0 || result.status == 3) << result.err;
     return json::parse(read_file("form.json"));
   }
+
+  // The demo case, its folder resolved now.
+  Case kase() const { return suite_.case_of(case_path, "demo"); }
 
   SuiteFixture suite_;
 };
@@ -259,7 +262,7 @@ TEST_F(PlanFormCase, EveryRowOfTheSectionTablePlacesItsCreditor) {
   EXPECT_EQ(form["not_provided_for"][1]["name"], "J. MARSH (FAMILY LOAN)");
   EXPECT_NE(form["not_provided_for"][1]["reason"].get<std::string>().find("marked X"), std::string::npos);
   EXPECT_EQ(form["sections"]["3.2"][0]["row"], 12);
-  expect_form_follows_plan(form, read_stored_plan(case_path, 2));
+  expect_form_follows_plan(form, read_stored_plan(kase(), 2));
 }
 
 TEST_F(PlanFormCase, TheDemoCaseAddsUpAndItsFactsFillTheCaption) {
@@ -274,9 +277,9 @@ TEST_F(PlanFormCase, TheDemoCaseAddsUpAndItsFactsFillTheCaption) {
   EXPECT_TRUE(form["part1"]["nonstandard"].get<bool>());
   EXPECT_TRUE(form["part5"]["liquidation_value"].is_null());
   EXPECT_NEAR(form["part4"]["trustee_percent"].get<double>(), 9.09, 1e-9);
-  expect_form_follows_plan(form, read_stored_plan(case_path, 1));
+  expect_form_follows_plan(form, read_stored_plan(kase(), 1));
   // The runs of part 2 are the plan's total monthly payments.
-  const Plan plan = read_stored_plan(case_path, 1);
+  const Plan plan = read_stored_plan(kase(), 1);
   for (const json& run : form["part2"]["payments"]) {
     for (int k = run["from"].get<int>(); k <= run["to"].get<int>(); ++k)
       EXPECT_EQ(std::llround(plan.total(mt::total_monthly_payment, k)), cents_of(run["amount"]));
@@ -298,7 +301,7 @@ TEST_F(PlanFormCase, ATreatmentFactMovesACreditorAndTheExhibitStillAddsUp) {
   EXPECT_FALSE(form["part1"]["valuation"].get<bool>());
   EXPECT_EQ(form["sections"]["5.3"].size(), 2u);
   EXPECT_EQ(form["sections"]["5.3"][1]["row"], 16);
-  expect_form_follows_plan(form, read_stored_plan(case_path, 2));
+  expect_form_follows_plan(form, read_stored_plan(kase(), 2));
 }
 
 TEST_F(PlanFormCase, ACreditorNoSectionHoldsIsAnExhibitErrorNamingIt) {
@@ -309,9 +312,9 @@ TEST_F(PlanFormCase, ACreditorNoSectionHoldsIsAnExhibitErrorNamingIt) {
 }
 
 TEST_F(PlanFormCase, APlanWhoseFiguresDoNotFollowItsTermsIsRefused) {
-  Plan plan = read_stored_plan(case_path, 2);
+  Plan plan = read_stored_plan(kase(), 2);
   plan.value(pv::unsecured_percent) = "90 ";
-  write_stored_plan(case_path, 2, plan);
+  write_stored_plan(kase(), 2, plan);
   const CommandResult result = run({"plan-form", "--slot", "2", "--json", "form.json"});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("The stored figures do not follow the plan's terms"), std::string::npos) << result.err;
@@ -319,14 +322,14 @@ TEST_F(PlanFormCase, APlanWhoseFiguresDoNotFollowItsTermsIsRefused) {
 }
 
 TEST_F(PlanFormCase, APriorityClaimNotPaidInFullIsLaidOutWithStatus3) {
-  Plan plan = read_stored_plan(case_path, 2);
+  Plan plan = read_stored_plan(kase(), 2);
   plan.row(10).field(rf::months) = "40";  // months after the plan's 36 are still paid
   for (int k = 1; k <= plan_months; ++k) plan.row(10).payments[k] = 0;
   plan.row(10).field(rf::how_paid) = "V";  // staggered: the months are the user's
   plan.row(10).payments[1] = 100;
   calculate_whole_plan(plan);
   plan.row(10).payments[1] = 100;
-  write_stored_plan(case_path, 2, plan);
+  write_stored_plan(kase(), 2, plan);
   const CommandResult result = run({"plan-form", "--slot", "2", "--pdf", "form.pdf"});
   if (result.status == 1) GTEST_SKIP() << "the plan did not follow its terms: " << result.err;
   EXPECT_EQ(result.status, 3) << result.err;

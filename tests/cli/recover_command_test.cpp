@@ -46,12 +46,12 @@ class Recover : public ::testing::Test {
                          "CAR LENDER,10000,6000,S,T\n"
                          "CARD BANK,9000,,U,N\n");
     ASSERT_EQ(suite_.run({"case", "new", "EXAMPLE", "--creditors", "../example.csv"}).status, 0);
-    import_case_creditors(case_path, 2);
-    Plan plan = read_stored_plan(case_path, 2);
+    import_case_creditors(suite_.case_of(case_path), 2);
+    Plan plan = read_stored_plan(suite_.case_of(case_path), 2);
     plan.value(pv::plan_duration) = "36";
     plan.value(pv::unsecured_percent) = "50 ";
     calculate_whole_plan(plan);
-    write_stored_plan(case_path, 2, plan);
+    write_stored_plan(suite_.case_of(case_path), 2, plan);
   }
   ~Recover() override { clear_file_fault(); }
 
@@ -64,7 +64,7 @@ class Recover : public ::testing::Test {
   }
   // The plan of slot 2 changed as typed in the editor (not calculated again).
   Plan typed_plan() const {
-    Plan plan = read_stored_plan(case_path, 2);
+    Plan plan = read_stored_plan(suite_.case_of(case_path), 2);
     plan.value(pv::unsecured_percent) = "90 ";
     return plan;
   }
@@ -76,7 +76,7 @@ class Recover : public ::testing::Test {
 TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const std::string old_slot = slot_bytes(2);
   const std::string old_files = bytes("EXAMPLE.PL2") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
-  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
+  keep_unsaved_plan(suite_.case_of(case_path), 2, typed_plan());
   const CommandResult shown = run({"recover"});
   ASSERT_EQ(shown.status, 0) << shown.err;
   EXPECT_NE(shown.out.find("store it with: tallowmere recover --slot N (N: 1 or 3, free; plan 2 holds a stored "
@@ -100,7 +100,7 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   EXPECT_EQ(replaced.out,
             "the unsaved plan is stored into plan 2 of case EXAMPLE\n"
             "the plan that was in plan 2 is kept aside as kept plan 1 ('tallowmere recover --kept' lists it)\n");
-  EXPECT_EQ(stored_form(read_stored_plan(case_path, 2)), stored_form(typed_plan()));
+  EXPECT_EQ(stored_form(read_stored_plan(suite_.case_of(case_path), 2)), stored_form(typed_plan()));
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.UNSAVED"));
   const CommandResult listed = run({"recover", "--kept"});
   ASSERT_EQ(listed.status, 0) << listed.err;
@@ -124,7 +124,7 @@ TEST_F(Recover, AStoredPlanIsReplacedOnlyWhenAskedAndIsKeptToBeStoredBack) {
   const CommandResult newest = run({"recover", "--kept", "--slot", "3"});
   ASSERT_EQ(newest.status, 0) << newest.err;
   EXPECT_EQ(newest.out, "kept plan 2 is stored into plan 3 of case EXAMPLE\n");
-  EXPECT_EQ(stored_form(read_stored_plan(case_path, 3)), stored_form(typed_plan()));
+  EXPECT_EQ(stored_form(read_stored_plan(suite_.case_of(case_path), 3)), stored_form(typed_plan()));
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.KEPT"));
   EXPECT_EQ(run({"recover", "--kept", "--slot", "1"}).status, 1);
   EXPECT_EQ(run({"recover", "--replace"}).status, 2);
@@ -134,12 +134,12 @@ TEST_F(Recover, AtMostNinePlansAreKeptAndTheOldestDroppedIsSaid) {
   for (int n = 1; n <= 10; ++n) {
     Plan plan = typed_plan();
     plan.value(pv::unsecured_percent) = std::to_string(n) + " ";
-    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, plan);
+    keep_unsaved_plan(suite_.case_of(case_path), 2, plan);
     const CommandResult stored = run({"recover", "--slot", "2", "--replace"});
     ASSERT_EQ(stored.status, 0) << stored.err;
     EXPECT_EQ(stored.out.find("kept plan 1 is dropped: at most 9 plans are kept") != std::string::npos, n == 10);
   }
-  const std::vector<KeptPlan> kept = read_kept_plans(case_at(case_path, process_drive_map()));
+  const std::vector<KeptPlan> kept = read_kept_plans(suite_.case_of(case_path));
   ASSERT_EQ(kept.size(), 9u);
   EXPECT_EQ(kept.front().number, 2);
   EXPECT_EQ(kept.back().number, 10);
@@ -169,7 +169,7 @@ TEST_F(Recover, TheUnsavedPlansFiguresAreDescribedHonestly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, c.plan);
+    keep_unsaved_plan(suite_.case_of(case_path), 2, c.plan);
     const CommandResult shown = run({"recover"});
     ASSERT_EQ(shown.status, 0) << shown.err;
     const std::size_t figures = shown.out.find("\n  duration ");
@@ -205,7 +205,7 @@ TEST_F(Recover, AJournalTheProgramsRefuseIsShownAndNothingChanges) {
   EXPECT_EQ(files_of(data()), before);
   EXPECT_EQ(suite_.scratch().get("victim.txt"), "must stay");
   // Storing is refused as by every program.
-  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
+  keep_unsaved_plan(suite_.case_of(case_path), 2, typed_plan());
   EXPECT_EQ(run({"recover", "--slot", "1"}).status, 1);
   EXPECT_FALSE(std::filesystem::exists(data() / "EXAMPLE.PL1"));
 }
@@ -217,16 +217,16 @@ TEST_F(Recover, AStoreThatCouldNotRemoveTheUnsavedPlanSucceedsAndSaysSo) {
   bool kept_file_seen = false;
   for (int k = 1; k <= 12; ++k) {
     SCOPED_TRACE("delete " + std::to_string(k) + " fails");
-    erase_stored_plan(case_path, 3);
-    keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, typed_plan());
+    erase_stored_plan(suite_.case_of(case_path), 3);
+    keep_unsaved_plan(suite_.case_of(case_path), 2, typed_plan());
     set_file_fault({FileOp::remove, k, EIO, false});
     const CommandResult stored = run({"recover", "--slot", "3"});
     clear_file_fault();
-    const bool in_slot = read_plan_directory(case_path).in_use(3);
+    const bool in_slot = read_plan_directory(suite_.case_of(case_path)).in_use(3);
     const bool still_there = std::filesystem::exists(data() / "EXAMPLE.UNSAVED");
     if (stored.status == 0) {
       EXPECT_TRUE(in_slot);
-      EXPECT_EQ(stored_form(read_stored_plan(case_path, 3)), stored_form(typed_plan()));
+      EXPECT_EQ(stored_form(read_stored_plan(suite_.case_of(case_path), 3)), stored_form(typed_plan()));
       EXPECT_EQ(stored.err.find("could not be removed") != std::string::npos, still_there) << stored.err;
       kept_file_seen = kept_file_seen || still_there;
     } else {

@@ -71,12 +71,15 @@ class DemoCase : public ::testing::Test {
     for (const char* name : {"SETUP.DAT", "DEMO.MAT", "DEMO.I13"})
       std::filesystem::copy_file(demo_folder / name, suite_.scratch() / "demo" / name);
     std::filesystem::current_path(suite_.scratch() / "demo");
-    import_case_creditors(case_path, 1);
+    import_case_creditors(kase(), 1);
   }
 
   CommandResult run(const std::vector<std::string>& arguments) const { return suite_.run(arguments); }
   std::string file(const std::string& name) const { return suite_.scratch().get("demo/" + name).value_or("<none>"); }
   void put(const std::string& name, const std::string& bytes) const { suite_.scratch().put("demo/" + name, bytes); }
+
+  // The demo case, its folder resolved now.
+  Case kase() const { return suite_.case_of(case_path, "demo"); }
 
   SuiteFixture suite_;
 };
@@ -132,7 +135,7 @@ std::pair<int, int> expect_rows_are_every_percent_tried(const CommandResult& csv
 }
 
 TEST_F(DemoCase, SolveRowsAreEveryPercentTypedCalculatedAndStored) {
-  Plan stored = read_stored_plan(case_path, 1);
+  Plan stored = read_stored_plan(kase(), 1);
   // An amount that the plan affords at 0 % from 44 months on, not before.
   const double amount = typed_calculated_stored(stored, 44, 0, nullptr).highest_payment;
   ASSERT_GT(typed_calculated_stored(stored, 43, 0, nullptr).highest_payment, amount);
@@ -145,17 +148,17 @@ TEST_F(DemoCase, SolveRowsAreEveryPercentTypedCalculatedAndStored) {
 TEST_F(DemoCase, SolveRowsOfGeneratedPlans) {
   for (unsigned seed = 101; seed <= 108; ++seed) {
     const Plan plan = testing::random_plan(seed, 3 + static_cast<int>(seed % 20));
-    write_stored_plan(case_path, 2, plan);
+    write_stored_plan(kase(), 2, plan);
     const double amount =
         typed_calculated_stored(plan, 48, 0, nullptr).highest_payment + static_cast<double>(seed % 3) * 1250;
     SCOPED_TRACE("seed " + std::to_string(seed));
     expect_rows_are_every_percent_tried(run({"solve", "--slot", "2", "--payment", dollars_text(amount), "--csv"}),
-                                        read_stored_plan(case_path, 2), amount);
+                                        read_stored_plan(kase(), 2), amount);
   }
 }
 
 TEST_F(DemoCase, SolveUnderTheCasesTrusteeRule) {
-  const Plan stored = read_stored_plan(case_path, 1);
+  const Plan stored = read_stored_plan(kase(), 1);
   const double amount = typed_calculated_stored(stored, 48, 0, nullptr).highest_payment;
   const CommandResult ten_on_top = run({"solve", "--payment", dollars_text(amount), "--csv"});
   put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\nbase = \"receipts\"\n");
@@ -232,7 +235,7 @@ TEST_F(DemoCase, ADamagedBudgetRecordGivesNoFigure) {
 }
 
 TEST_F(DemoCase, TableOfEightyColumns) {
-  Plan stored = read_stored_plan(case_path, 1);
+  Plan stored = read_stored_plan(kase(), 1);
   const double amount = typed_calculated_stored(stored, 40, 0, nullptr).highest_payment;
   const CommandResult table = run({"solve", "--payment", dollars_text(amount)});
   ASSERT_EQ(table.status, 0) << table.err;
@@ -261,7 +264,7 @@ TEST_F(DemoCase, TableOfEightyColumns) {
 }
 
 TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
-  const Plan stored = read_stored_plan(case_path, 1);
+  const Plan stored = read_stored_plan(kase(), 1);
   const double amount = typed_calculated_stored(stored, 48, 30, nullptr).highest_payment;
   const std::vector<std::string> csv =
       lines_of(run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--csv"}).out);
@@ -291,7 +294,7 @@ TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
   EXPECT_EQ(file("DEMO.PL3"), "<none>");
   // VELDOR working on the case: refused, nothing written.
   {
-    const CaseLock veldor(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
+    const CaseLock veldor(kase().file(CaseFile::lock), case_path, CaseEditor::veldor);
     const CommandResult locked = run({"solve", "--payment", dollars_text(amount), "--duration", "48", "--store", "3"});
     EXPECT_EQ(locked.status, 1);
     EXPECT_NE(locked.err.find("is already being edited by VELDOR"), std::string::npos) << locked.err;
@@ -303,7 +306,7 @@ TEST_F(DemoCase, StoreWritesTheSlotAsTheEditorDoes) {
 // A plan save cut short (killed after its journal and first replacement):
 // solve and check read the slot only after it is undone, and say so.
 TEST_F(DemoCase, AnInterruptedSaveIsUndoneBeforeSolving) {
-  const Plan stored = read_stored_plan(case_path, 1);
+  const Plan stored = read_stored_plan(kase(), 1);
   const double amount = typed_calculated_stored(stored, 48, 0, nullptr).highest_payment + 5000;
   const std::vector<std::string> solve{"solve", "--payment", dollars_text(amount), "--csv"};
   const CommandResult before = run(solve);
@@ -313,7 +316,7 @@ TEST_F(DemoCase, AnInterruptedSaveIsUndoneBeforeSolving) {
   const pid_t child = ::fork();
   if (child == 0) {
     set_file_fault({FileOp::rename, 2, 0, false, SIGKILL});
-    write_stored_plan(case_path, 1, changed);
+    write_stored_plan(kase(), 1, changed);
     ::_exit(0);
   }
   int status = 0;
@@ -356,10 +359,10 @@ TEST_F(DemoCase, SolveUsageErrors) {
 
 TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
   // Plan 2: the demo at 48 months and 30 %, calculated and stored.
-  Plan plan = read_stored_plan(case_path, 1);
+  Plan plan = read_stored_plan(kase(), 1);
   set_plan_terms(plan, 48, 30);
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, 2, plan);
+  write_stored_plan(kase(), 2, plan);
   const PlanFigures figures = plan_figures(plan, 48);
 
   // Without the .INC and the settings: the four tests of the files and
@@ -405,10 +408,10 @@ TEST_F(DemoCase, CheckPrintsEachTestAndEndsWithItsStatus) {
 
 TEST_F(DemoCase, CheckWithTheCasesSettings) {
   // Plan 2: the demo at 36 months and 20 %, calculated and stored.
-  Plan plan = read_stored_plan(case_path, 1);
+  Plan plan = read_stored_plan(kase(), 1);
   set_plan_terms(plan, 36, 20);
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, 2, plan);
+  write_stored_plan(kase(), 2, plan);
   const PlanFigures figures = plan_figures(plan, 60);
   put("DEMO.INC", take_home_record("9999"));
   const double disposable =
@@ -469,10 +472,10 @@ TEST_F(DemoCase, CheckWithTheCasesSettings) {
 }
 
 TEST_F(DemoCase, CheckSaysWhenTheStoredFiguresFollowAnotherRule) {
-  Plan plan = read_stored_plan(case_path, 1);
+  Plan plan = read_stored_plan(kase(), 1);
   set_plan_terms(plan, 48, 30);
   calculate_whole_plan(plan);  // the ten percent on top
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(kase(), 1, plan);
   EXPECT_EQ(run({"check"}).err, "");
   put("tallowmere.toml", "[case.DEMO.trustee]\npercent = 8.0\n");
   const CommandResult check = run({"check"});
@@ -494,10 +497,10 @@ TEST_F(DemoCase, ConfigSetsTheTestSettings) {
             "The plan has never been calculated (its duration is 0). Calculate the plan with F7 \"P\" and save it.");
   EXPECT_EQ(never_lines[3], "Best interest of creditors: not judged: the plan has never been calculated");
   // Calculated at 36 months and 0 %: its pool is 0.
-  Plan plan = read_stored_plan(case_path, 1);
+  Plan plan = read_stored_plan(kase(), 1);
   set_plan_terms(plan, 36, 0);
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(kase(), 1, plan);
   const std::vector<std::string> lines = lines_of(run({"check"}).out);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[2].starts_with("Best interest of creditors: not met by 4800.50: the unsecured pool is 0.00"))
@@ -524,20 +527,20 @@ namespace tallowmere {
 namespace {
 
 // The demo's plan 1 calculated at 48 months and 30 % and stored.
-void store_calculated_demo(int duration = 48, int percent = 30) {
-  Plan plan = read_stored_plan(case_path, 1);
+void store_calculated_demo(const Case& kase, int duration = 48, int percent = 30) {
+  Plan plan = read_stored_plan(kase, 1);
   set_plan_terms(plan, duration, percent);
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(kase, 1, plan);
 }
 
 // Outputs aimed at the case's and the suite's own files are refused before
 // anything is written: exit 1, a message, the file as it was; also while
 // the editor's lock is held, which stays held and keeps refusing a store.
 TEST_F(DemoCase, OutputsAimedAtProtectedFilesAreRefused) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   std::filesystem::create_symlink("DEMO.MAT", "link.csv");
-  const CaseLock veldor(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
+  const CaseLock veldor(kase().file(CaseFile::lock), case_path, CaseEditor::veldor);
   const std::vector<std::pair<std::string, std::string>> targets{
       {"DEMO.PL1", "DEMO.PL1"},   {"demo.pl1", "DEMO.PL1"}, {"DEMO.LCK", "DEMO.LCK"}, {"SETUP.DAT", "SETUP.DAT"},
       {"setup.dat", "SETUP.DAT"}, {"link.csv", "DEMO.MAT"}, {"DEMO.I13", "DEMO.I13"}};
@@ -565,7 +568,7 @@ TEST_F(DemoCase, OutputsAimedAtProtectedFilesAreRefused) {
 // An output is written exactly where it is named: table.csv beside
 // Table.CSV leaves Table.CSV as it was.
 TEST_F(DemoCase, AnOutputIsWrittenUnderItsExactName) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   put("Table.CSV", "kept\n");
   const CommandResult written = run({"report", "--csv", "table.csv"});
   ASSERT_EQ(written.status, 0) << written.err;
@@ -576,10 +579,10 @@ TEST_F(DemoCase, AnOutputIsWrittenUnderItsExactName) {
 // Stale figures are not judged (status 1); --recalculate judges the plan as
 // F7 "P" gives it for the stored terms and says so first.
 TEST_F(DemoCase, CheckOfStaleFiguresAndRecalculated) {
-  store_calculated_demo();
-  Plan plan = read_stored_plan(case_path, 1);
+  store_calculated_demo(kase());
+  Plan plan = read_stored_plan(kase(), 1);
   plan.value(pv::unsecured_percent) = left_justify("90", 3);
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(kase(), 1, plan);
   const CommandResult stale = run({"check"});
   EXPECT_EQ(stale.status, 1);
   const std::vector<std::string> lines = lines_of(stale.out);
@@ -595,8 +598,8 @@ TEST_F(DemoCase, CheckOfStaleFiguresAndRecalculated) {
   const CommandResult report = run({"report", "--csv", "stale.csv", "--recalculate"});
   ASSERT_EQ(report.status, 0) << report.err;
   EXPECT_NE(report.out.find("as F7 \"P\" calculates it (nothing stored)"), std::string::npos) << report.out;
-  EXPECT_EQ(file("stale.csv"), [] {
-    Plan stored = read_stored_plan(case_path, 1);
+  EXPECT_EQ(file("stale.csv"), [this] {
+    Plan stored = read_stored_plan(kase(), 1);
     return plan_csv(recalculated_plan(stored));
   }());
 }
@@ -604,7 +607,7 @@ TEST_F(DemoCase, CheckOfStaleFiguresAndRecalculated) {
 // A damaged or unwritten .INC and .I13 give check no verdict from them:
 // each is named for what it is.
 TEST_F(DemoCase, CheckNamesADamagedBudgetFile) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   const std::string sound = take_home_record("3000");
   std::string text_amount = sound;
   text_amount.replace(income_field_offset(3), amount_text_width, "   30x0.00");
@@ -642,7 +645,7 @@ TEST_F(DemoCase, CheckNamesADamagedBudgetFile) {
 // A slot that holds a plan is not replaced by solve --store without
 // --replace; with it, the old plan is kept aside.
 TEST_F(DemoCase, SolveStoreReplacesOnlyWhenAsked) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   const std::string before = file("DEMO.PL1");
   const CommandResult refused = run({"solve", "--payment", "2000", "--duration", "48", "--store", "1"});
   EXPECT_EQ(refused.status, 1);
@@ -658,7 +661,7 @@ TEST_F(DemoCase, SolveStoreReplacesOnlyWhenAsked) {
 // A duration below the commitment period is taken and said to need the
 // unsecured claims paid in full.
 TEST_F(DemoCase, ShortDurationsAreSaidToPayInFull) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   const CommandResult short_one = run({"solve", "--payment", "5000", "--duration", "24"});
   ASSERT_EQ(short_one.status, 0) << short_one.err;
   EXPECT_NE(short_one.out.find("a plan of 24 months is shorter than the commitment period of 36 months (not known: "
@@ -673,7 +676,7 @@ TEST_F(DemoCase, ShortDurationsAreSaidToPayInFull) {
 // The commitment period from the means test's facts, and a typed
 // commitment_months of the facts file winning over the settings, said.
 TEST_F(DemoCase, CheckTakesTheCommitmentPeriodFromTheMeansTest) {
-  store_calculated_demo();
+  store_calculated_demo(kase());
   put("DEMO.FACTS.toml", "current_monthly_income = 4344.84\nstate_median_income = 52138.00\n");
   std::vector<std::string> lines = lines_of(run({"check"}).out);
   ASSERT_EQ(lines.size(), 8u) << run({"check"}).out;

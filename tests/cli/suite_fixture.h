@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/case.h"
 #include "cli/suite_init.h"
 #include "cli/tallowmere_cli.h"
 #include "support/environment_guard.h"
@@ -50,6 +51,13 @@ class SuiteFixture {
   }
 
   const ScratchFolder& scratch() const { return scratch_; }
+  // The drive map the commands use in the suite folder `suite` of the
+  // scratch folder (make_suite() makes "suite"): every drive there.
+  DriveMap drives(const std::string& suite = "suite") const { return DriveMap(scratch_ / suite); }
+  // The case at a DOS case path, its folder resolved through drives(suite).
+  Case case_of(const std::string& case_path, const std::string& suite = "suite") const {
+    return case_at(case_path, drives(suite));
+  }
   const SuiteSources& sources() const { return sources_; }
 
  private:

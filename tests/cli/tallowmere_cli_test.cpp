@@ -225,11 +225,11 @@ class TallowmereReports : public ::testing::Test {
     ASSERT_EQ(
         suite_.run({"case", "new", "EXAMPLE", "--creditors", "../example.csv", "--attorney", "COUNSEL,1200"}).status,
         0);
-    import_case_creditors(case_path, 2);
-    Plan plan = read_stored_plan(case_path, 2);
+    import_case_creditors(suite_.case_of(case_path), 2);
+    Plan plan = read_stored_plan(suite_.case_of(case_path), 2);
     plan.value(pv::plan_duration) = "36";
     plan.value(pv::unsecured_percent) = "50 ";
-    write_stored_plan(case_path, 2, plan);
+    write_stored_plan(suite_.case_of(case_path), 2, plan);
   }
 
   SuiteFixture suite_;
@@ -255,7 +255,7 @@ TEST_F(TallowmereReports, SynopsisOfTheChosenSlot) {
   // The first stored plan unless a slot is named.
   const CommandResult synopsis = suite_.run({"synopsis"});
   ASSERT_EQ(synopsis.status, 0) << synopsis.err;
-  EXPECT_EQ(synopsis.out, synopsis_printout(read_stored_plan(case_path, 2)));
+  EXPECT_EQ(synopsis.out, synopsis_printout(read_stored_plan(suite_.case_of(case_path), 2)));
   EXPECT_TRUE(synopsis.out.starts_with("       " + std::string(synopsis_title_text) + "\r\n"));
   EXPECT_EQ(suite_.run({"synopsis", "--slot", "2", "--case", "example"}).out, synopsis.out);
 
@@ -274,10 +274,10 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   EXPECT_EQ(suite_.run({"recover", "--slot", "1"}).status, 1);
   EXPECT_EQ(suite_.run({"recover", "--slot", "4"}).status, 2);
 
-  Plan dropped = read_stored_plan(case_path, 2);
+  Plan dropped = read_stored_plan(suite_.case_of(case_path), 2);
   dropped.value(pv::plan_duration) = "48";
   dropped.value(pv::total_paid_into_plan) = "     16250";
-  keep_unsaved_plan(testing::case_of_test_drive(case_path), 2, dropped);
+  keep_unsaved_plan(suite_.case_of(case_path), 2, dropped);
 
   const CommandResult shown = suite_.run({"recover", "--case", "example"});
   ASSERT_EQ(shown.status, 0) << shown.err;
@@ -298,15 +298,15 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
   std::filesystem::remove(data / "EXAMPLE.PL1");
   replace_file(data / "EXAMPLE.PLO", std::string(2319, ' ') + bytes("EXAMPLE.PLO").substr(2319));
   replace_file(data / "EXAMPLE.PLD", " 1 ");
-  write_stored_plan(case_path, 1, dropped);
+  write_stored_plan(suite_.case_of(case_path), 1, dropped);
   EXPECT_EQ(bytes("EXAMPLE.PL1") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD"), recovered);
   EXPECT_EQ(bytes("EXAMPLE.PLD"), "11 ");
   EXPECT_EQ(suite_.run({"recover"}).status, 1);
 
   // Not while a VELDOR edits the case: nothing is stored then.
-  keep_unsaved_plan(testing::case_of_test_drive(case_path), 1, dropped);
+  keep_unsaved_plan(suite_.case_of(case_path), 1, dropped);
   {
-    const CaseLock editing(testing::case_of_test_drive(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
+    const CaseLock editing(suite_.case_of(case_path).file(CaseFile::lock), case_path, CaseEditor::veldor);
     const std::string before = bytes("EXAMPLE.PL3") + bytes("EXAMPLE.PLO") + bytes("EXAMPLE.PLD");
     const CommandResult refused = suite_.run({"recover", "--slot", "3"});
     EXPECT_EQ(refused.status, 1);
@@ -321,13 +321,13 @@ TEST_F(TallowmereReports, RecoverShowsAndStoresTheUnsavedPlan) {
 // replacement): the next report finishes it first and says so.
 TEST_F(TallowmereReports, AnInterruptedSaveIsUndoneBeforeTheReportAndSaid) {
   const CommandResult before = suite_.run({"synopsis", "--slot", "2"});
-  Plan changed = read_stored_plan(case_path, 2);
+  Plan changed = read_stored_plan(suite_.case_of(case_path), 2);
   changed.value(pv::plan_duration) = "48";
   changed.row(5).payments[1] = 4321;
   const pid_t child = ::fork();
   if (child == 0) {
     set_file_fault({FileOp::rename, 2, 0, false, SIGKILL});
-    write_stored_plan(case_path, 2, changed);
+    write_stored_plan(suite_.case_of(case_path), 2, changed);
     ::_exit(0);
   }
   int status = 0;

@@ -35,6 +35,7 @@
 #include "income/income_record.h"
 #include "plan/plan.h"
 #include "platform/error.h"
+#include "settings/startup.h"
 #include "suite/number.h"
 #include "suite/record_fields.h"
 
@@ -58,13 +59,18 @@ bool same_record(const std::string& stored, const std::string& made, std::span<c
   return true;
 }
 
+// The case at a DOS case path, its folder resolved through the drives the
+// suite's programs start with here (the settings and the environment).
+Case case_of(const std::string& case_path) { return case_at(case_path, program_start().drives); }
+
 int check_plans(const std::string& case_path) {
-  const PlanDirectory directory = read_plan_directory(case_path);
+  const Case kase = case_of(case_path);
+  const PlanDirectory directory = read_plan_directory(kase);
   for (int slot = 1; slot <= plan_slot_count; ++slot) {
     if (!directory.in_use(slot)) continue;
-    const std::string header = read_plan_header(case_path, slot);
-    const std::vector<std::string> rows = read_plan_rows(case_path, slot);
-    const Plan plan = read_stored_plan(case_path, slot);
+    const std::string header = read_plan_header(kase, slot);
+    const std::vector<std::string> rows = read_plan_rows(kase, slot);
+    const Plan plan = read_stored_plan(kase, slot);
     const std::string where = "slot " + std::to_string(slot);
     const std::string made_header = make_plan_header_record(plan);
     if (!same_record(header, made_header, plan_header_widths(), plan_value_count))
@@ -108,15 +114,16 @@ int check_plans(const std::string& case_path) {
 }
 
 int make_fixed(const std::string& case_path) {
-  import_case_creditors(case_path, 1);
-  Plan plan = read_stored_plan(case_path, 1);
+  const Case kase = case_of(case_path);
+  import_case_creditors(kase, 1);
+  Plan plan = read_stored_plan(kase, 1);
   plan.value(pv::plan_duration) = "36";
   for (int r = 5; r <= plan.last_creditor_row(); ++r) {
     plan.row(r).field(rf::how_paid) = "F";
     plan.row(r).field(rf::months) = "24";
   }
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(kase, 1, plan);
   std::printf("slot 1: %d creditors, all paid fixed\n", plan.creditor_count());
   return 0;
 }
@@ -163,7 +170,7 @@ int check_income(const std::string& file, const std::string& carried) {
 
 int check_lock(const std::string& case_path, const std::string& program) {
   try {
-    const Case kase = case_at(case_path, process_drive_map());
+    const Case kase = case_of(case_path);
     const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(),
                         program == "mardeli" ? CaseEditor::mardeli : CaseEditor::veldor);
     std::printf("%s\n", lock.held() ? "free" : "no lock file can be made");

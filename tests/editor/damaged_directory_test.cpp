@@ -100,7 +100,7 @@ TEST_F(DamagedDirectoryTest, TheNextSaveWritesTheFlagsOfTheFilesFound) {
   replace_file(file("SMITH.PLD"), std::string(3, '\xff'));
   run({enter, scan_key(scan::f2), right, enter, esc});
   EXPECT_EQ(bytes("SMITH.PLD"), "111");
-  EXPECT_FALSE(read_plan_directory(case_path).damaged);
+  EXPECT_FALSE(read_plan_directory(kase).damaged);
 }
 
 TEST(PlanDirectoryFlags, WhatCountsAsValid) {

@@ -596,9 +596,8 @@ TEST_F(EditorCommandsTest, SaveIntoAnotherSlotMakesItCurrent) {
   screen->type("777");
   run({f2, right, enter, esc});
   EXPECT_EQ(state().current_plan, 2);
-  EXPECT_EQ(read_stored_plan(case_path, 2).row(5).field(rf::claim), "      777");
-  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim),
-            new_plan_of(sample_creditors()).row(5).field(rf::claim));
+  EXPECT_EQ(read_stored_plan(kase, 2).row(5).field(rf::claim), "      777");
+  EXPECT_EQ(read_stored_plan(kase, 1).row(5).field(rf::claim), new_plan_of(sample_creditors()).row(5).field(rf::claim));
   expect_screen(*screen,
                 {
                     "PLAN DURATION..36    FILING DATE...01/01/90   TOTAL PAID INTO PLAN...$      0   ",
@@ -651,7 +650,7 @@ TEST_F(EditorCommandsTest, FailedSaveIsShownAndThePlanInMemoryStays) {
   screen->push(enter);
   screen->type("777");
   run({f2, enter, esc});
-  EXPECT_EQ(read_stored_plan(case_path, 1).row(5).field(rf::claim), "      777");
+  EXPECT_EQ(read_stored_plan(kase, 1).row(5).field(rf::claim), "      777");
 }
 
 TEST_F(EditorCommandsTest, LoadGoesBackToTheStartStateAndEscKeepsThePlace) {
@@ -734,7 +733,7 @@ TEST_F(EditorCommandsTest, DefaultPlanReplacesAnotherSlot) {
   run({enter, f4, right, enter, esc});
   EXPECT_EQ(state().current_plan, 1);
   EXPECT_EQ(plan().creditor_count(), 12);
-  const Plan fresh = read_stored_plan(case_path, 2);
+  const Plan fresh = read_stored_plan(kase, 2);
   EXPECT_EQ(fresh.creditor_count(), 3);
   EXPECT_EQ(trim_right(fresh.row(5).field(rf::name)), "ATTORNEY AT LAW");
 }
@@ -743,7 +742,7 @@ TEST_F(EditorCommandsTest, DeleteEmptiesAnotherSlot) {
   store(1, new_plan_of(sample_creditors()));
   store(2, new_plan_of(sample_creditors()));
   run({enter, f6, enter, esc});
-  EXPECT_EQ(read_plan_directory(case_path).record, "10 ");
+  EXPECT_EQ(read_plan_directory(kase).record, "10 ");
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL2")));
 }
 

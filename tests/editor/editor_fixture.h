@@ -70,7 +70,7 @@ class EditorCase : public ::testing::Test {
     editor_settings.printer = printer_destination((folder_.path() / "printed.prn").string(), std::nullopt);
   }
 
-  void store(int slot, const Plan& plan) { write_stored_plan(case_path, slot, plan); }
+  void store(int slot, const Plan& plan) { write_stored_plan(kase, slot, plan); }
   std::filesystem::path file(const std::string& name) const { return folder_ / name; }
 
   CaseFolder folder_;

@@ -65,7 +65,7 @@ TEST_F(HangupTest, AnEndingSignalBetweenKeysKeepsTheChangedPlanAsEscDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(file("SMITH.UNSAVED"));
-    const Plan stored_before = read_stored_plan(case_path, 1);
+    const Plan stored_before = read_stored_plan(kase, 1);
     SignalsPutOff guard;
     SignalledConsole console(SIGTERM, c.signal_before);
     for (const DosKey key : c.keys) console.push(key);
@@ -81,7 +81,7 @@ TEST_F(HangupTest, AnEndingSignalBetweenKeysKeepsTheChangedPlanAsEscDoes) {
     const std::optional<UnsavedPlan> kept = read_unsaved_plan(kase);
     ASSERT_EQ(kept.has_value(), c.changed);
     // Nothing stored into the slot.
-    EXPECT_EQ(stored_form(read_stored_plan(case_path, 1)), stored_form(stored_before));
+    EXPECT_EQ(stored_form(read_stored_plan(kase, 1)), stored_form(stored_before));
     if (!c.changed) continue;
     EXPECT_EQ(kept->slot, 1);
     Plan edited = stored_before;
@@ -233,7 +233,7 @@ TEST_F(MonthTotalLimitTest, AMonthTotalAtTheLimitIsSaved) {
   screen->push({f2, enter});
   PlanEditor editor(*screen, kase);
   EXPECT_THROW(editor.run(), KeysExhausted);
-  EXPECT_EQ(read_stored_plan(case_path, 1).total(mt::to_creditors, 1), 9999999);
+  EXPECT_EQ(read_stored_plan(kase, 1).total(mt::to_creditors, 1), 9999999);
 }
 
 TEST(MonthTotalRefusal, NamesTheRowTheMonthAndTheLimitInDollars) {

@@ -162,7 +162,7 @@ void write_creditor_file(const std::filesystem::path& path, int creditors) {
 TEST_F(PlanEditorTest, NewCaseGetsAPlanInSlotOne) {
   write_creditor_file(file("SMITH.MAT"), 2);
   run({enter, esc});
-  EXPECT_EQ(read_plan_directory(case_path).record, "1  ");
+  EXPECT_EQ(read_plan_directory(kase).record, "1  ");
   EXPECT_EQ(plan().creditor_count(), 3);  // the attorney and two creditors
   expect_screen(*screen,
                 {
@@ -199,7 +199,7 @@ TEST_F(PlanEditorTest, NewCaseWithoutItsCreditorFileEndsAndMarksNothing) {
   screen->push({enter, esc});
   PlanEditor editor(*screen, kase);
   EXPECT_THROW(editor.run(), SuiteError);
-  EXPECT_FALSE(read_plan_directory(case_path).any_in_use());
+  EXPECT_FALSE(read_plan_directory(kase).any_in_use());
   EXPECT_FALSE(std::filesystem::exists(file("SMITH.PL1")));
 }
 

@@ -56,10 +56,10 @@ struct SlotCase {
     folder.put("SMITH.MAT", creditor_file(creditor("ATTORNEY", "900"), {bank}));
     for (int slot = 1; slot <= 3; ++slot) {
       if (flags[static_cast<std::size_t>(slot - 1)] != '1') continue;
-      import_case_creditors(folder.case_path, slot);
-      Plan plan = read_stored_plan(folder.case_path, slot);
+      import_case_creditors(folder.smith(), slot);
+      Plan plan = read_stored_plan(folder.smith(), slot);
       plan.value(pv::plan_duration) = "3" + std::to_string(slot);  // tells the slots apart
-      write_stored_plan(folder.case_path, slot, plan);
+      write_stored_plan(folder.smith(), slot, plan);
     }
     folder.put("SMITH.PLD", flags);
   }
@@ -388,16 +388,16 @@ TEST(DeletePlan, HighlightSkipsTheCurrentPlan) {
 
 TEST(DeletePlan, DeletesTheChosenSlot) {
   SlotCase c("111");
-  const std::string slot_1 = *c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1);
+  const std::string slot_1 = *c.folder.get("SMITH.PL1") + read_plan_header(c.folder.smith(), 1);
   ScriptedConsole console;
   console.push({right, enter});  // current 2: from slot 1 to slot 3
   const SlotChoice choice = delete_plan(console, c.folder.smith(), 2);
   EXPECT_EQ(choice.slot, 3);
   EXPECT_EQ(c.folder.get("SMITH.PLD"), "110");
   EXPECT_FALSE(c.folder.get("SMITH.PL3"));
-  EXPECT_EQ(read_plan_header(c.folder.case_path, 3), std::string(2319, ' '));
-  EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1), slot_1);
-  EXPECT_EQ(read_stored_plan(c.folder.case_path, 2).value(pv::plan_duration), "32");
+  EXPECT_EQ(read_plan_header(c.folder.smith(), 3), std::string(2319, ' '));
+  EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.smith(), 1), slot_1);
+  EXPECT_EQ(read_stored_plan(c.folder.smith(), 2).value(pv::plan_duration), "32");
   expect_screen(console,
                 {
                     "                                                                                ",
@@ -471,8 +471,8 @@ TEST(DeletePlan, OnlyTheCurrentSlotInUse) {
 
 TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
   SlotCase c("1  ");
-  const std::string slot_1 = *c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1);
-  Plan plan = read_stored_plan(c.folder.case_path, 1);
+  const std::string slot_1 = *c.folder.get("SMITH.PL1") + read_plan_header(c.folder.smith(), 1);
+  Plan plan = read_stored_plan(c.folder.smith(), 1);
   plan.value(pv::plan_duration) = "48";
   plan.row(5).payments[1] = 12.75;
   plan.total(1, 1) = 12345678;
@@ -541,10 +541,10 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
                      "................................................................................",
                  }});
   EXPECT_EQ(c.folder.get("SMITH.PLD"), "11 ");
-  EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.case_path, 1), slot_1);
+  EXPECT_EQ(*c.folder.get("SMITH.PL1") + read_plan_header(c.folder.smith(), 1), slot_1);
   EXPECT_EQ(c.folder.get("SMITH.PL2")->substr(4 * 833 + 413, 7), "12     ");
-  EXPECT_EQ(read_plan_header(c.folder.case_path, 2).substr(219, 7), "2345678");
-  EXPECT_EQ(read_stored_plan(c.folder.case_path, 2).value(pv::plan_duration), "48");
+  EXPECT_EQ(read_plan_header(c.folder.smith(), 2).substr(219, 7), "2345678");
+  EXPECT_EQ(read_stored_plan(c.folder.smith(), 2).value(pv::plan_duration), "48");
 
   ScriptedConsole next;
   EXPECT_THROW(store_plan(next, c.folder.smith(), plan, current_plan), KeysExhausted);
@@ -610,7 +610,7 @@ TEST(StorePlan, IntoAnEmptySlotMakesItCurrent) {
 
 TEST(StorePlan, EscWritesNothingButTheDirectory) {
   SlotCase c("1 1");
-  const Plan plan = read_stored_plan(c.folder.case_path, 3);
+  const Plan plan = read_stored_plan(c.folder.smith(), 3);
   const std::string files = c.files();
   int current_plan = 3;
   ScriptedConsole console;

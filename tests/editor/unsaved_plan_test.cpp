@@ -62,7 +62,7 @@ TEST_F(UnsavedPlanTest, EscF3AndF4AfterAnEditKeepThePlanTheyDrop) {
   for (const auto& drop : drops) {
     SCOPED_TRACE(drop.name);
     std::filesystem::remove(file("SMITH.UNSAVED"));
-    const Plan stored_before = read_stored_plan(case_path, 1);
+    const Plan stored_before = read_stored_plan(kase, 1);
     run(edit_keys, duration, drop.after, drop.ends);
     const std::optional<UnsavedPlan> plan = kept();
     ASSERT_TRUE(plan.has_value());
@@ -74,7 +74,7 @@ TEST_F(UnsavedPlanTest, EscF3AndF4AfterAnEditKeepThePlanTheyDrop) {
     for (const std::string& record : plan->row_records) form += record;
     EXPECT_EQ(form, stored_form(edited));
     // Keys as they always were: nothing stored into slot 1.
-    EXPECT_EQ(stored_form(read_stored_plan(case_path, 1)), stored_form(stored_before));
+    EXPECT_EQ(stored_form(read_stored_plan(kase, 1)), stored_form(stored_before));
   }
 }
 
@@ -94,7 +94,7 @@ TEST_F(UnsavedPlanTest, ASuccessfulF2OfThatPlanRemovesIt) {
   // The same changes made again and saved: it goes.
   run(edit_keys, duration, {enter, tab, f2, enter, esc});
   EXPECT_FALSE(kept().has_value());
-  EXPECT_EQ(read_stored_plan(case_path, 1).value(pv::plan_duration), "48");
+  EXPECT_EQ(read_stored_plan(kase, 1).value(pv::plan_duration), "48");
 }
 
 TEST_F(UnsavedPlanTest, StoredIntoASlotItIsWhatF2WouldHaveWritten) {
@@ -105,10 +105,10 @@ TEST_F(UnsavedPlanTest, StoredIntoASlotItIsWhatF2WouldHaveWritten) {
   const std::string plo = *read_whole_file(file("SMITH.PLO"));
   const std::string pld = *read_whole_file(file("SMITH.PLD"));
   std::filesystem::remove(file("SMITH.PL3"));
-  write_stored_plan(case_path, 1, read_stored_plan(case_path, 1));  // nothing else changes
+  write_stored_plan(kase, 1, read_stored_plan(kase, 1));  // nothing else changes
   replace_file(file("SMITH.PLO"), plo.substr(0, 2 * 2319));
   replace_file(file("SMITH.PLD"), "11 ");
-  write_stored_plan(case_path, 3, edited);
+  write_stored_plan(kase, 3, edited);
   EXPECT_EQ(*read_whole_file(file("SMITH.PL3")), pl3);
   EXPECT_EQ(*read_whole_file(file("SMITH.PLO")), plo);
   EXPECT_EQ(*read_whole_file(file("SMITH.PLD")), pld);

@@ -16,36 +16,42 @@ using testing::ScratchFolder;
 
 class HostPath : public ::testing::Test {
  protected:
+  // Drive C in `drive`, every other drive in `unmapped_root`.
+  DriveMap drives(const std::filesystem::path& unmapped_root = ".") const {
+    DriveMap map(unmapped_root);
+    map.map('C', drive.path());
+    return map;
+  }
+
   ScratchFolder drive;
-  EnvironmentGuard drive_c{"TALLOWMERE_DRIVE_C", drive.path().string()};
 };
 
 TEST_F(HostPath, FindsExistingFilesAndFoldersWhateverTheirCase) {
   drive.put("cases/smith.pld", "x");
   drive.put("Cases2/Jones.MAT", "x");
-  EXPECT_EQ(host_path("C:\\CASES\\SMITH.PLD"), drive / "cases/smith.pld");
-  EXPECT_EQ(host_path("c:\\cases2\\jones.mat"), drive / "Cases2/Jones.MAT");
-  EXPECT_EQ(host_path("C:/CASES/SMITH.PLD"), drive / "cases/smith.pld");
+  EXPECT_EQ(drives().host_path("C:\\CASES\\SMITH.PLD"), drive / "cases/smith.pld");
+  EXPECT_EQ(drives().host_path("c:\\cases2\\jones.mat"), drive / "Cases2/Jones.MAT");
+  EXPECT_EQ(drives().host_path("C:/CASES/SMITH.PLD"), drive / "cases/smith.pld");
 }
 
 TEST_F(HostPath, NewNamesKeepTheirSpelling) {
   drive.put("cases/smith.pld", "x");
   // An existing folder is found, the new file is named as written.
-  EXPECT_EQ(host_path("C:\\CASES\\SMITH.PL1"), drive / "cases/SMITH.PL1");
+  EXPECT_EQ(drives().host_path("C:\\CASES\\SMITH.PL1"), drive / "cases/SMITH.PL1");
   // From a missing folder on, everything is as written.
-  EXPECT_EQ(host_path("C:\\NEW\\Cases\\SMITH.PLD"), drive / "NEW/Cases/SMITH.PLD");
+  EXPECT_EQ(drives().host_path("C:\\NEW\\Cases\\SMITH.PLD"), drive / "NEW/Cases/SMITH.PLD");
   // A blank directory: the case files sit in the drive's root.
-  EXPECT_EQ(host_path("C:\\SMITH.PLD"), drive / "SMITH.PLD");
+  EXPECT_EQ(drives().host_path("C:\\SMITH.PLD"), drive / "SMITH.PLD");
 }
 
 TEST_F(HostPath, TheExactSpellingWinsOverOtherCases) {
   drive.put("SMITH.PLD", "upper");
   drive.put("smith.pld", "lower");
   drive.put("Smith.Pld", "mixed");
-  EXPECT_EQ(host_path("C:\\SMITH.PLD"), drive / "SMITH.PLD");
-  EXPECT_EQ(host_path("C:\\smith.pld"), drive / "smith.pld");
+  EXPECT_EQ(drives().host_path("C:\\SMITH.PLD"), drive / "SMITH.PLD");
+  EXPECT_EQ(drives().host_path("C:\\smith.pld"), drive / "smith.pld");
   // No exact match: the first spelling in sorted order, every time.
-  EXPECT_EQ(host_path("C:\\sMITH.PLD"), drive / "SMITH.PLD");
+  EXPECT_EQ(drives().host_path("C:\\sMITH.PLD"), drive / "SMITH.PLD");
 }
 
 TEST_F(HostPath, DrivesWithoutASettingAreTheCurrentFolder) {
@@ -53,11 +59,11 @@ TEST_F(HostPath, DrivesWithoutASettingAreTheCurrentFolder) {
   current.put("CASES/SMITH.PLD", "x");
   current.put("setup.dat", "x");
   CurrentFolderGuard inside(current.path());
-  EnvironmentGuard no_drive_d("TALLOWMERE_DRIVE_D", std::nullopt);
-  EXPECT_EQ(host_path("D:\\cases\\smith.pld"), std::filesystem::current_path() / "CASES/SMITH.PLD");
+  const DriveMap drives = this->drives(std::filesystem::current_path());
+  EXPECT_EQ(drives.host_path("D:\\cases\\smith.pld"), std::filesystem::current_path() / "CASES/SMITH.PLD");
   // A name without a drive is relative to the current folder.
-  EXPECT_EQ(host_path("SETUP.DAT"), "setup.dat");
-  EXPECT_EQ(host_path("TEMP.PLN"), "TEMP.PLN");
+  EXPECT_EQ(drives.host_path("SETUP.DAT"), "setup.dat");
+  EXPECT_EQ(drives.host_path("TEMP.PLN"), "TEMP.PLN");
 }
 
 TEST_F(HostPath, FindEntryLooksUpOneName) {

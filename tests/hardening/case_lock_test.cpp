@@ -22,17 +22,17 @@
 namespace tallowmere::hardening {
 namespace {
 
-// The lock file of the case at a DOS case path, drive C the test's.
-std::filesystem::path lock_file(const std::string& case_path) {
-  return testing::case_of_test_drive(case_path).file(CaseFile::lock);
+// The lock file of the case at a DOS case path, drive C the test's folder.
+std::filesystem::path lock_file(const HardeningCase& folder, const std::string& case_path) {
+  return case_at(case_path, folder.drives()).file(CaseFile::lock);
 }
 
 // Whether VELDOR's lock on the case can be taken now, tried for up to two
 // seconds (a child process may still be on its way out).
-bool lock_comes_free(CaseEditor editor) {
+bool lock_comes_free(const HardeningCase& folder, CaseEditor editor) {
   for (int attempt = 0; attempt < 200; ++attempt) {
     try {
-      CaseLock lock(lock_file(smith), smith, editor);
+      CaseLock lock(lock_file(folder, smith), smith, editor);
       return lock.held();
     } catch (const SuiteError&) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -43,14 +43,14 @@ bool lock_comes_free(CaseEditor editor) {
 
 // A child that takes the lock, tells the parent, then does `then`.
 template <typename Then>
-pid_t child_holding_lock(Then then) {
+pid_t child_holding_lock(const HardeningCase& folder, Then then) {
   int ready[2];
   if (::pipe(ready) != 0) std::abort();
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ready[0]);
     try {
-      CaseLock lock(lock_file(smith), smith, CaseEditor::veldor);
+      CaseLock lock(lock_file(folder, smith), smith, CaseEditor::veldor);
       (void)!::write(ready[1], "L", 1);
       then();
     } catch (...) {
@@ -66,10 +66,10 @@ pid_t child_holding_lock(Then then) {
 
 TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
   HardeningCase folder;
-  CaseLock first(lock_file(smith), smith, CaseEditor::veldor);
+  CaseLock first(lock_file(folder, smith), smith, CaseEditor::veldor);
   ASSERT_TRUE(first.held());
   try {
-    CaseLock second(lock_file(smith), smith, CaseEditor::veldor);
+    CaseLock second(lock_file(folder, smith), smith, CaseEditor::veldor);
     FAIL() << "a second VELDOR got the lock";
   } catch (const SuiteError& error) {
     EXPECT_EQ(std::string(error.what()), std::string(smith) + " is already being edited by VELDOR (process " +
@@ -77,16 +77,16 @@ TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
                                              "); this one ends without touching the case's files");
   }
   // MARDELI writes other files of the case: it may run beside VELDOR.
-  CaseLock income(lock_file(smith), smith, CaseEditor::mardeli);
+  CaseLock income(lock_file(folder, smith), smith, CaseEditor::mardeli);
   EXPECT_TRUE(income.held());
-  EXPECT_THROW(CaseLock(lock_file(smith), smith, CaseEditor::mardeli), SuiteError);
+  EXPECT_THROW(CaseLock(lock_file(folder, smith), smith, CaseEditor::mardeli), SuiteError);
   // Another case in the same folder is free.
-  CaseLock other(lock_file("C:\\JONES"), "C:\\JONES", CaseEditor::veldor);
+  CaseLock other(lock_file(folder, "C:\\JONES"), "C:\\JONES", CaseEditor::veldor);
   EXPECT_TRUE(other.held());
   // Released, it can be taken again; the lock file stays while MARDELI
   // holds its part, and goes with the last holder.
   first.release();
-  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor));
+  EXPECT_TRUE(lock_comes_free(folder, CaseEditor::veldor));
   EXPECT_TRUE(folder.folder().get("SMITH.LCK").has_value());
   income.release();
   other.release();
@@ -95,32 +95,33 @@ TEST(CaseLock, SecondEditorOfTheSameProgramIsRefusedPlainly) {
 
 TEST(CaseLock, FolderThatTakesNoFilesRunsUnlocked) {
   HardeningCase folder;
-  CaseLock lock(lock_file("C:\\NO-SUCH-FOLDER\\SMITH"), "C:\\NO-SUCH-FOLDER\\SMITH", CaseEditor::veldor);
+  CaseLock lock(lock_file(folder, "C:\\NO-SUCH-FOLDER\\SMITH"), "C:\\NO-SUCH-FOLDER\\SMITH", CaseEditor::veldor);
   EXPECT_FALSE(lock.held());
 }
 
 TEST(CaseLock, HeldUntilTheHolderEndsOrStartsAnotherProgram) {
   HardeningCase folder;
   // Holding it, the child keeps others out.
-  const pid_t holder = child_holding_lock([] { ::pause(); });
-  EXPECT_THROW(CaseLock(lock_file(smith), smith, CaseEditor::veldor), SuiteError);
+  const pid_t holder = child_holding_lock(folder, [] { ::pause(); });
+  EXPECT_THROW(CaseLock(lock_file(folder, smith), smith, CaseEditor::veldor), SuiteError);
   ::kill(holder, SIGKILL);
   ::waitpid(holder, nullptr, 0);
-  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after the holder was killed";
+  EXPECT_TRUE(lock_comes_free(folder, CaseEditor::veldor)) << "still held after the holder was killed";
 
   // A crash drops it.
-  const pid_t crashing = child_holding_lock([] { std::abort(); });
+  const pid_t crashing = child_holding_lock(folder, [] { std::abort(); });
   int status = 0;
   ::waitpid(crashing, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status));
   EXPECT_TRUE(folder.folder().get("SMITH.LCK").has_value());
-  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "still held after a crash";
+  EXPECT_TRUE(lock_comes_free(folder, CaseEditor::veldor)) << "still held after a crash";
   EXPECT_FALSE(folder.folder().get("SMITH.LCK").has_value()) << "the next holder did not remove the lock file";
 
   // Starting another program in the holder's place (as VELDOR starts the
   // menu program) drops it while that program runs.
-  const pid_t menu = child_holding_lock([] { ::execl("/bin/sh", "sh", "-c", "sleep 5", static_cast<char*>(nullptr)); });
-  EXPECT_TRUE(lock_comes_free(CaseEditor::veldor)) << "the program started in its place holds the lock";
+  const pid_t menu =
+      child_holding_lock(folder, [] { ::execl("/bin/sh", "sh", "-c", "sleep 5", static_cast<char*>(nullptr)); });
+  EXPECT_TRUE(lock_comes_free(folder, CaseEditor::veldor)) << "the program started in its place holds the lock";
   ::kill(menu, SIGKILL);
   ::waitpid(menu, nullptr, 0);
 }

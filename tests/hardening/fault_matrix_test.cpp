@@ -67,12 +67,12 @@ struct EditorRun {
   std::set<std::string> names;
 };
 
-void run_editor(const std::vector<DosKey>& keys, EditorRun& run) {
+void run_editor(const DriveMap& drives, const std::vector<DosKey>& keys, EditorRun& run) {
   for (const DosKey& key : keys) run.console.push(key);
   // The printer is the file PRINTED.PRN of the case folder, the current one.
   EditorSettings settings;
   settings.printer = printer_destination((std::filesystem::current_path() / "PRINTED.PRN").string(), std::nullopt);
-  PlanEditor editor(run.console, testing::case_of_test_drive(smith), settings);
+  PlanEditor editor(run.console, case_at(smith, drives), settings);
   try {
     editor.run();
   } catch (const KeysExhausted&) {
@@ -90,20 +90,23 @@ std::set<std::string> names_of(const Snapshot& files) {
   return names;
 }
 
-// Writes a case file where drive C is now.
-void write_whole(const std::string& name, const std::string& bytes) { replace_file(host_path("C:\\" + name), bytes); }
+// Writes a case file where drive C is.
+void write_whole(const DriveMap& drives, const std::string& name, const std::string& bytes) {
+  replace_file(drives.host_path("C:\\" + name), bytes);
+}
 
 // A case with a plan in slot 1 (imported, then calculated and stored) and
 // an imported plan in slot 2 whose values differ, so old and new differ in
 // every slot a command may write.
-void make_two_plan_case() {
-  write_whole("SMITH.MAT", creditor_file());
-  write_whole("SMITH.I13", income_result_file());
-  import_case_creditors(smith, 1);
-  Plan second = read_stored_plan(smith, 1);
+void make_two_plan_case(const DriveMap& drives) {
+  write_whole(drives, "SMITH.MAT", creditor_file());
+  write_whole(drives, "SMITH.I13", income_result_file());
+  const Case kase = case_at(smith, drives);
+  import_case_creditors(kase, 1);
+  Plan second = read_stored_plan(kase, 1);
   second.value(pv::plan_duration) = "48";
   second.value(pv::plan_remarks) = left_justify("SECOND PLAN", 100);
-  write_stored_plan(smith, 2, second);
+  write_stored_plan(kase, 2, second);
 }
 
 struct EditorPath {
@@ -143,13 +146,13 @@ TEST_P(EditorFaultMatrix, EveryKLeavesSlotsWholeAndTheEditorUp) {
   Snapshot old_files;
   {
     HardeningCase folder;
-    make_two_plan_case();
-    old_slots = slot_states(smith);
+    make_two_plan_case(folder.drives());
+    old_slots = slot_states(folder.kase());
     old_files = folder.files();
     clear_file_fault();
-    run_editor(path.keys, clean);
+    run_editor(folder.drives(), path.keys, clean);
     operations = file_operations_seen();
-    clean.slots = slot_states(smith);
+    clean.slots = slot_states(folder.kase());
     clean.names = names_of(folder.files());
     ASSERT_TRUE(clean.stayed_up) << clean.failure;
     ASSERT_FALSE(screen_shows(clean.console, std::string(failure_heading_text)));
@@ -169,15 +172,15 @@ TEST_P(EditorFaultMatrix, EveryKLeavesSlotsWholeAndTheEditorUp) {
     for (int k = 1; k <= operations + 1; ++k) {
       SCOPED_TRACE(std::string(kind.name) + ", k = " + std::to_string(k));
       HardeningCase folder;
-      make_two_plan_case();
+      make_two_plan_case(folder.drives());
       set_file_fault({FileOp::any, k, kind.error_number, kind.repeat});
       EditorRun run;
-      run_editor(path.keys, run);
+      run_editor(folder.drives(), path.keys, run);
       clear_file_fault();
 
       ASSERT_TRUE(run.stayed_up) << "the editor ended: " << run.failure;
       EXPECT_EQ(run.plan, clean.plan) << "the plan in memory changed";
-      const std::vector<SlotState> slots = slot_states(smith);
+      const std::vector<SlotState> slots = slot_states(folder.kase());
       const bool reported =
           screen_shows(run.console, std::string(failure_heading_text)) || screen_shows(run.console, "NOT PRINTED: ");
       if (reported) {
@@ -232,11 +235,12 @@ TEST(EditorFaults, ReasonShowsForACaseDeepDownALongPath) {
   const std::filesystem::path deep =
       folder.folder().path() / std::string(60, 'd') / std::string(60, 'e') / std::string(60, 'f');
   std::filesystem::create_directories(deep);
-  const EnvironmentGuard drive("TALLOWMERE_DRIVE_C", deep.string());
-  make_two_plan_case();
+  DriveMap drives = folder.drives();
+  drives.map('C', deep);
+  make_two_plan_case(drives);
   set_file_fault({FileOp::any, 1, ENOSPC, false});
   EditorRun run;
-  run_editor({enter, f2, right, enter}, run);
+  run_editor(drives, {enter, f2, right, enter}, run);
   clear_file_fault();
   ASSERT_TRUE(run.stayed_up) << run.failure;
   EXPECT_TRUE(screen_shows(run.console, std::string(failure_heading_text)));
@@ -256,10 +260,10 @@ TEST(StartupImportFaults, EveryKEndsWithTheReasonAndSlotOneUnmarked) {
     folder.put_case_files();
     clear_file_fault();
     EditorRun run;
-    run_editor({}, run);
+    run_editor(folder.drives(), {}, run);
     operations = file_operations_seen();
     ASSERT_TRUE(run.stayed_up) << run.failure;
-    new_slots = slot_states(smith);
+    new_slots = slot_states(folder.kase());
     ASSERT_TRUE(new_slots[0].in_use);
   }
   RecordProperty("file_operations", operations);
@@ -271,16 +275,16 @@ TEST(StartupImportFaults, EveryKEndsWithTheReasonAndSlotOneUnmarked) {
       const Snapshot old_files = folder.files();
       set_file_fault({FileOp::any, k, kind.error_number, kind.repeat});
       EditorRun run;
-      run_editor({}, run);
+      run_editor(folder.drives(), {}, run);
       clear_file_fault();
       if (run.stayed_up) {
         // The fault hit after the plan was whole (the folder's sync): the
         // slot must then be the new plan.
-        EXPECT_EQ(slot_states(smith), new_slots);
+        EXPECT_EQ(slot_states(folder.kase()), new_slots);
         continue;
       }
       EXPECT_NE(run.failure.find(std::strerror(kind.error_number)), std::string::npos) << run.failure;
-      EXPECT_FALSE(read_plan_directory(smith).in_use(1));
+      EXPECT_FALSE(read_plan_directory(folder.kase()).in_use(1));
       EXPECT_EQ(folder.files(), old_files) << "a file was left changed";
     }
   }
@@ -314,7 +318,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
     clear_file_fault();
     ScriptedConsole console;
     type_and_quit(console);
-    run_income_editor(console, testing::case_of_test_drive(smith).file(CaseFile::income));
+    run_income_editor(console, folder.kase().file(CaseFile::income));
     operations = file_operations_seen();
     new_record = *folder.folder().get("SMITH.INC");
     ASSERT_NE(new_record, old_record);
@@ -330,7 +334,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
       type_and_quit(console);
       bool returned = false;
       try {
-        run_income_editor(console, testing::case_of_test_drive(smith).file(CaseFile::income));
+        run_income_editor(console, folder.kase().file(CaseFile::income));
         returned = true;
       } catch (const KeysExhausted&) {
       }
@@ -355,7 +359,7 @@ TEST(IncomeSaveFaults, EveryKKeepsTheOldFileAndTheTypedValues) {
       ScriptedConsole retry;
       type_and_quit(retry);
       retry.push(esc);
-      EXPECT_NO_THROW(run_income_editor(retry, testing::case_of_test_drive(smith).file(CaseFile::income)));
+      EXPECT_NO_THROW(run_income_editor(retry, retry_folder.kase().file(CaseFile::income)));
       clear_file_fault();
       EXPECT_EQ(retry_folder.folder().get("SMITH.INC"), new_record);
     }

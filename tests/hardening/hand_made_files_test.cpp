@@ -72,24 +72,24 @@ class HandMadeFiles : public ::testing::Test {
  public:
   HandMadeFiles() {
     folder.put_case_files();
-    import_case_creditors(smith, 1);
-    Plan second = read_stored_plan(smith, 1);
+    import_case_creditors(kase(), 1);
+    Plan second = read_stored_plan(kase(), 1);
     second.value(pv::plan_duration) = "48";
-    write_stored_plan(smith, 2, second);
+    write_stored_plan(kase(), 2, second);
     victim.put("victim.txt", "must stay");
     victim.put("other.txt", "must stay too");
     victim.put("DEMO.PL1", "a plan elsewhere");
   }
 
-  Case kase() const { return testing::case_of_test_drive(smith); }
+  Case kase() const { return folder.kase(); }
   std::filesystem::path data() const { return folder.folder().path(); }
   std::string unsaved_text(const std::string& records, std::size_t rows) const {
     return "TALLOWMERE UNSAVED PLAN 1\ndropped 2026-01-02 10:00:00 CET\nslot 1\nrows " + std::to_string(rows) + "\n\n" +
            records;
   }
   // The plan of slot 1 in the unsaved plan's form.
-  std::string good_unsaved() const { return unsaved_text(stored_form(read_stored_plan(smith, 1)), rows()); }
-  std::size_t rows() const { return static_cast<std::size_t>(read_stored_plan(smith, 1).row_count()); }
+  std::string good_unsaved() const { return unsaved_text(stored_form(read_stored_plan(kase(), 1)), rows()); }
+  std::size_t rows() const { return static_cast<std::size_t>(read_stored_plan(kase(), 1).row_count()); }
 
   HardeningCase folder;
   testing::ScratchFolder victim;
@@ -177,14 +177,14 @@ TEST_F(HandMadeFiles, JournalsThroughEveryProgramsRecovery) {
       c.make(*this);
       const auto suite_before = fingerprint(data());
       const auto victim_before = fingerprint(victim.path());
-      const auto slots_before = slot_states(smith);
+      const auto slots_before = slot_states(kase());
       try {
         const std::string note = program.recover(kase());
         EXPECT_NE(c.outcome, Outcome::refused) << "not refused: " << note;
         EXPECT_NE(note.find(c.said), std::string::npos) << note;
         EXPECT_FALSE(std::filesystem::exists(data() / "SMITH.JNL"));
         EXPECT_FALSE(std::filesystem::exists(data() / ".SMITH.PL2.before"));
-        EXPECT_EQ(slot_states(smith), slots_before);
+        EXPECT_EQ(slot_states(kase()), slots_before);
       } catch (const JournalRefused& refused) {
         EXPECT_EQ(c.outcome, Outcome::refused) << refused.what();
         EXPECT_NE(refused.reason().find(c.said), std::string::npos) << refused.what();
@@ -214,7 +214,7 @@ TEST_F(HandMadeFiles, UnsavedPlansAreCheckedBeforeTheyAreReadOrStored) {
        Outcome::refused, "is a folder"},
       {"a plan of 0 rows",
        [](HandMadeFiles& t) {
-         t.folder.put("SMITH.UNSAVED", t.unsaved_text(make_plan_header_record(read_stored_plan(smith, 1)), 0));
+         t.folder.put("SMITH.UNSAVED", t.unsaved_text(make_plan_header_record(read_stored_plan(t.kase(), 1)), 0));
        },
        Outcome::refused, "holds 0 rows, and a plan has at least 8"},
       {"random records",
@@ -235,7 +235,7 @@ TEST_F(HandMadeFiles, UnsavedPlansAreCheckedBeforeTheyAreReadOrStored) {
        Outcome::refused, "is not one the plan editor writes"},
       {"a row cut from another file",
        [](HandMadeFiles& t) {
-         std::string form = stored_form(read_stored_plan(smith, 1));
+         std::string form = stored_form(read_stored_plan(t.kase(), 1));
          form.replace(plan_header_record_length + 833 * 5, 626, creditor_file().substr(626 * 4, 626));
          t.folder.put("SMITH.UNSAVED", t.unsaved_text(form, t.rows()));
        },
@@ -273,8 +273,8 @@ TEST_F(HandMadeFiles, UnsavedPlansAreCheckedBeforeTheyAreReadOrStored) {
       const StoredUnsavedPlan stored = store_unsaved_plan(kase(), 3);
       EXPECT_EQ(c.outcome, Outcome::proceeds);
       EXPECT_TRUE(stored.removed);
-      EXPECT_EQ(stored_form(read_stored_plan(smith, 3)), stored_form(read_stored_plan(smith, 1)));
-      erase_stored_plan(smith, 3);
+      EXPECT_EQ(stored_form(read_stored_plan(kase(), 3)), stored_form(read_stored_plan(kase(), 1)));
+      erase_stored_plan(kase(), 3);
     } catch (const SuiteError& error) {
       EXPECT_EQ(c.outcome, Outcome::refused) << error.what();
       EXPECT_NE(std::string(error.what()).find(c.said), std::string::npos) << error.what();

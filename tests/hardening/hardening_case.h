@@ -89,18 +89,18 @@ struct SlotState {
   bool operator==(const SlotState&) const = default;
 };
 
-inline SlotState slot_state(const std::string& case_path, int slot) {
+inline SlotState slot_state(const Case& kase, int slot) {
   SlotState state;
-  state.in_use = read_plan_directory(case_path).in_use(slot);
+  state.in_use = read_plan_directory(kase).in_use(slot);
   if (state.in_use) {
-    state.header = read_plan_header(case_path, slot);
-    state.rows = read_plan_rows(case_path, slot);
+    state.header = read_plan_header(kase, slot);
+    state.rows = read_plan_rows(kase, slot);
   }
   return state;
 }
 
-inline std::vector<SlotState> slot_states(const std::string& case_path) {
-  return {slot_state(case_path, 1), slot_state(case_path, 2), slot_state(case_path, 3)};
+inline std::vector<SlotState> slot_states(const Case& kase) {
+  return {slot_state(kase, 1), slot_state(kase, 2), slot_state(kase, 3)};
 }
 
 // A case folder, drive C and the current directory for one test.
@@ -110,6 +110,9 @@ class HardeningCase {
       : current_(folder_.path()), printer_("TALLOWMERE_PRINTER", (folder_.path() / "PRINTED.PRN").string()) {}
 
   const ScratchFolder& folder() const { return folder_; }
+  // Drive C here (every other drive here too), and the case C:\SMITH in it.
+  DriveMap drives() const { return folder_.drives(); }
+  Case kase() const { return folder_.smith(); }
   void put(const std::string& name, const std::string& bytes) const { folder_.put(name, bytes); }
   Snapshot files() const { return snapshot(folder_.path()); }
   // The case's creditor and income files.

@@ -5,7 +5,6 @@
 
 #include "casefiles/case_budget.h"
 #include "income/income_record.h"
-#include "support/environment_guard.h"
 #include "support/scratch_folder.h"
 
 namespace tallowmere {
@@ -17,11 +16,10 @@ TEST(IncomeTotals, IncomeLessExpensesOfMardelisRecord) {
   record[total_field::expenses] = format_amount_text(2388);
   record[total_field::income] = format_amount_text(3000);
   testing::ScratchFolder scratch;
-  const testing::CurrentFolderGuard in_folder(scratch.path());
-  const testing::EnvironmentGuard drive_c("TALLOWMERE_DRIVE_C", std::nullopt);
+  const DriveMap drives(scratch.path());
   scratch.put("SMITH.INC", join_income_record(record));
-  EXPECT_EQ(read_income_less_expenses_cents("C:\\SMITH"), 61200);
-  EXPECT_EQ(read_income_less_expenses_cents("C:\\JONES"), std::nullopt);
+  EXPECT_EQ(read_income_less_expenses(case_at("C:\\SMITH", drives)).cents, 61200);
+  EXPECT_EQ(read_income_less_expenses(case_at("C:\\JONES", drives)).cents, std::nullopt);
 }
 
 }  // namespace

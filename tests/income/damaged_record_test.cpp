@@ -23,8 +23,6 @@ namespace {
 using testing::amount;
 using testing::IncomeCase;
 using testing::record_with;
-using testing::smith;
-using testing::smith_income_file;
 
 using namespace testing::keys;
 
@@ -93,7 +91,7 @@ TEST(DamagedIncomeRecord, TheNoticeNamesTheReasonAndTheCopyBeforeTheFirstPage) {
     IncomeCase income_case;
     income_case.put_record(file.bytes);
     ScriptedConsole console;
-    EXPECT_THROW(run_income_program(console, smith()), KeysExhausted);
+    EXPECT_THROW(run_income_program(console, income_case.smith()), KeysExhausted);
     EXPECT_EQ(console.text(2, 62, 19), "INCOME AND EXPENSES");
     EXPECT_EQ(console.text(4, 33, 16), " DAMAGED RECORD ");
     EXPECT_EQ(console.cell(4, 33).bg, 15);
@@ -123,7 +121,7 @@ TEST(DamagedIncomeRecord, AKeyOpensThePageAsTheRecordReads) {
   income_case.put_record(with_field(sound_record(), 3, "  12abc   "));
   ScriptedConsole console;
   console.push(enter);
-  EXPECT_THROW(run_income_program(console, smith()), KeysExhausted);
+  EXPECT_THROW(run_income_program(console, income_case.smith()), KeysExhausted);
   EXPECT_EQ(console.row_text(25).substr(0, 8), "ESC=Quit");
   EXPECT_EQ(console.text(3, 68, 13), "PAGE 01 OF 04");
   EXPECT_EQ(console.text(4, 35, 14), " INCOME  DATA ");
@@ -139,7 +137,7 @@ TEST(DamagedIncomeRecord, TheFirstSaveKeepsTheDamagedFileAndWritesASoundRecord) 
     income_case.put_record(file.bytes);
     ScriptedConsole console;
     console.push({enter, esc});
-    run_income_program(console, smith());
+    run_income_program(console, income_case.smith());
     EXPECT_EQ(income_case.folder().get(copy_name), file.bytes);
     const std::optional<std::string> saved = income_case.stored();
     ASSERT_TRUE(saved.has_value());
@@ -156,7 +154,7 @@ TEST(DamagedIncomeRecord, TheSavedRecordKeepsWhatTheFileHeldAndWhatWasTyped) {
   console.push(enter);
   console.type("1500");
   console.push(esc);
-  run_income_program(console, smith());
+  run_income_program(console, income_case.smith());
   const IncomeExpenseRecord saved = cut_income_record(*income_case.stored());
   EXPECT_EQ(saved[3], amount(1500));
   EXPECT_EQ(saved[8], left_justify("PART TIME", 50));
@@ -173,7 +171,7 @@ TEST(DamagedIncomeRecord, AnOlderCopyIsReplacedAndASecondNameIsNoOtherFile) {
   income_case.put_record(std::string(1737, '\0'));
   ScriptedConsole console;
   console.push({enter, esc});
-  run_income_program(console, smith());
+  run_income_program(console, income_case.smith());
   EXPECT_EQ(income_case.folder().get(copy_name), std::string(1737, '\0'));
   // The record's new file is not the kept one.
   EXPECT_NE(income_case.stored(), income_case.folder().get(copy_name));
@@ -183,10 +181,10 @@ TEST(DamagedIncomeRecord, AHugeFileIsNotReadWholeAndIsKeptAsItIs) {
   IncomeCase income_case;
   income_case.put_record(sound_record());
   const std::uintmax_t huge = 300u * 1024u * 1024u;
-  std::filesystem::resize_file(smith_income_file(), huge);  // sparse: no 300 MB written
+  std::filesystem::resize_file(income_case.income_file(), huge);  // sparse: no 300 MB written
   ScriptedConsole console;
   console.push({enter, esc});
-  run_income_program(console, smith());
+  run_income_program(console, income_case.smith());
   EXPECT_EQ(console.row_text(25).substr(0, 8), "ESC=Quit");
   const std::filesystem::path copy = income_case.folder() / copy_name;
   EXPECT_EQ(std::filesystem::file_size(copy), huge);
@@ -199,12 +197,12 @@ TEST(DamagedIncomeRecord, AMissingOrEmptyFileOpensBlankWithoutAWord) {
     IncomeCase income_case;
     if (empty) income_case.put_record("");
     ScriptedConsole console;
-    EXPECT_THROW(run_income_program(console, smith()), KeysExhausted);
+    EXPECT_THROW(run_income_program(console, income_case.smith()), KeysExhausted);
     EXPECT_EQ(console.text(3, 68, 13), "PAGE 01 OF 04");
     EXPECT_EQ(console.text(6, 71, 10), std::string(10, ' '));
     EXPECT_EQ(console.beeps(), 0);
     console.push(esc);
-    run_income_program(console, smith());
+    run_income_program(console, income_case.smith());
     EXPECT_EQ(income_case.stored()->size(), 1737u);
     EXPECT_FALSE(income_case.folder().get(copy_name).has_value());
   }
@@ -227,9 +225,9 @@ TEST(DamagedIncomeRecord, ASoundRecordGivesEveryScreenAsBefore) {
         program.push(key);
         editor.push(key);
       }
-      EXPECT_THROW(run_income_program(program, smith()), KeysExhausted);
+      EXPECT_THROW(run_income_program(program, income_case.smith()), KeysExhausted);
       draw_income_legend(editor);
-      EXPECT_THROW(run_income_editor(editor, smith_income_file()), KeysExhausted);
+      EXPECT_THROW(run_income_editor(editor, income_case.income_file()), KeysExhausted);
       EXPECT_EQ(screen_of(program), screen_of(editor));
       EXPECT_EQ(program.cursor_row(), editor.cursor_row());
       EXPECT_EQ(program.cursor_column(), editor.cursor_column());
@@ -240,7 +238,7 @@ TEST(DamagedIncomeRecord, ASoundRecordGivesEveryScreenAsBefore) {
   income_case.put_record(sound_record());
   ScriptedConsole console;
   console.push(esc);
-  run_income_program(console, smith());
+  run_income_program(console, income_case.smith());
   EXPECT_EQ(income_case.stored(), sound_record());
   EXPECT_FALSE(income_case.folder().get(copy_name).has_value());
 }

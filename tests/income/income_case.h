@@ -15,15 +15,14 @@ namespace tallowmere::testing {
 
 inline constexpr const char* smith_case = "C:\\SMITH";
 
-// The case C:\SMITH and its income file in the test's case folder.
-inline Case smith() { return case_of_test_drive(smith_case); }
-inline std::filesystem::path smith_income_file() { return smith().file(CaseFile::income); }
-
 class IncomeCase {
  public:
   IncomeCase() : current_(folder_.path()) {}
 
   const ScratchFolder& folder() const { return folder_; }
+  // The case C:\SMITH and its income file here.
+  Case smith() const { return folder_.smith(); }
+  std::filesystem::path income_file() const { return smith().file(CaseFile::income); }
   void put_record(const std::string& record) const { folder_.put("SMITH.INC", record); }
   std::optional<std::string> stored() const { return folder_.get("SMITH.INC"); }
 

@@ -18,9 +18,7 @@ namespace {
 using testing::amount;
 using testing::IncomeCase;
 using testing::record_with;
-using testing::smith;
 using testing::smith_case;
-using testing::smith_income_file;
 
 using namespace testing::keys;
 
@@ -39,15 +37,15 @@ bool highlighted(const Console& console, int field) {
 }
 
 // Runs the editor until its keys run out (it has not saved).
-void run_until_keys_end(ScriptedConsole& console) {
-  EXPECT_THROW(run_income_editor(console, smith_income_file()), KeysExhausted);
+void run_until_keys_end(const IncomeCase& income_case, ScriptedConsole& console) {
+  EXPECT_THROW(run_income_editor(console, income_case.income_file()), KeysExhausted);
 }
 
 TEST(IncomeEditor, EscAtOnceOnANewCaseWritesTheRecordWithFieldThreeAsZero) {
   IncomeCase income_case;
   ScriptedConsole console;
   console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   const auto bytes = income_case.stored();
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(*bytes, std::string(13, ' ') + "         0" + std::string(1737 - 23, ' '));
@@ -60,7 +58,7 @@ TEST(IncomeEditor, NothingIsWrittenBeforeEsc) {
   ScriptedConsole console;
   console.type("123");
   console.push({down, pgdn});
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   EXPECT_FALSE(income_case.stored().has_value());
 }
 
@@ -68,7 +66,7 @@ TEST(IncomeEditor, StartScreenShowsPageOneTotalsAndFieldThreeHighlighted) {
   IncomeCase income_case;
   income_case.put_record(join_income_record(record_with({{3, amount(1200)}, {96, amount(800)}, {97, amount(1200)}})));
   ScriptedConsole console;
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   EXPECT_EQ(console.text(2, 62, 19), "INCOME AND EXPENSES");
   EXPECT_EQ(console.text(3, 68, 13), "PAGE 01 OF 04");
   EXPECT_EQ(console.text(4, 35, 14), " INCOME  DATA ");
@@ -98,7 +96,7 @@ TEST(IncomeEditor, CarriedFieldsAreWrittenBackByteForByte) {
   console.push({enter, pgdn, pgdn, pgdn});
   console.type("Jane");
   console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[1], record[1]);
   EXPECT_EQ(saved[2], record[2]);
@@ -158,7 +156,7 @@ TEST(IncomeEditor, RunningTotalsMoveByTheChangeOnly) {
     for (const DosKey& key : c.moves) console.push(key);
     console.type(c.typed);
     console.push(esc);
-    run_income_editor(console, smith_income_file());
+    run_income_editor(console, income_case.income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
   }
@@ -178,7 +176,7 @@ TEST(IncomeEditor, AmountThatWouldOverflowATotalIsRefused) {
       console.push(enter);
     }
     console.push(esc);
-    run_income_editor(console, smith_income_file());
+    run_income_editor(console, income_case.income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     EXPECT_EQ(saved[3], amount(2345678901));
     EXPECT_EQ(saved[4], amount(99999999));
@@ -229,7 +227,7 @@ TEST(IncomeEditor, AmountThatWouldOverflowATotalIsRefused) {
     for (const DosKey& key : c.moves) console.push(key);
     console.type(c.typed);
     console.push(esc);
-    run_income_editor(console, smith_income_file());
+    run_income_editor(console, income_case.income_file());
     const IncomeExpenseRecord saved = stored_record(income_case);
     for (const auto& [field, text] : c.expected) EXPECT_EQ(saved[field], text) << c.name << ", field " << field;
     EXPECT_EQ(console.beeps(), c.beeps) << c.name;
@@ -246,7 +244,7 @@ TEST(IncomeEditor, AccentedLettersAreStoredAsTheirCodePage437Bytes) {
   console.type("COLE");
   console.push(DosKey::character(154));
   console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[8], left_justify("\x90"
                                    "COLE\x9a",
@@ -269,7 +267,7 @@ TEST(IncomeEditor, TotalsAreShownAsTheyChange) {
   console.push({pgdn, down, down});
   console.type("45");
   console.push(down);
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   EXPECT_EQ(console.text(25, 30, 10), "       745");
   EXPECT_EQ(console.cell(25, 30).bg, 15);
   EXPECT_EQ(console.text(11, 44, 10), "        45");
@@ -282,7 +280,7 @@ TEST(IncomeEditor, TotalsAreShownAsTheyChange) {
   insurance.push({pgdn, pgdn});
   insurance.type("7");
   insurance.push(down);
-  run_until_keys_end(insurance);
+  run_until_keys_end(income_case, insurance);
   EXPECT_EQ(insurance.text(13, 40, 10), "         7");
 }
 
@@ -296,7 +294,7 @@ TEST(IncomeEditor, PassingThroughBlankFields) {
   console.push({pgdn});                    // page 4, field 58
   console.push({down, down, down});
   console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   const IncomeExpenseRecord saved = stored_record(income_case);
   for (int field : {3, 4, 5, 6, 7, 9, 20, 37}) EXPECT_EQ(saved[field], amount(0)) << field;
   EXPECT_EQ(saved[8], "NONE" + std::string(46, ' '));
@@ -321,7 +319,7 @@ Position position_after(const std::vector<DosKey>& keys) {
   IncomeCase income_case;
   ScriptedConsole console;
   for (const DosKey& key : keys) console.push(key);
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   Position position{console.text(3, 74, 1)[0] - '0', 0};
   for (int field = 3; field <= 93; ++field) {
     const IncomeFieldPlace& place = field_place(field);
@@ -373,9 +371,9 @@ TEST(IncomeEditor, HelpThenEscReturnsToTheSameFieldWithThePageRedrawn) {
   console.push({pgdn, down, f1});
   ScriptedConsole before;
   before.push({pgdn, down, DosKey::character(chr::tab)});  // leaves and enters field 21 again
-  run_until_keys_end(before);
+  run_until_keys_end(income_case, before);
   console.push(esc);
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   EXPECT_EQ(console.screen_lines(), before.screen_lines());
   EXPECT_TRUE(highlighted(console, 21));
   EXPECT_EQ(console.cursor_shape(), CursorShape::block);
@@ -393,7 +391,7 @@ TEST(IncomeEditor, FailedSaveKeepsEverythingAndTheNextEscSaves) {
   console.push(down);
   console.type("7");
   console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   clear_file_fault();
   const IncomeExpenseRecord saved = stored_record(income_case);
   EXPECT_EQ(saved[3], amount(25));
@@ -410,7 +408,7 @@ TEST(IncomeEditor, FailedSaveShowsTheReasonOnRowOneAndStaysInTheEditor) {
   ScriptedConsole console;
   console.type("25");
   console.push(esc);
-  run_until_keys_end(console);
+  run_until_keys_end(income_case, console);
   clear_file_fault();
   const std::string message = console.row_text(1);
   EXPECT_NE(message.find("SMITH.INC"), std::string::npos) << message;
@@ -433,7 +431,7 @@ TEST(IncomeEditor, F10AfterAFailedSaveLeavesTheOldFileAndOnlyThen) {
   console.push(f10);  // no failed save yet: F10 is just another key
   console.push(esc);  // fails
   console.push(f10);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   clear_file_fault();
   EXPECT_EQ(*income_case.stored(), old_record);
   EXPECT_EQ(console.keys_left(), 0u);

@@ -29,13 +29,13 @@ std::string failure_of(const std::filesystem::path& path) {
 
 TEST(IncomeFileCheck, AWritableFolderPassesAndNothingIsCreated) {
   IncomeCase income_case;
-  const auto path = testing::smith_income_file();
+  const auto path = income_case.income_file();
   EXPECT_EQ(path, income_case.folder() / "SMITH.INC");
   EXPECT_EQ(failure_of(path), "");
   EXPECT_EQ(income_case.folder().listing(), "");
   income_case.folder().put("smith.inc", "x");  // an existing file is found whatever its case
-  EXPECT_EQ(testing::smith_income_file(), income_case.folder() / "smith.inc");
-  EXPECT_EQ(failure_of(testing::smith_income_file()), "");
+  EXPECT_EQ(income_case.income_file(), income_case.folder() / "smith.inc");
+  EXPECT_EQ(failure_of(income_case.income_file()), "");
   EXPECT_EQ(income_case.folder().listing(), "smith.inc");
 }
 
@@ -69,7 +69,7 @@ TEST(IncomeFileCheck, ReadOnlyFolderAndFileAreRefused) {
 
 TEST(IncomeFile, ARecordNotInTheFileReadsAsBlanksAndTheSaveKeepsFurtherBytes) {
   IncomeCase income_case;
-  const auto path = testing::smith_income_file();
+  const auto path = income_case.income_file();
   EXPECT_EQ(read_income_record(path), std::string(1737, ' '));
   income_case.put_record("  12");  // a short file
   EXPECT_EQ(read_income_record(path), "  12" + std::string(1733, ' '));
@@ -84,7 +84,7 @@ TEST(IncomeProgram, LegendOnRowTwentyFiveThenTheEditor) {
   console.set_colour(7, 1);
   console.clear();
   console.push(DosKey::character(chr::esc));
-  run_income_program(console, testing::smith());
+  run_income_program(console, income_case.smith());
   EXPECT_EQ(console.row_text(25), "ESC=Quit" + std::string(65, ' ') + "F1=Help");
   EXPECT_EQ(console.cell(25, 1).bg, 15);
   EXPECT_EQ(console.cell(25, 80).bg, 15);

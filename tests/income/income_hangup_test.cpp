@@ -24,7 +24,6 @@ using testing::IncomeCase;
 using testing::record_with;
 using testing::SignalledConsole;
 using testing::SignalsPutOff;
-using testing::smith_income_file;
 
 using namespace testing::keys;
 
@@ -42,7 +41,7 @@ std::string saved_by_esc(std::vector<DosKey> keys, std::size_t extra_esc) {
   ScriptedConsole console;
   for (const DosKey key : keys) console.push(key);
   for (std::size_t i = 0; i <= extra_esc; ++i) console.push(esc);
-  run_income_editor(console, smith_income_file());
+  run_income_editor(console, income_case.income_file());
   return income_case.stored().value_or("");
 }
 
@@ -71,7 +70,7 @@ TEST(IncomeHangup, AnEndingSignalSavesTheRecordAsEscDoesAndEnds) {
       SignalledConsole console(sig, keys.size());
       for (const DosKey key : keys) console.push(key);
       try {
-        run_income_editor(console, smith_income_file());
+        run_income_editor(console, income_case.income_file());
         ADD_FAILURE() << "the editor did not end by the signal";
       } catch (const EndingSignal& ending) {
         EXPECT_EQ(ending.number, sig);
@@ -91,7 +90,7 @@ TEST(IncomeHangup, ASaveThatFailsSaysTheTypedAmountsWereLost) {
   console.type("250");
   set_file_fault({FileOp::rename, 1, EIO, true});
   try {
-    run_income_editor(console, smith_income_file());
+    run_income_editor(console, income_case.income_file());
     ADD_FAILURE() << "the editor did not end by the signal";
   } catch (const EndingSignal& ending) {
     EXPECT_EQ(ending.number, SIGTERM);

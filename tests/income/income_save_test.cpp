@@ -25,9 +25,7 @@ namespace {
 using testing::amount;
 using testing::IncomeCase;
 using testing::record_with;
-using testing::smith;
 using testing::smith_case;
-using testing::smith_income_file;
 
 const DosKey esc = DosKey::character(chr::esc);
 
@@ -45,7 +43,7 @@ TEST(IncomeSave, EveryFailureOfTheSaveOffersTheRetryAndKeepsTheEntries) {
       ScriptedConsole console;
       console.type("25");
       console.push(esc);
-      EXPECT_THROW(run_income_editor(console, smith_income_file()), KeysExhausted);
+      EXPECT_THROW(run_income_editor(console, income_case.income_file()), KeysExhausted);
       EXPECT_NE(console.row_text(1).find(std::strerror(error_number)), std::string::npos) << console.row_text(1);
       EXPECT_NE(console.row_text(1).find("ESC=RETRY  F10=LEAVE UNSAVED"), std::string::npos);
       EXPECT_EQ(*income_case.stored(), old_record);
@@ -53,7 +51,7 @@ TEST(IncomeSave, EveryFailureOfTheSaveOffersTheRetryAndKeepsTheEntries) {
 
       // Still failing: a second Esc is refused the same way, the entry kept.
       console.push(esc);
-      EXPECT_THROW(run_income_editor(console, smith_income_file()), KeysExhausted);
+      EXPECT_THROW(run_income_editor(console, income_case.income_file()), KeysExhausted);
       clear_file_fault();
 
       // Writable again: the typed amount is saved.
@@ -62,7 +60,7 @@ TEST(IncomeSave, EveryFailureOfTheSaveOffersTheRetryAndKeepsTheEntries) {
       again.type("25");
       again.push(esc);
       again.push(esc);
-      run_income_editor(again, smith_income_file());
+      run_income_editor(again, income_case.income_file());
       clear_file_fault();
       const IncomeExpenseRecord saved = cut_income_record(*income_case.stored());
       EXPECT_EQ(saved[3], amount(25));
@@ -80,7 +78,7 @@ TEST(IncomeSave, KilledAtEveryOperationTheRecordIsOldOrNewAndNothingIsLeft) {
     IncomeCase income_case;
     income_case.put_record(old_record);
     set_file_fault({FileOp::any, 1000000, EIO, false});
-    write_income_record(smith_income_file(), new_record);
+    write_income_record(income_case.income_file(), new_record);
     operations = file_operations_seen();
     clear_file_fault();
   }
@@ -94,14 +92,14 @@ TEST(IncomeSave, KilledAtEveryOperationTheRecordIsOldOrNewAndNothingIsLeft) {
     const pid_t child = ::fork();
     if (child == 0) {
       set_file_fault({FileOp::any, k, 0, false, SIGKILL});
-      write_income_record(smith_income_file(), new_record);
+      write_income_record(income_case.income_file(), new_record);
       ::_exit(0);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     // The next MARDELI on the case.
-    remove_income_leftovers(smith());
+    remove_income_leftovers(income_case.smith());
     const std::string now = income_case.stored().value_or("");
     EXPECT_TRUE(now == old_record || now == new_record);
     old_seen = old_seen || now == old_record;
@@ -121,7 +119,7 @@ TEST(IncomeSave, ASignalDuringTheSaveEndsTheProgramOnlyAfterIt) {
       const pid_t child = ::fork();
       if (child == 0) {
         set_file_fault({op, 1, 0, false, sig});
-        write_income_record(smith_income_file(), new_record);
+        write_income_record(income_case.income_file(), new_record);
         ::_exit(4);  // not reached: the signal ends the program after the save
       }
       int status = 0;

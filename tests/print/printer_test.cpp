@@ -18,9 +18,15 @@ using testing::ScratchFolder;
 
 const std::string report = "SYNOPSIS\r\nLINE TWO " + std::string(200, '=') + "\r\n\f";
 
-std::string error_of(std::string_view text) {
+// The destination of a printer setting, lp looked for on `search_path`.
+PrintDestination printer(const std::optional<std::string>& setting,
+                         const std::optional<std::string>& search_path = std::nullopt) {
+  return printer_destination(setting ? std::optional<std::string_view>(*setting) : std::nullopt, search_path);
+}
+
+std::string error_of(std::string_view text, const std::string& setting) {
   try {
-    send_to_printer(text);
+    send_to_printer(text, printer(setting));
   } catch (const SuiteError& error) {
     return error.what();
   }
@@ -31,19 +37,18 @@ TEST(Printer, WritesAFileWhole) {
   ScratchFolder folder;
   const std::string file = (folder / "printout.txt").string();
   folder.put("printout.txt", "an older, longer printout that must not show through");
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", file);
-  EXPECT_EQ(send_to_printer(report), "PRINTED TO " + file);
+  EXPECT_EQ(send_to_printer(report, printer(file)), "PRINTED TO " + file);
   EXPECT_EQ(folder.get("printout.txt"), report);
 }
 
 TEST(Printer, PipesTheTextIntoACommand) {
   ScratchFolder folder;
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", "|cat > '" + (folder / "out.prn").string() + "'");
-  EXPECT_EQ(send_to_printer(report), "PRINTED TO cat > '" + (folder / "out.prn").string() + "'");
+  const PrintDestination pipe = printer("|cat > '" + (folder / "out.prn").string() + "'");
+  EXPECT_EQ(send_to_printer(report, pipe), "PRINTED TO cat > '" + (folder / "out.prn").string() + "'");
   EXPECT_EQ(folder.get("out.prn"), report);
   // A long text is not cut short by the pipe's buffer.
   const std::string long_text(1 << 20, 'x');
-  EXPECT_EQ(send_to_printer(long_text), "PRINTED TO cat > '" + (folder / "out.prn").string() + "'");
+  EXPECT_EQ(send_to_printer(long_text, pipe), "PRINTED TO cat > '" + (folder / "out.prn").string() + "'");
   EXPECT_EQ(folder.get("out.prn"), long_text);
 }
 
@@ -65,28 +70,29 @@ TEST(Printer, FailuresComeBackWithTheirReason) {
        "cannot print to " + (folder / "missing/LPT1.PRN").string() + ": No such file or directory"},
   };
   for (const auto& c : cases) {
-    EnvironmentGuard printer("TALLOWMERE_PRINTER", c.setting);
-    EXPECT_EQ(error_of(std::string(1 << 20, 'x')).substr(0, c.message.size()), c.message) << c.setting;
+    EXPECT_EQ(error_of(std::string(1 << 20, 'x'), c.setting).substr(0, c.message.size()), c.message) << c.setting;
   }
 }
 
 TEST(Printer, DefaultsToLpOnThePathElseAFile) {
   ScratchFolder folder;
   CurrentFolderGuard inside(folder.path());
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", std::nullopt);
   {
-    EnvironmentGuard path("PATH", (folder / "empty-bin").string());
-    EXPECT_FALSE(printer_destination().is_command);
-    EXPECT_EQ(printer_destination().describe(), "LPT1.PRN");
-    EXPECT_EQ(send_to_printer("PAGE\f"), "PRINTED TO LPT1.PRN");
+    const PrintDestination unset = printer(std::nullopt, (folder / "empty-bin").string());
+    EXPECT_FALSE(unset.is_command);
+    EXPECT_EQ(unset.describe(), "LPT1.PRN");
+    EXPECT_EQ(send_to_printer("PAGE\f", unset), "PRINTED TO LPT1.PRN");
     EXPECT_EQ(folder.get("LPT1.PRN"), "PAGE\f");
   }
   folder.put("bin/lp", "#!/bin/sh\ncat > \"$0.out\"\n");
   ASSERT_EQ(::chmod((folder / "bin/lp").c_str(), 0755), 0);
-  EnvironmentGuard path("PATH", (folder / "bin").string() + ":/usr/bin:/bin");
-  EXPECT_TRUE(printer_destination().is_command);
-  EXPECT_EQ(printer_destination().describe(), "lp");
-  EXPECT_EQ(send_to_printer("PAGE\f"), "PRINTED TO lp");
+  // The shell that runs the command looks lp up on the process's PATH.
+  const std::string search_path = (folder / "bin").string() + ":/usr/bin:/bin";
+  EnvironmentGuard path("PATH", search_path);
+  const PrintDestination unset = printer(std::nullopt, search_path);
+  EXPECT_TRUE(unset.is_command);
+  EXPECT_EQ(unset.describe(), "lp");
+  EXPECT_EQ(send_to_printer("PAGE\f", unset), "PRINTED TO lp");
   EXPECT_EQ(folder.get("bin/lp.out"), "PAGE\f");
 }
 

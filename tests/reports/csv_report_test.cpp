@@ -232,14 +232,14 @@ TEST_F(CsvReport, TheDemoPlanSumsToItsStoredTotals) {
   EXPECT_NE(csv->find(",2026-04,2026-05,"), std::string::npos);
   EXPECT_NE(csv->find(",\"RESIDENCE: 412 BIRCHWOOD LANE, MILLBROOK\",PREPETITION ARREARS CURED THROUGH THE PLAN,"),
             std::string::npos);
-  check_table_against_stored_plan(*csv, read_stored_plan(case_path, 1));
+  check_table_against_stored_plan(*csv, read_stored_plan(suite_.case_of(case_path), 1));
 }
 
 TEST_F(CsvReport, AThousandCreditorPlanSumsToItsStoredTotals) {
   const std::string big = make_big_case(suite_, "BIG", 1000);
   const CommandResult result = suite_.run({"report", "--case", "BIG", "--csv", "big.csv"});
   ASSERT_EQ(result.status, 0) << result.err;
-  const Plan plan = read_stored_plan(big, 1);
+  const Plan plan = read_stored_plan(suite_.case_of(big), 1);
   ASSERT_EQ(plan.creditor_count(), 1001);
   ASSERT_GT(plan.total(mt::to_unsecureds, 1), 0);
   check_table_against_stored_plan(*read_whole_file("big.csv"), plan);

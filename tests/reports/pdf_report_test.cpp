@@ -50,7 +50,7 @@ class PdfReport : public DemoSuite {
  protected:
   void SetUp() override {
     DemoSuite::SetUp();
-    store_calculated_plan(case_path, 2, PlanTerms{"48", "100", "03/02/26", "04/01/26"});
+    store_calculated_plan(suite_.case_of(case_path), 2, PlanTerms{"48", "100", "03/02/26", "04/01/26"});
     put_income(4000, 2500);
   }
 
@@ -66,7 +66,7 @@ class PdfReport : public DemoSuite {
 TEST_F(PdfReport, EveryCreditorWithItsFiguresAsThePlanGivesThem) {
   const std::string text = make_report();
   const std::vector<std::string> lines = lines_of(text);
-  const Plan plan = read_stored_plan(case_path, 1);
+  const Plan plan = read_stored_plan(suite_.case_of(case_path), 1);
   const std::vector<double> shares = pool_shares(plan, month_total_sum(plan, mt::to_unsecureds));
   for (int r = plan.first_creditor_row(); r <= plan.last_creditor_row(); ++r) {
     const PlanRow& row = plan.row(r);
@@ -146,7 +146,7 @@ TEST_F(PdfReport, TitleBlockVerdictEstimateAndComparison) {
   // 49 to 60 beside them, each the highest payment F7 "P" gives at 50 %.
   EXPECT_NE(flat.find("Monthly payment the plan needs for 36 to 60 months at 50 % (as F7 \"P\" calculates it)"),
             std::string::npos);
-  const Plan stored = read_stored_plan(case_path, 1);
+  const Plan stored = read_stored_plan(suite_.case_of(case_path), 1);
   PlanTable table(stored);
   const auto needed = [&](int n) { return amount_text(table.figures(n, 50).highest_payment); };
   for (int n = solve_first_duration; n <= 48; ++n) {
@@ -266,7 +266,8 @@ TEST_F(PdfReport, TheDayThePlanWasStoredAndTheDayOfTheReport) {
 
 TEST_F(PdfReport, APlanWithoutCreditorsStillReports) {
   // A slot whose creditor file holds only the spacer rows.
-  write_slot_records(case_path, 2, std::vector<std::string>(8, std::string(833, ' ')), read_plan_header(case_path, 1));
+  write_slot_records(suite_.case_of(case_path), 2, std::vector<std::string>(8, std::string(833, ' ')),
+                     read_plan_header(suite_.case_of(case_path), 1));
   const CommandResult result = suite_.run({"report", "--slot", "2", "--pdf", "empty.pdf", "--csv", "empty.csv"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(pdf_page_count("empty.pdf"), 5);
@@ -292,7 +293,7 @@ TEST_F(PdfReport, ABudgetShortInSomeMonths) {
   suite_.scratch().put("heavy.csv", "name,claim,value,type,intent\nCAR LENDER,3600,,S,T\n");
   ASSERT_EQ(suite_.run({"case", "new", "HEAVY", "--creditors", "../heavy.csv", "--attorney", "COUNSEL,6000"}).status,
             0);
-  store_calculated_plan("C:\\DATA\\HEAVY", 1, PlanTerms{"36", "0  ", "03/02/26", "04/01/26"});
+  store_calculated_plan(suite_.case_of("C:\\DATA\\HEAVY"), 1, PlanTerms{"36", "0  ", "03/02/26", "04/01/26"});
   std::ofstream("DATA/HEAVY.INC", std::ios::binary) << income_record(1800, 1500);
   ASSERT_EQ(suite_.run({"report", "--pdf", "heavy.pdf"}).status, 0);
   const std::string flat = as_one_line(pdf_text("heavy.pdf"));
@@ -315,7 +316,7 @@ TEST_F(PdfReport, CodePage437NamesComeOutAsTheirLetters) {
                 ->find("CAF\x90 R\x90SEAU CR\x90"
                        "DIT"),
             std::string::npos);
-  store_calculated_plan("C:\\DATA\\ACCENTS", 1, PlanTerms{});
+  store_calculated_plan(suite_.case_of("C:\\DATA\\ACCENTS"), 1, PlanTerms{});
   ASSERT_EQ(suite_.run({"report", "--case", "ACCENTS", "--pdf", "accents.pdf", "--csv", "accents.csv"}).status, 0);
   EXPECT_NE(pdf_text("accents.pdf")
                 .find("CAF\xC3\x89 R\xC3\x89SEAU CR\xC3\x89"

@@ -71,7 +71,7 @@ std::string without_creation_date(const std::string& pdf) {
 class PrintToPdf : public DemoSuite {};
 
 TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
-  const Plan plan = read_stored_plan(case_path, 1);
+  const Plan plan = read_stored_plan(suite_.case_of(case_path), 1);
   const std::string printed = synopsis_printout(plan);
   const std::string pdf = (std::filesystem::current_path() / "synopsis.pdf").string();
   ScriptedConsole console({DosKey::character(chr::enter)});
@@ -99,15 +99,14 @@ TEST_F(PrintToPdf, CtrlPPrintsTheDemoPlanPageByPage) {
 // typesetter the command line links gives, on both papers; the module is
 // the one beside the program.
 TEST_F(PrintToPdf, ThePrintersModuleTypesetsTheSameDocumentAsTheLinkedTypesetter) {
-  const std::string printed = synopsis_printout(read_stored_plan(case_path, 1));
+  const std::string printed = synopsis_printout(read_stored_plan(suite_.case_of(case_path), 1));
   for (const PaperSize paper : {PaperSize::letter, PaperSize::a4}) {
     const std::string linked = typeset_printed_text(printed, paper);
     const std::string loaded = typeset_with_module(printed, paper);
     ASSERT_TRUE(loaded.starts_with("%PDF-"));
     EXPECT_EQ(without_creation_date(loaded), without_creation_date(linked));
   }
-  EnvironmentGuard printer("TALLOWMERE_PRINTER", "veldor.pdf");
-  EXPECT_EQ(send_to_printer(printed), "PRINTED TO veldor.pdf");
+  EXPECT_EQ(send_to_printer(printed, printer_destination("veldor.pdf", std::nullopt)), "PRINTED TO veldor.pdf");
   EXPECT_EQ(without_creation_date(*read_whole_file("veldor.pdf")),
             without_creation_date(typeset_printed_text(printed, PaperSize::letter)));
   EXPECT_EQ(pages_read_back("veldor.pdf", printed), pages_printed(printed));
@@ -119,7 +118,7 @@ TEST_F(PrintToPdf, ThePrintersModuleTypesetsTheSameDocumentAsTheLinkedTypesetter
 }
 
 TEST_F(PrintToPdf, EveryOtherDestinationGetsThePrintersBytes) {
-  const std::string printed = synopsis_printout(read_stored_plan(case_path, 1));
+  const std::string printed = synopsis_printout(read_stored_plan(suite_.case_of(case_path), 1));
   for (const std::string name : {"synopsis.prn", "synopsis.pdf.txt", "synopsispdf"}) {
     EXPECT_EQ(send_to_printer(printed, printer_destination(name, std::nullopt)), "PRINTED TO " + name);
     EXPECT_EQ(read_whole_file(name), printed) << name;
@@ -130,7 +129,7 @@ TEST_F(PrintToPdf, EveryOtherDestinationGetsThePrintersBytes) {
 
 TEST_F(PrintToPdf, AFolderThatCannotTakeThePdfIsReportedAndLeavesNothing) {
   ScriptedConsole console({DosKey::character(chr::enter)});
-  const PrintOutcome outcome = print_synopsis(console, read_stored_plan(case_path, 1),
+  const PrintOutcome outcome = print_synopsis(console, read_stored_plan(suite_.case_of(case_path), 1),
                                               printer_destination("no-such-folder/synopsis.pdf", std::nullopt));
   EXPECT_FALSE(outcome.printed);
   EXPECT_TRUE(outcome.message.starts_with("NOT PRINTED: ")) << outcome.message;

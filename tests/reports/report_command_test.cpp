@@ -20,7 +20,7 @@ class ReportCommand : public DemoSuite {};
 
 TEST_F(ReportCommand, FailuresSayWhyAndWriteNothing) {
   suite_.scratch().put("suite/old.pdf", "the old report");
-  mark_plan_slot(case_path, 3, true);  // in use, but its files are gone
+  mark_plan_slot(suite_.case_of(case_path), 3, true);  // in use, but its files are gone
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -59,7 +59,7 @@ TEST_F(ReportCommand, FailuresSayWhyAndWriteNothing) {
   EXPECT_FALSE(std::filesystem::exists("x.csv"));
 
   // A folder that cannot take the file: neither file is written.
-  mark_plan_slot(case_path, 3, false);
+  mark_plan_slot(suite_.case_of(case_path), 3, false);
   const CommandResult result = suite_.run({"report", "--pdf", "no-such-folder/r.pdf", "--csv", "r.csv"});
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(result.err.starts_with("tallowmere: cannot write ")) << result.err;
@@ -92,7 +92,7 @@ TEST_F(ReportCommand, AFullDiskLeavesTheOldFilesWhole) {
 }
 
 TEST_F(ReportCommand, CompareShowsThePlansSideBySideIn80Columns) {
-  store_calculated_plan(case_path, 3, PlanTerms{"60", "100", "03/02/26", "04/01/26"});
+  store_calculated_plan(suite_.case_of(case_path), 3, PlanTerms{"60", "100", "03/02/26", "04/01/26"});
   const CommandResult result = suite_.run({"compare", "--case", "demo"});
   ASSERT_EQ(result.status, 0) << result.err;
   std::istringstream in(result.out);
@@ -118,7 +118,7 @@ TEST_F(ReportCommand, CompareShowsThePlansSideBySideIn80Columns) {
   EXPECT_NE(result.out.find("\n                          13-36: 1357.83"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n* Total paid into plan    48,882"), std::string::npos) << result.out;
 
-  erase_stored_plan(case_path, 3);
+  erase_stored_plan(suite_.case_of(case_path), 3);
   const CommandResult one = suite_.run({"compare"});
   EXPECT_TRUE(one.out.starts_with("Plans of case DEMO side by side: only one plan is stored\n")) << one.out;
   EXPECT_EQ(one.out.find("* "), std::string::npos);

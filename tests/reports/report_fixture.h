@@ -35,15 +35,15 @@ struct PlanTerms {
   std::string first_payment_date = "04/01/26";
 };
 
-inline void store_calculated_plan(const std::string& case_path, int slot, const PlanTerms& terms) {
-  import_case_creditors(case_path, slot);
-  Plan plan = read_stored_plan(case_path, slot);
+inline void store_calculated_plan(const Case& kase, int slot, const PlanTerms& terms) {
+  import_case_creditors(kase, slot);
+  Plan plan = read_stored_plan(kase, slot);
   plan.value(pv::plan_duration) = terms.duration;
   plan.value(pv::unsecured_percent) = terms.unsecured_percent;
   plan.value(pv::filing_date) = terms.filing_date;
   plan.value(pv::first_payment_date) = terms.first_payment_date;
   calculate_whole_plan(plan);
-  write_stored_plan(case_path, slot, plan);
+  write_stored_plan(kase, slot, plan);
 }
 
 // The income and expenses record (1737 characters) with the given totals:
@@ -70,7 +70,7 @@ class DemoSuite : public ::testing::Test {
     std::filesystem::copy_file(demo_source_folder / "DEMO.MAT", "DATA/DEMO.MAT");
     std::filesystem::copy_file(demo_source_folder / "DEMO.I13", "DATA/DEMO.I13");
     ASSERT_EQ(suite_.run({"case", "use", "DEMO"}).status, 0);
-    store_calculated_plan(case_path, 1, PlanTerms{});
+    store_calculated_plan(suite_.case_of(case_path), 1, PlanTerms{});
   }
 
   void put_income(double income, double expenses) const {
@@ -109,7 +109,7 @@ inline std::string make_big_case(const SuiteFixture& suite, const std::string& n
   const CommandResult made = suite.run({"case", "new", name, "--creditors", "../" + name + ".csv"});
   EXPECT_EQ(made.status, 0) << made.err;
   const std::string case_path = "C:\\DATA\\" + name;
-  store_calculated_plan(case_path, 1, PlanTerms{"60", "70 ", "03/02/26", "04/01/26"});
+  store_calculated_plan(suite.case_of(case_path), 1, PlanTerms{"60", "70 ", "03/02/26", "04/01/26"});
   return case_path;
 }
 

@@ -76,7 +76,7 @@ class StoredFigures : public DemoSuite {
 };
 
 TEST_F(StoredFigures, OnlyFiguresThatFollowTheTermsAreJudged) {
-  const Plan calculated = read_stored_plan(case_path, 1);
+  const Plan calculated = read_stored_plan(suite_.case_of(case_path), 1);
   const struct {
     const char* what;
     std::function<void(Plan&)> change;
@@ -102,12 +102,12 @@ TEST_F(StoredFigures, OnlyFiguresThatFollowTheTermsAreJudged) {
     SCOPED_TRACE(c.what);
     Plan plan = calculated;
     if (c.state == PlanTermsState::never_calculated) {
-      import_case_creditors(case_path, 1);
-      plan = read_stored_plan(case_path, 1);
+      import_case_creditors(suite_.case_of(case_path), 1);
+      plan = read_stored_plan(suite_.case_of(case_path), 1);
     }
     c.change(plan);
-    write_stored_plan(case_path, 1, plan);
-    const Plan stored = read_stored_plan(case_path, 1);
+    write_stored_plan(suite_.case_of(case_path), 1, plan);
+    const Plan stored = read_stored_plan(suite_.case_of(case_path), 1);
     const PlanTermsCheck terms = check_plan_figures(stored);
     ASSERT_EQ(terms.state, c.state) << plan_terms_reasons_text(terms);
     // check's first line and status: the notice and 1 where nothing is judged.
@@ -175,7 +175,7 @@ TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
             std::string::npos);
   // The creditor file is read once, with the report: its type and claim
   // stay when the file is gone by the time the PDF is made.
-  ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
+  ReportCase report = read_report_case(suite_.case_of(case_path), 0, "2026-03-02");
   std::filesystem::remove("DATA/DEMO.MAT");
   std::ofstream("read.pdf", std::ios::binary) << plan_pdf(report, PaperSize::letter);
   EXPECT_NE(as_one_line(pdf_text("read.pdf"))
@@ -190,7 +190,7 @@ TEST_F(StoredFigures, AnExcludedCreditorWithItsTypeAndClaim) {
 }
 
 TEST_F(StoredFigures, CheckLinesOfAPlanNotJudgedAndOfOneRecalculated) {
-  Plan plan = read_stored_plan(case_path, 1);
+  Plan plan = read_stored_plan(suite_.case_of(case_path), 1);
   set_value(plan, pv::unsecured_percent, "90");
   const TrusteeTestInputs inputs{150000, 61250, std::nullopt, std::nullopt};
   const PlanCheck stale = check_plan(plan, inputs, {});
@@ -213,7 +213,7 @@ TEST_F(StoredFigures, CheckLinesOfAPlanNotJudgedAndOfOneRecalculated) {
       << recalculated.lines[1];
 
   // A plan that follows its terms: no notice, the six tests.
-  const PlanCheck current = check_plan(read_stored_plan(case_path, 1), inputs, {});
+  const PlanCheck current = check_plan(read_stored_plan(suite_.case_of(case_path), 1), inputs, {});
   ASSERT_EQ(current.lines.size(), 6u);
   EXPECT_TRUE(current.lines[0].starts_with("Feasibility: met: ")) << current.lines[0];
   EXPECT_TRUE(current.lines[4].starts_with("Priority claims paid in full: met: ")) << current.lines[4];
@@ -224,8 +224,8 @@ TEST_F(StoredFigures, CheckLinesOfAPlanNotJudgedAndOfOneRecalculated) {
 // stored without F7 "P": the report with --recalculate shows and judges the
 // 90 % plan.
 TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
-  store_calculated_plan(case_path, 1, PlanTerms{"60", "25 ", "03/02/26", "04/01/26"});
-  Plan plan = read_stored_plan(case_path, 1);
+  store_calculated_plan(suite_.case_of(case_path), 1, PlanTerms{"60", "25 ", "03/02/26", "04/01/26"});
+  Plan plan = read_stored_plan(suite_.case_of(case_path), 1);
   PlanTable table(plan);
   const PlanFigures at_25 = table.figures(60, 25);
   const PlanFigures at_90 = table.figures(60, 90);
@@ -236,9 +236,9 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   ASSERT_GT(at_90.highest_payment, budget);
   put_income(budget / 100 + 2500, 2500);
   set_value(plan, pv::unsecured_percent, "90");
-  write_stored_plan(case_path, 1, plan);
+  write_stored_plan(suite_.case_of(case_path), 1, plan);
 
-  ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
+  ReportCase report = read_report_case(suite_.case_of(case_path), 0, "2026-03-02");
   ReportOptions options;
   options.recalculate = true;
   options.tests = ReportTestInputs{
@@ -279,8 +279,9 @@ TEST_F(StoredFigures, RecalculateJudgesThePlanAsF7PGivesIt) {
   EXPECT_NE(stored_page.find("Unsecured pool: " + amount_text(plan_results(plan).unsecured_pool_cents)),
             std::string::npos);
   // Nothing was written.
-  EXPECT_EQ(read_stored_plan(case_path, 1).value(pv::unsecured_percent), plan.value(pv::unsecured_percent));
-  EXPECT_EQ(plan_figures(read_stored_plan(case_path, 1), 60), plan_figures(plan, 60));
+  EXPECT_EQ(read_stored_plan(suite_.case_of(case_path), 1).value(pv::unsecured_percent),
+            plan.value(pv::unsecured_percent));
+  EXPECT_EQ(plan_figures(read_stored_plan(suite_.case_of(case_path), 1), 60), plan_figures(plan, 60));
 }
 
 }  // namespace
@@ -319,7 +320,7 @@ class ReadmeExample : public ::testing::Test {
     suite_.scratch().put("smith.csv", table);
     const CommandResult made = suite_.run({"case", "new", "SMITH", "--creditors", "../smith.csv"});
     EXPECT_EQ(made.status, 0) << made.err;
-    store_calculated_plan(case_path, 1, PlanTerms{});
+    store_calculated_plan(suite_.case_of(case_path), 1, PlanTerms{});
     const CommandResult reported = suite_.run({"report", "--case", "SMITH", "--pdf", "smith.pdf"});
     EXPECT_EQ(reported.status, 0) << reported.err;
     return as_one_line(pdf_text("smith.pdf"));
@@ -392,7 +393,7 @@ TEST_F(ReadmeExample, EveryCreditorAccountedForAndTheClaimTests) {
 
     // The lines check prints are the report's, its amounts as the PDF
     // shows amounts.
-    const PlanCheck check = check_plan(read_stored_plan(case_path, 1), {}, {});
+    const PlanCheck check = check_plan(read_stored_plan(suite_.case_of(case_path), 1), {}, {});
     EXPECT_EQ(check.status, c.status);
     for (std::size_t i = 4; i < check.lines.size(); ++i) {
       EXPECT_NE(text.find(single_spaced(with_thousands_separators(check.lines[i])), tests_at), std::string::npos)
@@ -408,7 +409,7 @@ class NeededPayments : public DemoSuite {
  protected:
   void SetUp() override {
     DemoSuite::SetUp();
-    store_calculated_plan(case_path, 1, PlanTerms{"48", "70 ", "03/02/26", "04/01/26"});
+    store_calculated_plan(suite_.case_of(case_path), 1, PlanTerms{"48", "70 ", "03/02/26", "04/01/26"});
     put_income(4000, 2500);
   }
 };
@@ -419,10 +420,10 @@ TEST_F(NeededPayments, EachRowIsWhatF7PCalculatesAtThePlansPercent) {
   const std::size_t table_at =
       text.find("Monthly payment the plan needs for 36 to 60 months at 70 % (as F7 \"P\" calculates it)");
   ASSERT_NE(table_at, std::string::npos);
-  EXPECT_EQ(plan_figures(read_stored_plan(case_path, 1), 48).highest_payment, 114555);
+  EXPECT_EQ(plan_figures(read_stored_plan(suite_.case_of(case_path), 1), 48).highest_payment, 114555);
   EXPECT_NE(text.find(" 48 1,145.55 ", table_at), std::string::npos) << text.substr(table_at, 900);
 
-  const Plan stored = read_stored_plan(case_path, 1);
+  const Plan stored = read_stored_plan(suite_.case_of(case_path), 1);
   PlanTable table(stored);
   for (int n = solve_first_duration; n <= solve_last_duration; ++n) {
     const std::string needed = cents_text(table.figures(n, 70).highest_payment);
@@ -450,7 +451,7 @@ TEST_F(NeededPayments, EachRowIsWhatF7PCalculatesAtThePlansPercent) {
 
 TEST_F(NeededPayments, OneCalculationPerDurationAndPercentForTheWholeReport) {
   std::ofstream("tallowmere.toml") << "[case.DEMO]\ncommitment_months = 60\n";
-  const ReportCase report = read_report_case(testing::case_of_test_drive(case_path), 0, "2026-03-02");
+  const ReportCase report = read_report_case(suite_.case_of(case_path), 0, "2026-03-02");
   const double budget = 150000;
   const double disposable = 61250;
   ReportOptions options;
