@@ -60,8 +60,9 @@ std::string field_lines(std::string_view text, std::size_t line_width) {
 
 // The collateral and remarks as their lines; empty where the DOS program
 // keeps the word NONE (on any one of its lines, the others blank) for a
-// field left empty.
+// field left empty. The interest is the one the creditor is calculated at.
 std::string field_text(const PlanRow& row, int field) {
+  if (field == rf::interest_percent) return interest_shown(row);
   if (field == rf::collateral || field == rf::remarks) {
     const std::string lines = field_lines(row.field(field), field == rf::collateral ? 60 : 50);
     return trim(lines, " \n") == "NONE" ? std::string() : lines;

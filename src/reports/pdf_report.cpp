@@ -179,7 +179,7 @@ TableCells<13> creditor_cells(const PlanRow& row, double share) {
       {letter(row, rf::how_paid)},
       {stored_amount_text(row.field(rf::claim))},
       {stored_amount_text(row.field(rf::plan_amount))},
-      {trim(row.field(rf::interest_percent))},
+      {interest_shown(row)},
       {months_text(runs)},
       amount_run_lines(runs),
       {claim > 0 ? amount_text(share) : ""},

@@ -57,6 +57,11 @@ std::string with_thousands_separators(std::string_view text);
 // it: "612.50", "90,000.00"; a field that holds no number is shown trimmed.
 std::string stored_amount_text(std::string_view dollars);
 
+// The interest a creditor is calculated at, as the reports show it: the
+// rate in force from the case's facts with two decimals ("9.50"), else its
+// interest field trimmed ("10").
+std::string interest_shown(const PlanRow& row);
+
 // ---- calendar months ------------------------------------------------------
 
 // The calendar month a month of the plan falls due in: month 1 is the month

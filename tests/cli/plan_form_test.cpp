@@ -291,10 +291,9 @@ TEST_F(PlanFormCase, ATreatmentFactMovesACreditorAndTheExhibitStillAddsUp) {
   ASSERT_EQ(run({"case", "set", "creditor.CARD ONE#2.treatment", "5.3"}).status, 0);
   ASSERT_EQ(run({"case", "set", "creditor.CAR LENDER.interest", "9.25"}).status, 0);
   // The rate is in force: the plan is calculated at it (F7 "P") and stored.
-  const Case kase = case_at(case_path, DriveMap(std::filesystem::current_path()));
-  Plan plan = with_case_rates(read_stored_plan(kase, 2), kase);
+  Plan plan = with_case_rates(read_stored_plan(kase(), 2), kase());
   calculate_whole_plan(plan);
-  write_stored_plan(kase, 2, plan);
+  write_stored_plan(kase(), 2, plan);
   const json form = form_json({"--slot", "2"});
   EXPECT_EQ(section_of(form, "CAR LENDER"), "3.3");
   EXPECT_EQ(form["sections"]["3.3"][0]["interest"], 9.25);

@@ -101,6 +101,9 @@ TEST_F(RateInForceCase, CheckSolveReportEstimateAndPlanFormAgreeWithTheStoredCel
   ASSERT_EQ(run({"report", "--csv", "stored.csv"}).status, 0);
   ASSERT_EQ(run({"report", "--csv", "again.csv", "--recalculate"}).status, 0);
   EXPECT_EQ(read_file("stored.csv"), read_file("again.csv"));
+  // The report shows the rate the creditor is calculated at (the PDF's
+  // creditor table takes it from the same function).
+  EXPECT_NE(read_file("stored.csv").find(",9.50,36,"), std::string::npos) << read_file("stored.csv");
 
   Plan with_rate = stored;
   with_rate.row(car).rate_in_force = 950;

@@ -549,7 +549,7 @@ TEST_F(ReadableReport, CalendarMonthsBesideMonthNumbersFromTheFirstPayment) {
     EXPECT_NE(chart.find(month), std::string::npos) << month;  // under months 1, 6, 12 and 36
 
   // Without a usable first payment date: month numbers only, and no due row.
-  store_calculated_plan(case_path, 1, PlanTerms{"36", "50 ", "03/02/26", "        "});
+  store_calculated_plan(suite_.case_of(case_path), 1, PlanTerms{"36", "50 ", "03/02/26", "        "});
   ASSERT_EQ(suite_.run({"report", "--pdf", "bare.pdf", "--csv", "bare.csv"}).status, 0);
   const std::string bare = as_one_line(pdf_text("bare.pdf"));
   EXPECT_NE(bare.find("Monthly payment: months 1\u201312: 1,357.84"), std::string::npos) << bare;
