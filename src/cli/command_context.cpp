@@ -108,11 +108,7 @@ void note_stored_trustee_rule(const Plan& plan, const TrusteeRule& rule, std::os
 CaseFacts checked_facts(const Case& kase, std::ostream& err) {
   CaseFacts facts = read_case_facts(kase);
   for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
-  if (!facts.errors.empty()) {
-    std::string all;
-    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
-    throw SuiteError(all);
-  }
+  refuse_faulty_facts(facts);
   return facts;
 }
 

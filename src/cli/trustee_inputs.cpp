@@ -14,17 +14,6 @@
 namespace tallowmere {
 namespace {
 
-CaseFacts checked_case_facts(const Case& kase, std::ostream& err) {
-  CaseFacts facts = read_case_facts(kase);
-  for (const std::string& warning : facts.warnings) err << program_name << ": warning: " << warning << "\n";
-  if (!facts.errors.empty()) {
-    std::string all;
-    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
-    throw SuiteError(all);
-  }
-  return facts;
-}
-
 // Feasibility's budget: Schedule J line 23c, or why it is not known.
 void read_budget(const Case& files, TrusteeTestCase& test_case) {
   const BudgetReading budget = read_schedule_budget(files);
@@ -92,7 +81,7 @@ TrusteeTestCase trustee_test_case(const Case& files, const Case& kase, const Sui
                        "setting case." + name + ".liquidation_value", "setting case." + name + ".commitment_months"};
   test_case.sources.budget_name = std::string(schedule_budget_name);
   read_budget(files, test_case);
-  const CaseFacts facts = checked_case_facts(kase, err);
+  const CaseFacts facts = checked_facts(kase, err);
   read_values(facts, kase, settings, test_case);
   read_means_test(facts, test_case);
   return test_case;

@@ -12,6 +12,7 @@
 #include "casefiles/plan_files.h"
 #include "files/record_file.h"
 #include "platform/cp437.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "settings/settings.h"
 
@@ -310,6 +311,13 @@ CaseFacts read_case_facts(const Case& kase) {
   if (text) facts = read_case_facts_text(*text, path.filename().string(), case_creditor_names(kase));
   facts.file = path;
   return facts;
+}
+
+void refuse_faulty_facts(const CaseFacts& facts) {
+  if (facts.errors.empty()) return;
+  std::string all;
+  for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
+  throw SuiteError(all);
 }
 
 std::optional<FactPath> read_fact_path(std::string_view typed, std::string& reason) {

@@ -128,6 +128,9 @@ CaseFacts read_case_facts_text(std::string_view text, const std::string& file_la
                                const std::map<std::string, int>& names);
 // Reads the case's facts file (a missing file: no facts).
 CaseFacts read_case_facts(const Case& kase);
+// A SuiteError listing every error of `facts`, one a line, when it has any:
+// a command uses no fact of a file that holds a fault.
+void refuse_faulty_facts(const CaseFacts& facts);
 
 // A key typed on a command line: "district", or "creditor.NAME.treatment"
 // (NAME may hold dots and may be quoted): its parts as the file keys it.

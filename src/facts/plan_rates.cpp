@@ -38,11 +38,7 @@ bool apply_case_rates(Plan& plan, const CaseFacts& facts) {
 
 CaseFacts read_rate_facts(const Case& kase) {
   CaseFacts facts = read_case_facts(kase);
-  if (!facts.errors.empty()) {
-    std::string all;
-    for (const std::string& error : facts.errors) all += (all.empty() ? "" : "\n") + error;
-    throw SuiteError(all);
-  }
+  refuse_faulty_facts(facts);
   return facts;
 }
 
