@@ -406,11 +406,11 @@ void draw_not_provided(FormWriter& w, const PlanForm& form) {
   }
 }
 
-int draw_form(PdfDocument& document, const PlanForm& form, const std::string& made_on, int total_pages) {
+void draw_form(PdfDocument& document, const PlanForm& form, const std::string& made_on) {
   ReportPages pages(document,
                     "Chapter 13 plan (Official Form 113 layout) \xE2\x80\x94 case " + form.case_name + ", plan " +
                         std::to_string(form.slot),
-                    "Chapter 13 plan (Official Form 113 layout)", made_on, total_pages);
+                    "Chapter 13 plan (Official Form 113 layout)", made_on);
   FormWriter writer(pages);
   draw_caption(writer, form);
   draw_part1(writer, form);
@@ -422,22 +422,16 @@ int draw_form(PdfDocument& document, const PlanForm& form, const std::string& ma
   draw_exhibit(writer, form);
   draw_not_provided(writer, form);
   pages.finish_page();
-  return pages.page();
 }
 
 }  // namespace
 
 std::string plan_form_pdf(const PlanForm& form, PaperSize paper, const std::string& made_on) {
   require_report_fonts();
-  int total = 0;
-  {
-    PdfDocument counting(page_size(paper));
-    total = draw_form(counting, form, made_on, 0);
-    (void)counting.finish();
-  }
-  PdfDocument document(page_size(paper));
+  // Drawn once and recorded: "Page n of N" goes on when the pages are known.
+  PdfDocument document(page_size(paper), PageDrawing::recorded);
   document.set_title("Chapter 13 plan of case " + form.case_name + ", plan " + std::to_string(form.slot));
-  draw_form(document, form, made_on, total);
+  draw_form(document, form, made_on);
   return document.finish();
 }
 

@@ -1,5 +1,5 @@
-// The schedules' pages. Like the plan report they are drawn twice: once to
-// count the pages, then with "Page n of N" in the furniture.
+// The schedules' pages. Like the plan report they are drawn once and
+// recorded, and written with "Page n of N" when their number is known.
 #include "filing/schedules_pdf.h"
 
 #include "reports/pdf_pages.h"
@@ -101,10 +101,10 @@ void draw_ending(ReportPages& pages, const Schedules& schedules) {
   }
 }
 
-int draw_schedules(PdfDocument& document, const Schedules& schedules, std::string_view case_name,
-                   std::string_view file_name, std::string_view made_on, int total_pages) {
+void draw_schedules(PdfDocument& document, const Schedules& schedules, std::string_view case_name,
+                    std::string_view file_name, std::string_view made_on) {
   ReportPages pages(document, "Case " + std::string(case_name) + " \xE2\x80\x94 Schedules I and J", "Schedules I and J",
-                    std::string(made_on), total_pages);
+                    std::string(made_on));
   const PdfColumns at = columns_of(pages);
   pages.move_down(14);
   pages.text(pages.left(), pages.y(), "Schedules I and J of case " + std::string(case_name), Font{true, 16});
@@ -124,7 +124,6 @@ int draw_schedules(PdfDocument& document, const Schedules& schedules, std::strin
   for (const ScheduleLine& line : schedules.expenses) draw_line(pages, at, line);
   draw_ending(pages, schedules);
   pages.finish_page();
-  return pages.page();
 }
 
 }  // namespace
@@ -132,15 +131,9 @@ int draw_schedules(PdfDocument& document, const Schedules& schedules, std::strin
 std::string schedules_pdf(const Schedules& schedules, std::string_view case_name, std::string_view file_name,
                           std::string_view made_on, PaperSize paper) {
   require_report_fonts();
-  int pages = 0;
-  {
-    PdfDocument counting(page_size(paper));
-    pages = draw_schedules(counting, schedules, case_name, file_name, made_on, 0);
-    (void)counting.finish();
-  }
-  PdfDocument document(page_size(paper));
+  PdfDocument document(page_size(paper), PageDrawing::recorded);
   document.set_title("Schedules I and J of case " + std::string(case_name));
-  draw_schedules(document, schedules, case_name, file_name, made_on, pages);
+  draw_schedules(document, schedules, case_name, file_name, made_on);
   return document.finish();
 }
 
