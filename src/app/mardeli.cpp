@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     // Before anything of the case is read: a slot save of VELDOR's that a
     // crash cut short is finished or undone, and what interrupted saves of
     // the .INC file left beside it is removed.
-    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(*kase), kase->dos_path());
+    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(*kase), *kase);
     if (!note.empty()) std::fprintf(stderr, "mardeli: %s\n", note.c_str());
     remove_income_leftovers(*kase);
     check_income_file(kase->file(CaseFile::income));

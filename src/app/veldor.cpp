@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     const CaseLock lock(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
     // A slot save that a crash cut short is finished or undone before any
     // plan file is read, so every slot is its old plan or its new one.
-    const std::string note = recovery_note(finish_interrupted_slot_save(kase), kase.dos_path());
+    const std::string note = recovery_note(finish_interrupted_slot_save(kase), kase);
     // A plan deletion cut short after its save leaves an empty creditor file.
     remove_emptied_slot_files(kase);
     // Said on the plain terminal, where it stays once the editor is gone,

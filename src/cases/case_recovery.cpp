@@ -60,14 +60,15 @@ JournalOutcome finish_interrupted_slot_save_unless_edited(const Case& kase) {
   }
 }
 
-std::string recovery_note(JournalOutcome outcome, const std::string& case_path) {
+std::string recovery_note(JournalOutcome outcome, const Case& kase) {
   switch (outcome) {
     case JournalOutcome::rolled_back:
-      return "a plan save of " + case_path + " that was cut short has been undone: the slot holds its plan from before";
+      return "a plan save of " + kase.shown() +
+             " that was cut short has been undone: the slot holds its plan from before";
     case JournalOutcome::rolled_forward:
-      return "a plan save of " + case_path + " that was cut short has been completed: the slot holds the saved plan";
+      return "a plan save of " + kase.shown() + " that was cut short has been completed: the slot holds the saved plan";
     case JournalOutcome::removed_empty:
-      return removed_empty_journal_note(case_path + std::string(case_file_extension(CaseFile::journal)));
+      return removed_empty_journal_note(kase.dos_path() + std::string(case_file_extension(CaseFile::journal)));
     case JournalOutcome::none: return "";
   }
   return "";
@@ -124,7 +125,7 @@ CaseForReading::~CaseForReading() = default;
 
 CaseForReading case_for_reading(const Case& kase) {
   try {
-    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path());
+    const std::string note = recovery_note(finish_interrupted_slot_save_unless_edited(kase), kase);
     return CaseForReading(kase, note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note});
   } catch (const JournalFolderReadOnly& read_only) {
     const std::optional<JournalStanding> standing =

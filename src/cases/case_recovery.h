@@ -38,11 +38,11 @@ JournalOutcome finish_interrupted_slot_save(const Case& kase);
 JournalOutcome finish_interrupted_slot_save_unless_edited(const Case& kase);
 
 // What to tell the user about a finished journal ("" for none): "a plan
-// save of C:\SMITH that was cut short has been undone: the slot holds its
+// save of case SMITH that was cut short has been undone: the slot holds its
 // plan from before", "... has been completed: the slot holds the saved
 // plan", or for a journal that named no file "the save journal
 // C:\SMITH.JNL named no file and has been removed: no file was changed".
-std::string recovery_note(JournalOutcome outcome, const std::string& case_path);
+std::string recovery_note(JournalOutcome outcome, const Case& kase);
 
 // The case as a command that only reads its plans is to read them, made
 // ready by case_for_reading: the case itself once an interrupted save is

@@ -59,8 +59,8 @@ CaseInForce case_in_force(ProgramStart start, const CommandContext& context, con
   return {std::move(start), std::move(kase), rule};
 }
 
-void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std::ostream& err) {
-  if (const std::string note = recovery_note(outcome, case_path); !note.empty()) {
+void tell_of_recovery(JournalOutcome outcome, const Case& kase, std::ostream& err) {
+  if (const std::string note = recovery_note(outcome, kase); !note.empty()) {
     err << program_name << ": " << note << "\n";
   }
 }
@@ -79,7 +79,7 @@ void warn_of_damaged_directory(const Case& kase, std::ostream& err) {
 }
 
 void ready_stored_plans(const Case& kase, std::ostream& err) {
-  tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
+  tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase, err);
   warn_of_damaged_directory(kase, err);
 }
 

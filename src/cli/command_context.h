@@ -69,7 +69,7 @@ struct CaseInForce {
 CaseInForce case_in_force(ProgramStart start, const CommandContext& context, const CommandLine& line);
 
 // Tells on `err` what finishing an interrupted save did, if anything.
-void tell_of_recovery(JournalOutcome outcome, const std::string& case_path, std::ostream& err);
+void tell_of_recovery(JournalOutcome outcome, const Case& kase, std::ostream& err);
 // Warns on `err` when the case's plan directory holds no valid slot flags.
 void warn_of_damaged_directory(const Case& kase, std::ostream& err);
 // Before a command reads the stored plans without the editor's lock: an

@@ -67,7 +67,7 @@ bool show_unfinished_journal(const Recovery& recovery, std::ostream& out, std::o
   const Case& kase = recovery.kase;
   const std::filesystem::path journal = kase.file(CaseFile::journal);
   try {
-    tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path(), err);
+    tell_of_recovery(finish_interrupted_slot_save_unless_edited(kase), kase, err);
     return false;
   } catch (const JournalRefused&) {
     out << describe_journal(slot_save_scope(kase), journal) << "every program refuses " << kase.shown() << " while "
@@ -121,7 +121,7 @@ int list_kept_plans(const Recovery& recovery, const CommandContext& context) {
 // Before a slot is written: the editor's lock (a VELDOR editing the case
 // refuses the store), an interrupted save finished.
 void ready_to_store(const Case& kase, std::ostream& err) {
-  tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
+  tell_of_recovery(finish_interrupted_slot_save(kase), kase, err);
   warn_of_damaged_directory(kase, err);
 }
 

@@ -83,7 +83,7 @@ SolveAmount solve_amount(const CommandLine& line, const SolveRequest& request, c
 // interrupted slot save is finished before the plan is read.
 void ready_for_storing(const Case& kase, std::optional<CaseLock>& lock, std::ostream& err) {
   lock.emplace(kase.file(CaseFile::lock), kase.shown(), CaseEditor::veldor);
-  tell_of_recovery(finish_interrupted_slot_save(kase), kase.dos_path(), err);
+  tell_of_recovery(finish_interrupted_slot_save(kase), kase, err);
   warn_of_damaged_directory(kase, err);
 }
 

@@ -73,19 +73,20 @@ TEST_F(CaseRecovery, TheJournalMayNameTheFilesASlotSaveWritesAsTheyAreSpelled) {
 }
 
 TEST_F(CaseRecovery, NotesSayWhatFinishingDid) {
-  EXPECT_EQ(recovery_note(JournalOutcome::none, "C:\\SMITH"), "");
-  EXPECT_EQ(recovery_note(JournalOutcome::rolled_back, "C:\\SMITH"),
-            "a plan save of C:\\SMITH that was cut short has been undone: the slot holds its plan from before");
-  EXPECT_EQ(recovery_note(JournalOutcome::rolled_forward, "C:\\SMITH"),
-            "a plan save of C:\\SMITH that was cut short has been completed: the slot holds the saved plan");
-  EXPECT_EQ(recovery_note(JournalOutcome::removed_empty, "C:\\SMITH"),
+  const Case smith("SMITH", "C:\\SMITH", std::filesystem::path());
+  EXPECT_EQ(recovery_note(JournalOutcome::none, smith), "");
+  EXPECT_EQ(recovery_note(JournalOutcome::rolled_back, smith),
+            "a plan save of case SMITH that was cut short has been undone: the slot holds its plan from before");
+  EXPECT_EQ(recovery_note(JournalOutcome::rolled_forward, smith),
+            "a plan save of case SMITH that was cut short has been completed: the slot holds the saved plan");
+  EXPECT_EQ(recovery_note(JournalOutcome::removed_empty, smith),
             "the save journal C:\\SMITH.JNL named no file and has been removed: no file was changed");
 
   folder.put("DATA/SMITH.JNL", "TALLOWMERE SAVE JOURNAL 1\nEND\n");
   const CaseForReading reading = case_for_reading(kase());
   EXPECT_FALSE(reading.as_journal_stands());
   EXPECT_EQ(reading.kase().folder(), kase().folder());
-  EXPECT_EQ(reading.notes(), std::vector<std::string>{recovery_note(JournalOutcome::removed_empty, "C:\\DATA\\SMITH")});
+  EXPECT_EQ(reading.notes(), std::vector<std::string>{recovery_note(JournalOutcome::removed_empty, kase())});
   EXPECT_FALSE(folder.get("DATA/SMITH.JNL").has_value());
 }
 

@@ -339,7 +339,7 @@ TEST_F(TallowmereReports, AnInterruptedSaveIsUndoneBeforeTheReportAndSaid) {
   EXPECT_EQ(after.status, 0);
   EXPECT_EQ(after.out, before.out);
   EXPECT_EQ(after.err,
-            "tallowmere: a plan save of C:\\DATA\\EXAMPLE that was cut short has been undone: the slot "
+            "tallowmere: a plan save of case EXAMPLE that was cut short has been undone: the slot "
             "holds its plan from before\n");
   EXPECT_FALSE(std::filesystem::exists(data / "EXAMPLE.JNL"));
   EXPECT_EQ(suite_.run({"synopsis", "--slot", "2"}).err, "");

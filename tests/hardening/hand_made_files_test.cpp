@@ -155,12 +155,12 @@ TEST_F(HandMadeFiles, JournalsThroughEveryProgramsRecovery) {
       {"veldor",
        [](const Case& kase) {
          const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::veldor);
-         return recovery_note(finish_interrupted_slot_save(kase), kase.dos_path());
+         return recovery_note(finish_interrupted_slot_save(kase), kase);
        }},
       {"mardeli",
        [](const Case& kase) {
          const CaseLock lock(kase.file(CaseFile::lock), kase.dos_path(), CaseEditor::mardeli);
-         return recovery_note(finish_interrupted_slot_save_unless_edited(kase), kase.dos_path());
+         return recovery_note(finish_interrupted_slot_save_unless_edited(kase), kase);
        }},
       {"a command that only reads",
        [](const Case& kase) {
