@@ -14,6 +14,7 @@
 #include "calc/fixed_payment.h"
 #include "calc/plan_solver.h"
 #include "calc/prorata_plan.h"
+#include "calc/trustee_rule.h"
 #include "suite/number.h"
 
 namespace tallowmere {
@@ -185,9 +186,7 @@ std::string status_reason(const Plan& plan, int c) {
 }
 
 // "9.50 %" for hundredths of a percent.
-std::string hundredths_text(int hundredths) {
-  return std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1) + " %";
-}
+std::string percent_text(int hundredths) { return hundredths_text(hundredths) + " %"; }
 
 // When a fixed creditor's stored payments are one amount that a yearly rate
 // within one percent of the one it is calculated at gives (a rate with
@@ -217,9 +216,8 @@ std::string changed_rate_text(const PlanRow& row) {
   const double now_percent = yearly_interest_percent(row);
   if (first < 0 || (first == last && first / 100.0 == now_percent)) return "";
   if (!(std::fabs(first / 100.0 - now_percent) < 1) && !(std::fabs(last / 100.0 - now_percent) < 1)) return "";
-  const std::string rates =
-      first == last ? hundredths_text(first) : hundredths_text(first) + " to " + hundredths_text(last);
-  const std::string now = row.rate_in_force ? "its rate in force of " + hundredths_text(*row.rate_in_force)
+  const std::string rates = first == last ? percent_text(first) : percent_text(first) + " to " + percent_text(last);
+  const std::string now = row.rate_in_force ? "its rate in force of " + percent_text(*row.rate_in_force)
                                             : "its interest of " + trim(row.field(rf::interest_percent)) + " %";
   return " (they are what a yearly rate of " + rates + " gives, not " + now +
          ": the rate may have changed since the plan was calculated)";

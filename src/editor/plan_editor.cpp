@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "calc/trustee_rule.h"
 #include "casefiles/creditor_import.h"
 #include "casefiles/plan_files.h"
 #include "editor/entry_rules.h"
@@ -307,7 +308,8 @@ void PlanEditor::show_rate_in_force() {
   }
   if (!shows && !rate_shown_) return;
   const std::optional<int> rate = plan_.row(state_.current_row).rate_in_force;
-  show_rate_line(console_, shows ? rate_in_force_text(rate_text(*rate), facts_.file.filename().string()) : "");
+  show_rate_line(console_,
+                 shows ? rate_in_force_text(hundredths_text(*rate) + " %", facts_.file.filename().string()) : "");
   rate_shown_ = shows;
 }
 

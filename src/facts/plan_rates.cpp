@@ -9,15 +9,6 @@
 
 namespace tallowmere {
 
-std::string plan_creditor_key(const Plan& plan, int row) {
-  const std::string name = cp437_to_utf8(trim(plan.row(row).field(rf::name)));
-  int occurrence = 0;
-  for (int r = plan.first_creditor_row(); r <= row; ++r) {
-    if (cp437_to_utf8(trim(plan.row(r).field(rf::name))) == name) ++occurrence;
-  }
-  return creditor_key(name, occurrence);
-}
-
 bool apply_case_rates(Plan& plan, const CaseFacts& facts) {
   const bool usable = facts.errors.empty() && !facts.creditors.empty();
   std::map<std::string, int> seen;
@@ -45,11 +36,6 @@ CaseFacts read_rate_facts(const Case& kase) {
 Plan with_case_rates(Plan plan, const Case& kase) {
   apply_case_rates(plan, read_rate_facts(kase));
   return plan;
-}
-
-std::string rate_text(int hundredths) {
-  const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-  return std::to_string(hundredths / 100) + "." + cents + " %";
 }
 
 }  // namespace tallowmere

@@ -12,10 +12,6 @@
 
 namespace tallowmere {
 
-// The facts key of a creditor row of the plan: its name trimmed, "#2"
-// added for the second row of that name, "#3" for the third.
-std::string plan_creditor_key(const Plan& plan, int row);
-
 // Sets each creditor row's rate in force from its `interest` fact (keyed
 // by the row's name trimmed, "#2" for the second row of that name) and
 // clears it on every other row. Facts with an error give no rate at all.
@@ -30,8 +26,5 @@ CaseFacts read_rate_facts(const Case& kase);
 // The plan with the case's rates in force (read_rate_facts, then
 // apply_case_rates).
 Plan with_case_rates(Plan plan, const Case& kase);
-
-// "9.50 %": a rate in hundredths of a percent, two decimals.
-std::string rate_text(int hundredths);
 
 }  // namespace tallowmere

@@ -87,10 +87,7 @@ std::string stored_amount_text(std::string_view dollars) {
 }
 
 std::string interest_shown(const PlanRow& row) {
-  if (!row.rate_in_force) return trim(row.field(rf::interest_percent));
-  char text[16];
-  std::snprintf(text, sizeof text, "%d.%02d", *row.rate_in_force / 100, *row.rate_in_force % 100);
-  return text;
+  return row.rate_in_force ? hundredths_text(*row.rate_in_force) : trim(row.field(rf::interest_percent));
 }
 
 std::string dated_runs_text(const std::vector<PaymentRun>& runs, const std::optional<DueMonth>& first) {
