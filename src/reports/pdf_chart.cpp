@@ -40,7 +40,9 @@ void hatch(cairo_t* cr, Hatch kind, double x, double y, double w, double h) {
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
   if (kind == Hatch::horizontal) {
-    for (double line = y + h - 1.25; line > y; line -= 2.5) {
+    const int lines = static_cast<int>(std::ceil((h - 1.25) / 2.5));
+    for (int n = 0; n < lines; ++n) {
+      const double line = y + h - 1.25 - 2.5 * n;
       cairo_move_to(cr, x, line);
       cairo_line_to(cr, x + w, line);
     }

@@ -79,7 +79,7 @@ std::string with_thousands_separators(std::string_view text) {
 }
 
 std::string stored_amount_text(std::string_view dollars) {
-  const std::string text = trim(dollars);
+  std::string text = trim(dollars);
   if (text.empty() || text.find_first_not_of("-+.0123456789") != std::string::npos ||
       text.find_first_of("0123456789") == std::string::npos)
     return text;
