@@ -157,15 +157,6 @@ int fill_and_rename(int& fd, const std::string& temporary, const std::filesystem
   return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
 }
 
-const char* kind_of(mode_t mode) {
-  if (S_ISLNK(mode)) return "a symbolic link";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no plain file";
-}
-
 }  // namespace
 
 void replace_own_file(const std::filesystem::path& path, std::string_view content) {
@@ -197,7 +188,8 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
                      "): it is not read; removing it by hand drops it");
   }
   if (!S_ISREG(status.st_mode))
-    throw SuiteError(named + " is " + kind_of(status.st_mode) + ": it is not read; removing it by hand drops it");
+    throw SuiteError(named + " is " + file_kind_text(status.st_mode) +
+                     ": it is not read; removing it by hand drops it");
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw file_error("read", path.string(), errno);
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <set>
 
+#include "files/record_file.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -32,14 +33,7 @@ SuiteError not_plain_file(const std::string& name, mode_t mode) {
 }
 
 // What a name that is there but not a plain file is, for a refusal.
-std::string kind_of(mode_t mode) {
-  if (S_ISLNK(mode)) return "a symbolic link";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no plain file";
-}
+std::string kind_of(mode_t mode) { return file_kind_text(mode); }
 
 bool is_digits(std::string_view text) {
   if (text.empty()) return false;

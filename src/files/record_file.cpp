@@ -423,4 +423,13 @@ int remove_leftover_files(const std::filesystem::path& given_folder, const std::
   return removed;
 }
 
+const char* file_kind_text(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "no plain file";
+}
+
 }  // namespace tallowmere

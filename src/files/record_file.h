@@ -7,6 +7,8 @@
 // or the new one, never a torn one. No file is held open between calls.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -49,6 +51,10 @@ std::filesystem::path file_replaced_by_writes_to(const std::filesystem::path& pa
 // one), without waiting on it: a SuiteError naming the file and what it is.
 // A missing file is no error.
 void check_regular_file(const std::filesystem::path& path);
+// What a name that is there but not a plain file is, for a refusal ("a
+// symbolic link", "a folder", "a FIFO", "a device", "a socket", else "no
+// plain file"), from its stat mode.
+const char* file_kind_text(mode_t mode);
 
 // ---- the single steps of a save that replaces several files ----------------
 // Each asks the fault seam first, like the steps of replace_file.
