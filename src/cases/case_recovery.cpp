@@ -77,7 +77,10 @@ std::string recovery_note(JournalOutcome outcome, const Case& kase) {
 // ---- the case as the journal stands -------------------------------------------
 
 // A private folder holding copies of the case's record files, removed with
-// the object.
+// the object. Each copy keeps the date of the file it copies (for a file
+// as the journal leaves it, of the file or kept copy its content is read
+// from), so the reports say when the plan was stored, not when it was
+// copied.
 class CaseForReading::Copy {
  public:
   Copy(const Case& kase, const JournalStanding& standing) {
@@ -88,9 +91,13 @@ class CaseForReading::Copy {
       if (kind.record_length == 0) continue;  // the suite's own files: no reader of plans needs them
       const std::filesystem::path source = kase.file(kind.file);
       std::optional<std::string> content = read_whole_file(source);
-      for (const StandingFile& file : standing.files)
-        if (same_ignoring_case(file.name, source.filename().string())) content = file.content;
-      if (content) put(source.filename(), *content);
+      std::filesystem::path dated = source;
+      for (const StandingFile& file : standing.files) {
+        if (!same_ignoring_case(file.name, source.filename().string())) continue;
+        content = file.content;
+        dated = source.parent_path() / file.read_from;
+      }
+      if (content) put(source.filename(), *content, dated);
     }
   }
   Copy(const Copy&) = delete;
@@ -102,10 +109,15 @@ class CaseForReading::Copy {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  void put(const std::filesystem::path& name, const std::string& content) const {
-    std::ofstream file(folder_ / name, std::ios::binary);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (!file.flush()) throw SuiteError("cannot write a copy of " + name.string() + " in " + folder_.string());
+  void put(const std::filesystem::path& name, const std::string& content, const std::filesystem::path& dated) const {
+    {
+      std::ofstream file(folder_ / name, std::ios::binary);
+      file.write(content.data(), static_cast<std::streamsize>(content.size()));
+      if (!file.flush()) throw SuiteError("cannot write a copy of " + name.string() + " in " + folder_.string());
+    }
+    std::error_code unknown;  // a date that cannot be read or set leaves the copy's own
+    const std::filesystem::file_time_type when = std::filesystem::last_write_time(dated, unknown);
+    if (!unknown) std::filesystem::last_write_time(folder_ / name, when, unknown);
   }
 
   std::filesystem::path folder_;

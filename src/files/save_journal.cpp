@@ -263,13 +263,14 @@ std::optional<JournalStanding> files_as_journal_stands(const JournalScope& scope
   standing.complete = journal::all_new(*entries, folder);
   constexpr std::size_t no_limit = std::numeric_limits<std::size_t>::max() / 2;
   for (const Entry& entry : *entries) {
-    StandingFile file{entry.target, std::nullopt};
+    StandingFile file{entry.target, std::nullopt, entry.target};
     if (standing.complete) {
       file.content = folder.read(entry.target, entry.new_size);
     } else if (entry.existed) {
       // The kept name holds the old content until it is put back; without
       // it the file itself was never touched (or is back already).
-      file.content = folder.read(folder.status(entry.kept) ? entry.kept : entry.target, no_limit);
+      if (folder.status(entry.kept)) file.read_from = entry.kept;
+      file.content = folder.read(file.read_from, no_limit);
     }
     standing.files.push_back(std::move(file));
   }

@@ -115,6 +115,7 @@ std::string removed_empty_journal_note(const std::filesystem::path& journal);
 struct StandingFile {
   std::string name;  // the target's bare name, as the journal spells it
   std::optional<std::string> content;
+  std::string read_from;  // the bare name the content was read from (the target or its kept copy)
 };
 struct JournalStanding {
   bool complete = false;  // the files stand as the save wrote them

@@ -122,6 +122,10 @@ int run_with_read_only_folder(const std::filesystem::path& path, Work work) {
 
 TEST_F(CaseRecovery, AReadOnlyFolderIsReadAsTheJournalStandsWithNothingChanged) {
   interrupted_save();
+  // Old dates, so that a copy dated when it is made cannot pass for them.
+  const auto two_days_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(48);
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder / "DATA"))
+    std::filesystem::last_write_time(entry.path(), two_days_ago);
   const std::string before = folder.listing() + *folder.get("DATA/SMITH.PL2") + *folder.get("DATA/SMITH.JNL");
   int said[2];
   ASSERT_EQ(::pipe(said), 0);
@@ -138,6 +142,8 @@ TEST_F(CaseRecovery, AReadOnlyFolderIsReadAsTheJournalStandsWithNothingChanged) 
                                   CaseFile::plan_directory, CaseFile::creditors}) {
         text += reading.kase().file(file).filename().string() + "=" +
                 read_whole_file(reading.kase().file(file)).value_or("<none>") + "\n";
+        const bool dated = std::filesystem::last_write_time(reading.kase().file(file)) == two_days_ago;
+        text += dated ? "" : reading.kase().file(file).filename().string() + " dated when copied\n";
       }
     }
     text += std::filesystem::exists(copy) ? "copy left\n" : "copy gone\n";
@@ -169,6 +175,8 @@ TEST_F(CaseRecovery, AReadOnlyFolderIsReadAsTheJournalStandsWithNothingChanged) 
       text.find("smith.pl1=plan one\nSMITH.PL2=plan two\nSMITH.PLO=headers\nSMITH.PLD=11 \nSMITH.MAT=creditors\n"),
       std::string::npos)
       << text;
+  // Each copy keeps the date of what it copies: a report says when the plan was stored.
+  EXPECT_EQ(text.find("dated when copied"), std::string::npos) << text;
   EXPECT_NE(text.find("copy gone\nthe editor is refused\n"), std::string::npos) << text;
   EXPECT_EQ(folder.listing() + *folder.get("DATA/SMITH.PL2") + *folder.get("DATA/SMITH.JNL"), before);
   // Where the folder may be written, the save is undone.
