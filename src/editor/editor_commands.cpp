@@ -187,7 +187,8 @@ void PlanEditor::load_other_plan() {
 }
 
 void PlanEditor::create_default_plan() {
-  end_file_command(failure_of([&] {
+  std::string unread;
+  const std::string failure = failure_of([&] {
     const SlotChoice choice = choose_plan_slot(console_, case_);
     // The slot of the plan in memory is never replaced behind its back.
     if (!choice.cancelled && choice.slot != state_.current_plan) {
@@ -195,8 +196,12 @@ void PlanEditor::create_default_plan() {
       // is kept aside too, in case it was meant to go there.
       keep_if_changed(plan_, state_.current_plan);
       import_case_creditors(case_, choice.slot);
+      unread = unread_disposable_income_text(case_, read_checked_disposable_income(case_).check);
     }
-  }));
+  });
+  end_file_command(failure);
+  // A damaged ".I13" gives the new plan no disposable income: said, not hidden.
+  if (failure.empty() && !unread.empty()) tell(unread);
 }
 
 void PlanEditor::delete_other_plan() {
@@ -321,8 +326,13 @@ void PlanEditor::show_estimate() {
 }
 
 void PlanEditor::take_disposable_income() {
-  const std::string failure =
-      failure_of([&] { plan_.value(pv::disposable_income) = right_justify(read_disposable_income(case_), 7); });
+  const std::string failure = failure_of([&] {
+    const CaseDisposableIncome income = read_checked_disposable_income(case_);
+    // A damaged ".I13" gives no figure: the plan keeps its own, and says so.
+    if (const std::string unread = unread_disposable_income_text(case_, income.check); !unread.empty())
+      throw SuiteError(unread);
+    plan_.value(pv::disposable_income) = right_justify(income.text, 7);
+  });
   set_video_now(normal_video);
   print_in_row(console_, 2, 71, plan_.value(pv::disposable_income));
   draw_plan_field(state_.plan_field_cursor, reverse_video);

@@ -325,6 +325,13 @@ void PlanEditor::show_failure(const std::string& message) {
   print_in_row(console_, 24, 2, failure_footing_text);
 }
 
+void PlanEditor::tell(const std::string& note) {
+  rate_shown_ = false;
+  clear_prompt_area(console_);
+  const auto lines = failure_lines(note, Console::columns - 2);
+  for (std::size_t i = 0; i < lines.size() && i < 3; ++i) print_in_row(console_, 21 + static_cast<int>(i), 2, lines[i]);
+}
+
 // A plan worked out under another trustee rule is never mixed silently
 // with the rule in force: the user is told to calculate it again. With no
 // trustee setting the ten percent on top is the only rule there is, and a

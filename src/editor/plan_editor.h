@@ -110,6 +110,9 @@ class PlanEditor {
   void draw_key_line_now();
   void show_prompt();
   void show_failure(const std::string& message);
+  // A note in the prompt area (rows 21 to 23) over the prompt: what a
+  // command that was carried out could not take from a file.
+  void tell(const std::string& note);
   void tell_if_trustee_row_differs();
   void read_start_facts();
   void apply_rates();

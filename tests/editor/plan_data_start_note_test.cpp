@@ -4,6 +4,7 @@
 // nothing is said.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -90,6 +91,52 @@ TEST(PlanDataStartNote, StandsOnTheFirstScreenUntilTheFirstKey) {
   // The plan made holds no figure from the damaged bytes.
   EXPECT_EQ(folder.get("SMITH.PLO")->substr(31, 7), "      0");
   EXPECT_EQ(folder.get("SMITH.I13"), nul_record());
+}
+
+// Keeps the prompt area (rows 21 to 23) as each wait for a key found it.
+class PromptWatch : public ScriptedConsole {
+ public:
+  DosKey wait_key() override {
+    seen.push_back(row_text(21) + row_text(22) + row_text(23));
+    return ScriptedConsole::wait_key();
+  }
+  bool saw(const std::string& text) const {
+    return std::any_of(seen.begin(), seen.end(),
+                       [&](const std::string& prompt) { return prompt.find(text) != std::string::npos; });
+  }
+  std::vector<std::string> seen;
+};
+
+// Later in a session the file is read again: F4 (a default plan into another
+// slot) and Ctrl+D (the disposable income into the plan) say when it is
+// damaged; Ctrl+D then keeps the plan's own figure.
+TEST(PlanDataStartNote, F4AndCtrlDSayWhenTheFileIsDamaged) {
+  CaseFolder folder;
+  folder.put("SMITH.MAT", *read_whole_file(demo_folder / "DEMO.MAT"));
+  folder.put("SMITH.I13", *read_whole_file(demo_folder / "DEMO.I13"));
+  const Case kase = folder.smith();
+  import_case_creditors(kase, 1);
+  const std::string stored_income = read_stored_plan(kase, 1).value(pv::disposable_income);
+  ASSERT_NE(stored_income, "      0");
+  folder.put("SMITH.I13", std::string(100, ' '));
+  const std::string said = "C:\\SMITH.I13 is damaged (100 bytes, not one record of 1560)";
+
+  PromptWatch f4_console;
+  f4_console.push({enter, f4, right, enter, esc});
+  PlanEditor f4_editor(f4_console, kase);
+  f4_editor.run();
+  EXPECT_TRUE(f4_console.saw(said)) << f4_console.seen.back();
+  EXPECT_FALSE(f4_console.saw("COULD NOT BE CARRIED OUT"));  // the plan was made
+  EXPECT_EQ(read_stored_plan(kase, 2).value(pv::disposable_income), "      0");
+
+  PromptWatch d_console;
+  d_console.push({enter, tab, ctrl_d, esc});
+  PlanEditor d_editor(d_console, kase);
+  d_editor.run();
+  EXPECT_TRUE(d_console.saw(said));
+  EXPECT_TRUE(d_console.saw("COULD NOT BE CARRIED OUT"));
+  EXPECT_EQ(d_editor.plan().value(pv::disposable_income), stored_income);
+  EXPECT_EQ(d_console.beeps(), 1);
 }
 
 }  // namespace
