@@ -306,7 +306,9 @@ CaseFacts read_case_facts_text(std::string_view text, const std::string& file_la
 
 CaseFacts read_case_facts(const Case& kase) {
   const std::filesystem::path path = case_facts_path(kase);
-  const std::optional<std::string> text = read_whole_file(path);
+  // A facts file of thousands of creditors is well under a megabyte.
+  constexpr std::size_t most_bytes = 4 << 20;
+  const std::optional<std::string> text = read_whole_file(path, most_bytes);
   CaseFacts facts;
   if (text) facts = read_case_facts_text(*text, path.filename().string(), case_creditor_names(kase));
   facts.file = path;

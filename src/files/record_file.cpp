@@ -111,17 +111,9 @@ int sync_descriptor(int fd) {
 }
 
 // What a name stands for when it is not a plain file, for the message.
-const char* kind_of_file(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "no plain file";
-}
-
 SuiteError not_regular_error(const std::string& action, const std::string& name, mode_t mode) {
   if (S_ISDIR(mode)) return file_error(action, name, EISDIR);
-  return SuiteError("cannot " + action + " " + name + ": it is " + kind_of_file(mode) + ", not a regular file");
+  return SuiteError("cannot " + action + " " + name + ": it is " + file_kind_text(mode) + ", not a regular file");
 }
 
 // Opens a case file for reading without ever waiting (a FIFO or a device in
@@ -175,7 +167,7 @@ bool is_leftover_of(std::string_view entry, const std::vector<std::string>& leav
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& given_path) {
+std::optional<std::string> read_whole_file(const std::filesystem::path& given_path, std::size_t most_bytes) {
   const std::filesystem::path path = existing_spelling(given_path);
   const int fd = open_regular_for_reading(path);
   if (fd < 0) return std::nullopt;
@@ -190,6 +182,10 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& given_pa
     }
     if (result == 0) break;
     content.append(buffer, static_cast<std::size_t>(result));
+    if (content.size() > most_bytes) {
+      throw SuiteError("cannot read " + path.string() + ": it holds more than " + std::to_string(most_bytes) +
+                       " bytes, more than such a file can hold");
+    }
   }
   return content;
 }

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +21,11 @@
 namespace tallowmere {
 
 // Whole content of a file; nullopt when it does not exist. Other failures
-// are a SuiteError naming the file and the reason.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path);
+// are a SuiteError naming the file and the reason; so is a file of more
+// than `most_bytes` (what a file of its kind can hold: a file planted in
+// a shared folder is not read into memory whatever its size).
+std::optional<std::string> read_whole_file(const std::filesystem::path& path,
+                                           std::size_t most_bytes = std::numeric_limits<std::size_t>::max());
 
 // Replaces a file's content atomically (temp + fsync + rename + fsync of the
 // directory). On failure the old file is untouched, the temporary file is

@@ -6,6 +6,7 @@
 // and with no rate in force every stored byte and screen is what it is
 // without a facts file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -163,6 +164,29 @@ TEST_F(RateInForceEditorTest, AFactsFileWithAnErrorIsToldFirstAndGivesNoRate) {
   editor_->run();
   EXPECT_EQ(editor_->plan().row(5).payments[1], 12907);  // the field's 10 %
   EXPECT_EQ(trim_right(screen->row_text(24)), "");
+}
+
+// A facts file planted in the shared folder is not obeyed whatever it is:
+// one larger than a facts file can be is not read into memory, and a FIFO
+// does not hold the start; either is told first and gives no rate.
+TEST_F(RateInForceEditorTest, AFactsFileTooLargeOrNoPlainFileIsToldAndGivesNoRate) {
+  {
+    std::ofstream planted(file("SMITH.FACTS.toml"));
+    const std::string comment = "# " + std::string(98, 'x') + "\n";
+    for (int i = 0; i < 50000; ++i) planted << comment;  // 5,000,000 bytes
+    planted << "[creditor.\"CAR LENDER\"]\ninterest = 9.5\n";
+  }
+  run_to({});
+  std::string notes = screen->row_text(start_note_row) + screen->row_text(start_note_row + 1);
+  EXPECT_NE(notes.find("bytes, more than such a file can hold"), std::string::npos) << notes;
+  run_to({enter, enter, f7}, "p");
+  EXPECT_EQ(editor_->plan().row(5).payments[1], 12907);  // the field's 10 %
+
+  std::filesystem::remove(file("SMITH.FACTS.toml"));
+  ASSERT_EQ(::mkfifo(file("SMITH.FACTS.toml").c_str(), 0600), 0);
+  run_to({});
+  notes = screen->row_text(start_note_row) + screen->row_text(start_note_row + 1);
+  EXPECT_NE(notes.find("a FIFO"), std::string::npos) << notes;
 }
 
 // With no rate in force the editor is what it is without a facts file:
