@@ -187,9 +187,10 @@ std::optional<std::string> read_own_file(const std::filesystem::path& path, std:
     throw SuiteError(named + " is a symbolic link (to " + std::filesystem::read_symlink(path, ignored).string() +
                      "): it is not read; removing it by hand drops it");
   }
-  if (!S_ISREG(status.st_mode))
+  if (!S_ISREG(status.st_mode)) {
     throw SuiteError(named + " is " + file_kind_text(status.st_mode) +
                      ": it is not read; removing it by hand drops it");
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw file_error("read", path.string(), errno);
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
