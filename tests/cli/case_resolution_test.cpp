@@ -4,30 +4,20 @@
 // and the place of the files named on the command line as they were.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "calc/calculate_command.h"
 #include "casefiles/plan_files.h"
 #include "demo_suite.h"
 #include "files/record_file.h"
+#include "support/pdf_text.h"
 
 namespace tallowmere {
 namespace {
 
 using testing::CommandResult;
+using testing::pdf_text;
 using testing::SuiteFixture;
-
-// pdftotext -layout of a PDF ("" when it cannot be run).
-std::string pdf_text(const std::filesystem::path& pdf) {
-  std::string text;
-  FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  for (std::size_t n = 0; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-  ::pclose(pipe);
-  return text;
-}
 
 // The demo case with its plan calculated in slot 1.
 class CaseResolution : public testing::DemoSuiteFolder {

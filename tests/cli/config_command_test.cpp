@@ -4,7 +4,6 @@
 // rule.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "calc/calculate_command.h"
@@ -13,6 +12,7 @@
 #include "files/record_file.h"
 #include "settings/settings.h"
 #include "suite_fixture.h"
+#include "support/pdf_text.h"
 #include "views/synopsis.h"
 
 namespace tallowmere {
@@ -239,12 +239,7 @@ TEST_F(TallowmereCaseRules, TheSynopsisKeepsItsBytesAndSaysWhichRuleTheStoredFig
 
 // The text of a PDF as pdftotext reads it, on one line.
 std::string pdf_words(const std::string& file) {
-  std::string text;
-  if (FILE* pipe = ::popen(("pdftotext " + file + " - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-  }
+  std::string text = testing::command_output("pdftotext " + testing::quoted(file) + " -");
   for (char& c : text) {
     if (c == '\n') c = ' ';
   }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -24,6 +23,7 @@
 #include "facts/plan_rates.h"
 #include "files/record_file.h"
 #include "suite_fixture.h"
+#include "support/pdf_text.h"
 #include "support/plan_builder.h"
 
 namespace tallowmere {
@@ -43,16 +43,6 @@ std::string read_file(const std::string& name) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::string pdf_words(const std::string& file) {
-  std::string text;
-  if (FILE* pipe = ::popen(("pdftotext -layout " + file + " - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return text;
 }
 
 long long cents_of(const json& amount) { return std::llround(amount.get<double>() * 100); }
@@ -333,7 +323,7 @@ TEST_F(PlanFormCase, APriorityClaimNotPaidInFullIsLaidOutWithStatus3) {
   if (result.status == 1) GTEST_SKIP() << "the plan did not follow its terms: " << result.err;
   EXPECT_EQ(result.status, 3) << result.err;
   EXPECT_NE(result.err.find("Priority claims paid in full"), std::string::npos);
-  const std::string words = pdf_words("form.pdf");
+  const std::string words = testing::pdf_text("form.pdf");
   const std::size_t first_page_end = words.find('\f');
   EXPECT_NE(words.substr(0, first_page_end).find("Failed test: Priority claims paid in full"), std::string::npos)
       << words;
@@ -343,7 +333,7 @@ TEST_F(PlanFormCase, ThePdfHoldsTheCaptionEveryPartAndEveryCreditorInItsSection)
   ASSERT_EQ(run({"case", "set", "district", "Northern District of Ohio"}).status, 0);
   const CommandResult result = run({"plan-form", "--slot", "2", "--pdf", "form.pdf", "--json", "form.json"});
   ASSERT_EQ(result.status, 0) << result.err;
-  const std::string words = pdf_words("form.pdf");
+  const std::string words = testing::pdf_text("form.pdf");
   const std::size_t page_1 = words.find('\f');
   const std::string first = words.substr(0, page_1);
   for (const char* text : {"United States Bankruptcy Court for the Northern District of Ohio", "ROSALIND K. WETHERBY",

@@ -3,44 +3,24 @@
 // damaged record refused with the reason and nothing written.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 
 #include "cases/income_record_layout.h"
-#include "platform/text.h"
 #include "suite_fixture.h"
+#include "support/income_records.h"
+#include "support/pdf_text.h"
 
 namespace tallowmere {
 namespace {
 
 using testing::CommandResult;
+using testing::record_with;
 using testing::SuiteFixture;
-
-std::string record_with(const std::map<int, std::string>& fields) {
-  std::string record(income_record_length, ' ');
-  for (const auto& [field, text] : fields) {
-    const auto width = static_cast<std::size_t>(field_place(field).width);
-    const std::string cell = is_income_amount_field(field) ? right_justify(text, width) : left_justify(text, width);
-    record.replace(income_field_offset(field), width, cell);
-  }
-  return record;
-}
 
 // Take-home pay 2,500 and 1,800, rent 900, food 450, a dependent named
 // ZEBULON; the stored totals 4,300 and 1,350 agree with the items.
 const std::map<int, std::string> budget{{3, "2500"},      {4, "1800"}, {20, "900"},  {27, "450"}, {58, "ZEBULON"},
                                         {59, "DAUGHTER"}, {60, "9"},   {96, "1350"}, {97, "4300"}};
-
-std::string pdftotext(const std::filesystem::path& pdf) {
-  std::string output;
-  if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0);
-  }
-  return output;
-}
 
 class SchedulesCommand : public ::testing::Test {
  protected:
@@ -85,7 +65,7 @@ TEST_F(SchedulesCommand, WritesJsonAndPdfWithoutAName) {
   EXPECT_NE(json.find("\"23c\": 2950"), std::string::npos) << json;
   EXPECT_NE(json.find("\"relationship\": \"DAUGHTER\""), std::string::npos);
   EXPECT_EQ(json.find("ZEBULON"), std::string::npos);
-  const std::string pdf = pdftotext(suite_.scratch() / "suite/s.pdf");
+  const std::string pdf = testing::pdf_text(suite_.scratch() / "suite/s.pdf");
   EXPECT_NE(pdf.find("DAUGHTER, age 9"), std::string::npos);
   EXPECT_NE(pdf.find("2,950"), std::string::npos);
   EXPECT_EQ(pdf.find("ZEBULON"), std::string::npos);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -15,24 +14,15 @@
 #include "cases/income_record_layout.h"
 #include "filing/schedules_pdf.h"
 #include "platform/text.h"
+#include "support/income_records.h"
+#include "support/pdf_text.h"
 #include "support/scratch_folder.h"
 
 namespace tallowmere {
 namespace {
 
 using nlohmann::json;
-
-// A record of blanks with the given fields set (amounts right-aligned,
-// texts left-aligned, as MARDELI writes them).
-std::string record_with(const std::map<int, std::string>& fields) {
-  std::string record(income_record_length, ' ');
-  for (const auto& [field, text] : fields) {
-    const auto width = static_cast<std::size_t>(field_place(field).width);
-    const std::string cell = is_income_amount_field(field) ? right_justify(text, width) : left_justify(text, width);
-    record.replace(income_field_offset(field), width, cell);
-  }
-  return record;
-}
+using testing::record_with;
 
 // The amount of field n in the record of distinct amounts: no two fields
 // alike, and no sum of a line equal to another field by chance.
@@ -246,24 +236,13 @@ TEST(Schedules, DependentsHaveRelationshipAndAgeInTwoGroupsAndNoName) {
   for (const auto& person : dependents) EXPECT_EQ(person.size(), 4U);
 }
 
-std::string pdftotext(const std::filesystem::path& pdf) {
-  std::string output;
-  if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0);
-  }
-  return output;
-}
-
 TEST(Schedules, ThePdfShowsEveryLineWithItsFieldsAndNoName) {
   const testing::ScratchFolder scratch;
   std::map<int, std::string> fields = with_dependents();
   fields[97] = "1";
   const Schedules schedules = schedules_of(record_with(fields));
   scratch.put("s.pdf", schedules_pdf(schedules, "DEMO", "DEMO.INC", "2026-01-02", PaperSize::letter));
-  const std::string text = pdftotext(scratch / "s.pdf");
+  const std::string text = testing::pdf_text(scratch / "s.pdf");
   ASSERT_FALSE(text.empty()) << "pdftotext gave nothing";
   expect_no_names(text, "PDF");
   for (const char* words : {"Schedules I and J of case DEMO", "from field 3 / field 4", "from fields 21 + 23",

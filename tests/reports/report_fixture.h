@@ -20,6 +20,7 @@
 #include "cli/suite_fixture.h"
 #include "files/record_file.h"
 #include "suite/number.h"
+#include "support/pdf_text.h"
 
 namespace tallowmere::testing {
 
@@ -111,30 +112,6 @@ inline std::string make_big_case(const SuiteFixture& suite, const std::string& n
   const std::string case_path = "C:\\DATA\\" + name;
   store_calculated_plan(suite.case_of(case_path), 1, PlanTerms{"60", "70 ", "03/02/26", "04/01/26"});
   return case_path;
-}
-
-// What a command wrote on its stdout; "" and a failed expectation when it
-// could not run.
-inline std::string command_output(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    ADD_FAILURE() << "cannot run " << command;
-    return output;
-  }
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  EXPECT_EQ(status, 0) << command;
-  return output;
-}
-
-inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-// pdftotext -layout of a whole PDF (pages apart by form feeds).
-inline std::string pdf_text(const std::filesystem::path& pdf, const std::string& options = "") {
-  return command_output("pdftotext -layout " + options + " " + quoted(pdf) + " -");
 }
 
 inline int pdf_page_count(const std::filesystem::path& pdf) {
